@@ -52,6 +52,8 @@
 #include "editor/textview/layout/TextLayers.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewDocument.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewObjectCommands.h"
 #include "editor/textview/reach/TextViewObjects.h"
@@ -737,6 +739,16 @@ QTextEdit &asTextEdit(MirvoTextView &view)
 const QTextEdit &asTextEdit(const MirvoTextView &view)
 {
     return view;
+}
+
+void focusTextView(MirvoTextView &view, Qt::FocusReason reason)
+{
+    view.setFocus(reason);
+}
+
+QTextDocument &noteDocument(const MirvoTextView &view)
+{
+    return *view.document();
 }
 
 MirvoTextView *asNoteTextView(QWidget *widget)

@@ -1,8 +1,8 @@
 #include "objects/cards/CardChromeView.h"
 
 #include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewPlacement.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -12,7 +12,6 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -43,7 +42,7 @@ void CardChromeView::press(QMouseEvent &event, int clickCount)
         return;
     MirvoTextView *text = hostTextView();
     if (text)
-        asTextEdit(*text).setFocus(Qt::MouseFocusReason);
+        focusTextView(*text, Qt::MouseFocusReason);
 
     const PressRules rules = pressRules();
     const std::optional<CardZone> zone = zoneAt(cardPoint(event.position()));

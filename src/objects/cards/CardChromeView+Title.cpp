@@ -1,6 +1,6 @@
 #include "objects/cards/CardChromeView.h"
 
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/views/TitleEditorEndings.h"
@@ -9,7 +9,6 @@
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QFontMetricsF>
-#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 QFont CardChromeView::titleFont() const
@@ -80,7 +79,7 @@ void CardChromeView::endTitleEditing(const std::optional<QString> &text, bool re
     editor->deleteLater();
     attentionChanged();
     if (MirvoTextView *host = hostTextView(); host && refocus && window())
-        asTextEdit(*host).setFocus(Qt::OtherFocusReason);
+        focusTextView(*host, Qt::OtherFocusReason);
     update();
     if (text)
         commitTitleText(*text);

@@ -2,9 +2,9 @@
 
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -18,7 +18,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QTextEdit>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -292,7 +291,7 @@ void FloatingResizableCardView::keyPressEvent(QKeyEvent *event)
     MirvoTextView *text = hostTextView();
     if (!chord && stored && stored->keyCode == StoredKeys::escape && text) {
         deselectAllFloatingObjects(*text);
-        asTextEdit(*text).setFocus(Qt::OtherFocusReason);
+        focusTextView(*text, Qt::OtherFocusReason);
         event->accept();
         return;
     }

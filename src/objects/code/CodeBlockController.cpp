@@ -3,10 +3,10 @@
 #include "editor/bridge/NoteUndoListRestore.h"
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/inline/InlineItemText.h"
+#include "editor/textview/reach/TextViewDocument.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "editor/textview/reach/TextViewUndo.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/Identifier.h"
 #include "model/values/StringEnum.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
@@ -14,7 +14,6 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QTextDocument>
-#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -158,7 +157,7 @@ void CodeBlockController::syncAttachmentsIfNeeded()
 
 void CodeBlockController::refreshAttachments(bool forced)
 {
-    QTextDocument &document = *asTextEdit(textView()).document();
+    QTextDocument &document = noteDocument(textView());
     const bool themeChanged = m_drawnTheme != m_theme;
     QHash<QUuid, CodeSnippet> drawn;
     for (const InlineItemText::Character &card :

@@ -1,8 +1,8 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/host/FloatingAccentColor.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
@@ -14,7 +14,6 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -69,7 +68,7 @@ void FloatingCodeBlockView::endCaptionEditing(bool commit)
     const QString typed = m_captionEditor->text();
     m_captionEditor->hide();
     if (MirvoTextView *text = textView())
-        asTextEdit(*text).setFocus(Qt::OtherFocusReason);
+        focusTextView(*text, Qt::OtherFocusReason);
     if (commit) {
         const std::optional<QString> caption = trimmedOrNone(typed);
         if (caption != m_block.caption)
@@ -128,7 +127,7 @@ void FloatingCodeBlockView::endTitleEditing(TitleEditorEnd end, const QString &t
     // After a loss of focus the focus stays where the user put it.
     if (end != TitleEditorEnd::focusLost)
         if (MirvoTextView *textView = this->textView())
-            asTextEdit(*textView).setFocus(Qt::OtherFocusReason);
+            focusTextView(*textView, Qt::OtherFocusReason);
     emptyFaceCache();
     update();
 }

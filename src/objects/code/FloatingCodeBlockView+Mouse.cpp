@@ -1,7 +1,7 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/floating/FloatingSelectionReach.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -14,7 +14,6 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QTextEdit>
 
 using namespace CodeBlockCardGeometry;
 
@@ -171,7 +170,7 @@ void FloatingCodeBlockView::mousePressEvent(QMouseEvent *event)
 
     MirvoTextView *text = textView();
     if (text)
-        asTextEdit(*text).setFocus(Qt::MouseFocusReason);
+        focusTextView(*text, Qt::MouseFocusReason);
     m_dragStartFrame = frame();
     m_dragStartMouse = mapToParent(point);
     m_dragSessionActive = true;

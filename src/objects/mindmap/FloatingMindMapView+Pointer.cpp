@@ -1,7 +1,7 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
@@ -11,7 +11,6 @@
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 namespace {
@@ -123,7 +122,7 @@ void FloatingMindMapView::beginMapGesture(const QMouseEvent &event,
 {
     // The note's text takes the keyboard, which also ends a title being typed.
     if (MirvoTextView *text = enclosingTextView(*this))
-        asTextEdit(*text).setFocus(Qt::MouseFocusReason);
+        focusTextView(*text, Qt::MouseFocusReason);
     if (m_selectedNodeID && !focusClick && !isControl(zone))
         setSelectedNodeID(std::nullopt);
     m_dragStartFrame = frame();

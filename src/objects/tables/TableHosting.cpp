@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/reach/TextViewDocument.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
@@ -14,7 +14,6 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QTextDocument>
-#include <QtWidgets/QTextEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -87,8 +86,8 @@ TableHosting &TableHosting::install(FloatingObjectHost &host)
         table.dropDisplayCaches();
     };
     // Text or objects changing under a toolbar change what it covers.
-    QObject::connect(asTextEdit(host.textView()).document(), &QTextDocument::contentsChanged,
-                     hosting, &TableHosting::updateToolbarsOverContent);
+    QObject::connect(&noteDocument(host.textView()), &QTextDocument::contentsChanged, hosting,
+                     &TableHosting::updateToolbarsOverContent);
     QObject::connect(&host, &FloatingObjectHost::floatingExclusionPathsUpdated, hosting,
                      &TableHosting::updateToolbarsOverContent);
     host.setDeleteSelectedRule(FloatingKind::table, [weak = QPointer(hosting)] {

@@ -1,8 +1,8 @@
 #include "windows/keywords/KeywordReveal.h"
 
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/reach/TextViewDocument.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -10,7 +10,6 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 
-#include <QtWidgets/QTextEdit>
 #include <algorithm>
 
 namespace {
@@ -47,7 +46,7 @@ void KeywordReveal::revealKeywordInNote(const QUuid &noteID, const std::optional
         record && !record->isLocked ? m_windows.liveTextView(noteID) : nullptr;
     if (!textView)
         return;
-    const AttributedText text = TextDocumentBridge::content(*asTextEdit(*textView).document());
+    const AttributedText text = TextDocumentBridge::content(noteDocument(*textView));
     std::optional<TextRange> range;
     if (keywordID) {
         range = revealFirstKeywordRange(text, *keywordID);

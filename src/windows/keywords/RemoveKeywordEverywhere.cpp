@@ -2,8 +2,8 @@
 
 #include "editor/host/NoteWindowServices.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/textview/reach/TextViewDocument.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -12,7 +12,6 @@
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 
-#include <QtWidgets/QTextEdit>
 #include <algorithm>
 
 namespace RemoveKeywordEverywhere {
@@ -47,7 +46,7 @@ void remove(NoteWindowServices &windows, KeywordRemovalUndo &undo, KeywordIndexS
         QList<InlineKeyword> current = record.inlineKeywords;
         if (MirvoTextView *view = windows.noteTextView(record.id))
             current = InlineKeyword::collect(
-                TextDocumentBridge::content(*asTextEdit(*view).document()),
+                TextDocumentBridge::content(noteDocument(*view)),
                 KeywordPills::of(*view).keywordCreationDates(record.inlineKeywords), now);
         if (std::any_of(current.cbegin(), current.cend(),
                         [&](const InlineKeyword &pill) { return isKeyword(pill, keyword.id); }))

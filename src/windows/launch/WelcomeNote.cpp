@@ -3,8 +3,8 @@
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/RememberedSelection.h"
+#include "editor/textview/reach/TextViewDocument.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/LockedNotePayload.h"
@@ -26,7 +26,6 @@
 #include <QtGui/QTextCharFormat>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
-#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -144,7 +143,7 @@ void WelcomeNote::clearUntouchedWelcomeNote()
     const bool titledWelcome = record->title == welcomeTitle();
 
     if (textView) {
-        QTextCursor all(asTextEdit(*textView).document());
+        QTextCursor all(&noteDocument(*textView));
         all.select(QTextCursor::Document);
         all.removeSelectedText();
         setSelectedRangeQuietly(*textView, TextRange{0, 0});

@@ -1,6 +1,5 @@
 #include "windows/slash/SlashCommands.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "windows/insert/NoteInserts.h"
@@ -49,7 +48,7 @@ void SlashCommands::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anc
                                             const std::function<void()> &afterChoice)
 {
     NoteWindow *noteWindow = m_windowLookup.window(noteID);
-    auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    QWidget *textView = noteWindow ? noteWindow->textView() : nullptr;
     if (!textView)
         return;
     const QList<NoteRecord> notes = embedCandidates(m_store, noteID);

@@ -1,6 +1,5 @@
 #include "windows/slash/SlashCommands.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowLevels.h"
@@ -34,7 +33,7 @@ QList<SlashFolderPickerModel::Folder> folderRows(QList<NoteFolder> folders)
 void SlashCommands::showSlashFolderPicker(const QUuid &noteID, const Rect &anchor)
 {
     NoteWindow *noteWindow = m_windows.window(noteID);
-    auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    QWidget *textView = noteWindow ? noteWindow->textView() : nullptr;
     if (!m_store.noteByID(noteID) || !textView)
         return;
 

@@ -1,6 +1,6 @@
 #include "windows/previews/NotePreviews.h"
 
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/reach/TextViewDocument.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/previews/LivePreviewBreaks.h"
@@ -11,8 +11,6 @@
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/previews/FanCardParagraphTops.h"
-
-#include <QtWidgets/QTextEdit>
 
 QList<StructuredCardPreview>
 NotePreviews::placeObjectPreviews(QList<StructuredCardPreview> previews, const NoteRecord &record,
@@ -31,7 +29,7 @@ NotePreviews::placeObjectPreviews(QList<StructuredCardPreview> previews, const N
 
     std::optional<QList<double>> tops;
     if (const MirvoTextView *view = m_windows.shownTextView(record.id))
-        tops = PreviewText::previewParagraphOffsets(asTextEdit(*view).document(), text, false);
+        tops = PreviewText::previewParagraphOffsets(&noteDocument(*view), text, false);
     if (!tops) {
         const QList<Rect> bands = ObjectPreviewPlacement::exclusionRects(
             FanObjectPlacement::reconstructedBodies(record, width,
@@ -53,5 +51,5 @@ LivePreviewBreaks::Layout NotePreviews::livePreviewLayout(QList<StructuredCardPr
     const MirvoTextView *view = m_windows.shownTextView(record.id);
     return LivePreviewBreaks::livePreviewLayout(std::move(previews), std::move(body),
                                                 std::move(attributed),
-                                                view ? asTextEdit(*view).document() : nullptr);
+                                                view ? &noteDocument(*view) : nullptr);
 }

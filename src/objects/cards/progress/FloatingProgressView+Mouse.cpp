@@ -1,7 +1,7 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
+#include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewPlacement.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -11,7 +11,6 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -74,7 +73,7 @@ void FloatingProgressView::mousePressEvent(QMouseEvent *event)
     if (beginCardResize(*event))
         return;
     if (MirvoTextView *text = hostTextView())
-        asTextEdit(*text).setFocus(Qt::MouseFocusReason);
+        focusTextView(*text, Qt::MouseFocusReason);
 
     // The click that only brings the note forward selects and presses nothing, but may drag.
     // (A Ctrl press never gets here: the note's multi-selection takes it first.)

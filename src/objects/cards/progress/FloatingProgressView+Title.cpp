@@ -1,6 +1,6 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
@@ -8,7 +8,6 @@
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QFontMetricsF>
-#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 void FloatingProgressView::beginTitleEditing()
@@ -60,7 +59,7 @@ void FloatingProgressView::endTitleEditing(const std::optional<QString> &committ
     editor->disconnect(this);
     if (restoreFocus)
         if (MirvoTextView *text = hostTextView())
-            asTextEdit(*text).setFocus(Qt::OtherFocusReason);
+            focusTextView(*text, Qt::OtherFocusReason);
     editor->hide();
     editor->deleteLater();
     update();

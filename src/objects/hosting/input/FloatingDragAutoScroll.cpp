@@ -1,8 +1,8 @@
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 
 #include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewDocument.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/host/FloatingHostReach.h"
@@ -12,7 +12,6 @@
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTextEdit>
 #include <algorithm>
 
 namespace {
@@ -35,7 +34,7 @@ QScrollArea *enclosingScrollArea(QWidget &view)
 // dragged).
 double contentBottom(const MirvoTextView &view, bool excludingDragged)
 {
-    double bottom = asTextEdit(view).document()->size().height();
+    double bottom = noteDocument(view).size().height();
     for (const FloatingObjectView *object : liveFloatingViews(floatingObjectHost(view)))
         if (!(excludingDragged && object->isDragging()))
             bottom = std::max(bottom, object->frame().maxY());

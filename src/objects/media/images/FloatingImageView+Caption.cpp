@@ -1,7 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/ImageCaptionEditor.h"
 #include "platform/time/Scheduler.h"
@@ -9,7 +9,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -101,7 +100,7 @@ void FloatingImageView::endCaptionEditing(bool commit)
     if (m_captionEditor)
         m_captionEditor->hide();
     if (MirvoTextView *text = textView(); text && hadFocus)
-        asTextEdit(*text).setFocus(Qt::OtherFocusReason);
+        focusTextView(*text, Qt::OtherFocusReason);
     if (commit) {
         const QString trimmed = typed.trimmed();
         const bool hadCaption = m_caption && !m_caption->isEmpty();

@@ -1,6 +1,6 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "platform/time/Scheduler.h"
@@ -8,7 +8,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -89,7 +88,7 @@ void FloatingImageView::applyCrop()
     m_crop = applied;
     recomputeNaturalSize();
     if (MirvoTextView *text = textView())
-        asTextEdit(*text).setFocus(Qt::OtherFocusReason);
+        focusTextView(*text, Qt::OtherFocusReason);
     unsetCursor();
     update();
     updateAccessibility();
@@ -103,7 +102,7 @@ void FloatingImageView::cancelCrop()
         return;
     leaveCropMode();
     if (MirvoTextView *text = textView())
-        asTextEdit(*text).setFocus(Qt::OtherFocusReason);
+        focusTextView(*text, Qt::OtherFocusReason);
     unsetCursor();
     update();
 }

@@ -1,7 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
 #include "editor/floating/FloatingSelectionReach.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -13,7 +13,6 @@
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 namespace {
@@ -221,7 +220,7 @@ void FloatingImageView::press(QMouseEvent &event, int clickCount)
 
     m_dragStartMouse = Point::from(mapToParent(event.position()));
     if (MirvoTextView *text = textView())
-        asTextEdit(*text).setFocus(Qt::MouseFocusReason);
+        focusTextView(*text, Qt::MouseFocusReason);
     m_dragStartFrame = frame();
     m_dragStartRotation = m_rotation;
     m_dragStartBodyImageWidth = m_bodyImageWidth;

@@ -1,12 +1,11 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "platform/desktop/fonts/Fonts.h"
 
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTextEdit>
 
 void FloatingVideoView::beginCaptionEdit()
 {
@@ -66,7 +65,7 @@ void FloatingVideoView::cancelCaptionEdit()
     if (!closeCaptionEditor())
         return;
     if (MirvoTextView *textView = hostTextView())
-        asTextEdit(*textView).setFocus(Qt::OtherFocusReason);
+        focusTextView(*textView, Qt::OtherFocusReason);
     if (FloatingVideoViewDelegate *host = delegate())
         host->floatingVideoViewDidChangeLayout(*this);
     update();

@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/floating/FloatingSelectionReach.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -17,7 +17,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTextEdit>
 
 using namespace VideoViewGeometry;
 
@@ -226,7 +225,7 @@ void FloatingVideoView::press(QMouseEvent &event, bool doubleClick)
     MirvoTextView *textView = hostTextView();
     // The click that brought the note forward gives the keyboard to the text.
     if (focusClick && textView)
-        asTextEdit(*textView).setFocus(Qt::MouseFocusReason);
+        focusTextView(*textView, Qt::MouseFocusReason);
     else
         setFocus(Qt::MouseFocusReason);
     if (doubleClick && m_record.caption && !m_record.caption->isEmpty() &&
@@ -382,7 +381,7 @@ void FloatingVideoView::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Escape:
         if (MirvoTextView *textView = hostTextView())
-            asTextEdit(*textView).setFocus(Qt::OtherFocusReason);
+            focusTextView(*textView, Qt::OtherFocusReason);
         return;
     default:
         FloatingObjectView::keyPressEvent(event);

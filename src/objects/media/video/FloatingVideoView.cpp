@@ -2,8 +2,8 @@
 
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewTiming.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -22,7 +22,6 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 namespace {
@@ -349,7 +348,7 @@ bool FloatingVideoView::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // The text takes the keyboard, which ends the field and commits it.
             if (MirvoTextView *textView = hostTextView())
-                asTextEdit(*textView).setFocus(Qt::OtherFocusReason);
+                focusTextView(*textView, Qt::OtherFocusReason);
             commitCaptionEdit();
             return true;
         }

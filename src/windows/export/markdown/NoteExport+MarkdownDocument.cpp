@@ -1,8 +1,8 @@
 #include "windows/export/NoteExport.h"
 
 #include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/textview/reach/TextViewDocument.h"
 #include "editor/textview/reach/TextViewPlacement.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/export/markdown/MarkdownBlackout.h"
 #include "model/export/markdown/MarkdownDividerMarkers.h"
 #include "model/export/markdown/MarkdownDocument.h"
@@ -20,7 +20,6 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextLayout>
-#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -30,7 +29,7 @@ QList<MarkdownTextLine> laidOutLines(const MirvoTextView &view)
     NoteDocumentLayout &layout = *noteLayout(view);
     layout.finishLayout();
     QList<MarkdownTextLine> lines;
-    const QTextDocument &document = *asTextEdit(view).document();
+    const QTextDocument &document = noteDocument(view);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         // Asking for the block's box places its layout where the box is.
         const double top = layout.blockBoundingRect(block).top();
@@ -94,7 +93,7 @@ AttributedText NoteExport::insertingDividerMarkers(const AttributedText &text,
     const MirvoTextView *view = m_windows.shownTextView(note.id);
     // Lines of another text would put the rules in wrong places.
     if (!view || !noteLayout(*view) ||
-        TextDocumentBridge::plainText(*asTextEdit(*view).document()) != text.text())
+        TextDocumentBridge::plainText(noteDocument(*view)) != text.text())
         return text;
     return insertingMarkdownDividerMarkers(
         text, markdownDividerLocations(laidOutLines(*view), note.floatingDividers, text.length()));
