@@ -1,21 +1,47 @@
 #include "windows/services/StackServices.h"
 
 #include "model/previews/fan/FanNoteOrder.h"
+#include "windows/services/MemberWindowSettings.h"
+#include "windows/services/PeekedOutMembers.h"
 #include "windows/services/SavedLayoutListing.h"
 #include "windows/services/SpringServices.h"
 #include "windows/services/SpringTourAnchor.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackTitleStripPress.h"
 
-std::optional<StackMemberPlacement> StackServices::stackPlacement(const QUuid & /*noteID*/) const
+std::optional<StackMemberPlacement> StackMembership::stackPlacement(const QUuid & /*noteID*/) const
 {
     return std::nullopt;
+}
+
+QList<FanNoteOrder::StackMembers> StackMembership::liveStackMembers() const
+{
+    return {};
 }
 
 SpringServices &StackServices::spring()
 {
     static SpringServices noBubbles;
     return noBubbles;
+}
+
+StackMembership &StackServices::membership()
+{
+    static StackMembership noMembers;
+    return noMembers;
+}
+
+PeekedOutMembers &StackServices::peekedOutMembers()
+{
+    static PeekedOutMembers nonePeekedOut;
+    return nonePeekedOut;
+}
+
+MemberWindowSettings &StackServices::memberSettings()
+{
+    static MemberWindowSettings noSettings;
+    return noSettings;
 }
 
 std::optional<SpringTourAnchor>
@@ -26,11 +52,6 @@ SpringServices::springTourAnchor(const Point & /*near*/,
 }
 
 QList<SavedLayoutListing> StackServices::savedLayouts() const
-{
-    return {};
-}
-
-QList<FanNoteOrder::StackMembers> StackServices::liveStackMembers() const
 {
     return {};
 }
