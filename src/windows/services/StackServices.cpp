@@ -20,28 +20,35 @@ QList<FanNoteOrder::StackMembers> StackMembership::liveStackMembers() const
     return {};
 }
 
+namespace {
+
+// A family as a desktop without stacks answers it: its defaults, one instance for the program.
+template<class Family> Family &withoutStacks()
+{
+    static Family defaults;
+    return defaults;
+}
+
+} // namespace
+
 SpringServices &StackServices::spring()
 {
-    static SpringServices noBubbles;
-    return noBubbles;
+    return withoutStacks<SpringServices>();
 }
 
 StackMembership &StackServices::membership()
 {
-    static StackMembership noMembers;
-    return noMembers;
+    return withoutStacks<StackMembership>();
 }
 
 PeekedOutMembers &StackServices::peekedOutMembers()
 {
-    static PeekedOutMembers nonePeekedOut;
-    return nonePeekedOut;
+    return withoutStacks<PeekedOutMembers>();
 }
 
 MemberWindowSettings &StackServices::memberSettings()
 {
-    static MemberWindowSettings noSettings;
-    return noSettings;
+    return withoutStacks<MemberWindowSettings>();
 }
 
 std::optional<SpringTourAnchor>
