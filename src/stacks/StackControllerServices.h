@@ -1,6 +1,9 @@
 #pragma once
 
+#include "windows/services/MemberWindowSettings.h"
+#include "windows/services/PeekedOutMembers.h"
 #include "windows/services/SpringServices.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 
 #include <memory>
@@ -11,13 +14,20 @@ class StackWindowServices;
 // The stack services the window manager holds. They own the stack controller and answer
 // through its features' own classes, so that the controller's header, and whoever includes
 // it, needs none of them. Main thread only.
-class StackControllerServices final : public StackServices, public SpringServices
+class StackControllerServices final : public StackServices,
+                                      public SpringServices,
+                                      public StackMembership,
+                                      public PeekedOutMembers,
+                                      public MemberWindowSettings
 {
 public:
     explicit StackControllerServices(StackWindowServices &windows);
     ~StackControllerServices() override;
 
     SpringServices &spring() override { return *this; }
+    StackMembership &membership() override { return *this; }
+    PeekedOutMembers &peekedOutMembers() override { return *this; }
+    MemberWindowSettings &memberSettings() override { return *this; }
 
     StackController &controller() const { return *m_controller; }
 

@@ -11,7 +11,9 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/services/MemberWindowSettings.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
@@ -41,7 +43,7 @@ TEST_F(StackRegistryTest, RegisteringUniquesMembersRaisesTheirChromeAndAsksForOn
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, 1);
     EXPECT_EQ(stack->ordinal, 1);
     EXPECT_EQ(controller().allStackedNoteIDs(), (QSet<QUuid>{a, b}));
-    EXPECT_EQ(services().stackDisplayName(stack->id), QStringLiteral("Stack 1"));
+    EXPECT_EQ(services().membership().stackDisplayName(stack->id), QStringLiteral("Stack 1"));
 }
 
 TEST_F(StackRegistryTest, OrdinalsSkipLiveAndSavedNumbersHoweverLargeTheStoredOnes)
@@ -202,16 +204,16 @@ TEST_F(StackRegistryTest, FloatingOnTopUngluesAndClearsTheMembersOwnFlags)
     QObject::connect(&controller(), &StackController::stackSettingsWillChange,
                      [&announced] { ++announced; });
 
-    desktop->stack().setMembersFloatOnTop(glued.id, true);
+    desktop->stack().memberSettings().setMembersFloatOnTop(glued.id, true);
 
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(stack->membersFloatOnTop);
     EXPECT_FALSE(stack->membersGluedToDesktop);
     EXPECT_FALSE(stored(glued.id).isGluedToDesktop);
-    EXPECT_EQ(desktop->stack().membersFloatOnTop(glued.id), true);
+    EXPECT_EQ(desktop->stack().memberSettings().membersFloatOnTop(glued.id), true);
     EXPECT_TRUE(desktop->stackPlacement(glued.id)->membersFloatOnTop);
 
-    desktop->stack().setMembersFloatOnTop(glued.id, true);
+    desktop->stack().memberSettings().setMembersFloatOnTop(glued.id, true);
     EXPECT_EQ(announced, 1);
 }
 
@@ -225,7 +227,7 @@ TEST_F(StackRegistryTest, ADeletedFolderLeavesTheStacksThatShowedItsName)
     filed.folderID = folder.id;
     const StackPersistenceFile::Entry loose = savedEntry({c});
     controller().savedStacks.setEntries({filed, loose});
-    EXPECT_EQ(services().stackDisplayName(stack->id), QStringLiteral("Work"));
+    EXPECT_EQ(services().membership().stackDisplayName(stack->id), QStringLiteral("Work"));
     const qint64 savesBefore = controller().persistence.scheduledSaveRequests;
 
     controller().detachStacksFromDeletedFolder(QUuid::createUuid());
@@ -237,7 +239,7 @@ TEST_F(StackRegistryTest, ADeletedFolderLeavesTheStacksThatShowedItsName)
     EXPECT_FALSE(controller().savedStacks.entries().first().folderID);
     EXPECT_EQ(controller().savedStacks.entries().last(), loose);
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, savesBefore + 1);
-    EXPECT_EQ(services().stackDisplayName(stack->id), QStringLiteral("Stack 1"));
+    EXPECT_EQ(services().membership().stackDisplayName(stack->id), QStringLiteral("Stack 1"));
 }
 
 TEST_F(StackRegistryTest, GluedMembersGoBackOnlyFromTheDesktopInView)

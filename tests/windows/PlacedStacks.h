@@ -1,17 +1,16 @@
 #pragma once
 
-#include "TestDesktop.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "FamilyStacks.h"
 #include "windows/services/StackMemberPlacement.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 
 #include <QtCore/QHash>
 #include <memory>
 
-// Stacks for window tests: each note a test places stands in its stack as the test says; every
-// other answer is that of a desktop without stacks. The manager makes them through its shell
-// and owns them; a test reaches them through `of`.
-class PlacedStacks : public StackServices
+// Stack membership for window tests: each note a test places stands in its stack as the test
+// says; every other answer is that of a desktop without stacks. The manager's stacks, made
+// through its shell, answer with it; a test reaches it through `of`.
+class PlacedStacks final : public StackMembership
 {
 public:
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override
@@ -29,18 +28,17 @@ public:
             m_placements.remove(noteID);
     }
 
-    // The manager made from `shell` gets `Stacks` as its stacks.
-    template<class Stacks = PlacedStacks> static void install(NoteWindowShell &shell)
+    // The manager made from `shell` gets stacks with this membership.
+    static void install(NoteWindowShell &shell)
     {
-        shell.makeStackController = [](StackWindowServices &) {
-            return std::make_unique<Stacks>();
-        };
+        installFamilyStacks(shell, std::make_shared<PlacedStacks>());
     }
 
-    // The stacks of a desktop whose shell had them installed, made now if not yet asked for.
-    template<class Stacks = PlacedStacks> static Stacks &of(const TestDesktop &desktop)
+    // The membership of a desktop whose shell had it installed, its stacks made now if not yet
+    // asked for.
+    static PlacedStacks &of(const TestDesktop &desktop)
     {
-        return dynamic_cast<Stacks &>(desktop.stack());
+        return dynamic_cast<PlacedStacks &>(stackMembershipOf(desktop));
     }
 
 private:

@@ -9,7 +9,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/reminders/NoteReminders.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/MemberWindowSettings.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/window/CornerScaleEffect.h"
 #include "windows/window/NoteChromeState.h"
@@ -37,7 +37,7 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
         if (!m_inputs)
             return;
         const QUuid id = m_inputs->note.id;
-        if (!m_manager.stack().openNoteSettings(id, gear))
+        if (!m_manager.memberSettings().openNoteSettings(id, gear))
             m_manager.room<NoteContextPopovers>().presentContextPopoverFromView(id, gear);
     };
     m_stack->observe(manager.chromeEvents());

@@ -20,6 +20,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
@@ -70,7 +71,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     auto *noteWindow = qobject_cast<NoteWindow *>(anchorView.window());
     if (!noteWindow || !noteWindow->screen() || m_manager.window(noteID) != noteWindow)
         return;
-    const bool stacked = m_manager.stack().isStackMember(noteID);
+    const bool stacked = m_manager.stackMembership().isStackMember(noteID);
     if (stacked)
         m_manager.stack().holdOffReconciling(noteID, openingReconcileHoldOffSeconds);
     else
@@ -172,7 +173,7 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
     // Gone from the registry before the fade: opening the note's popover again makes a new one.
     m_manager.contextPopovers.remove(noteID);
     if (panel) {
-        if (m_manager.stack().isStackMember(noteID))
+        if (m_manager.stackMembership().isStackMember(noteID))
             m_manager.stack().holdOffReconciling(noteID, closingReconcileHoldOffSeconds);
         fadeOut(*panel, animated, completion);
     } else if (completion) {
@@ -206,9 +207,9 @@ void ContextPopoverPresenter::checkNoteInfoReadiness(const QUuid &noteID, Clock:
     const Clock::Duration elapsed = m_manager.scheduler().clock().monotonicNow() - start;
     const NoteWindow *noteWindow = m_manager.window(noteID);
     StackServices &stack = m_manager.stack();
-    const bool settledInStack =
-        !stack.isStackMember(noteID) ||
-        (stack.peekedOutState(noteID).value_or(false) && !stack.isStackOfNoteAnimating(noteID));
+    const bool settledInStack = !stack.membership().isStackMember(noteID) ||
+                                (stack.membership().peekedOutState(noteID).value_or(false) &&
+                                 !stack.isStackOfNoteAnimating(noteID));
     if (elapsed >= Clock::seconds(noteInfoMinimumWaitSeconds) && noteWindow &&
         noteWindow->isVisible() && noteWindow->alphaValue() > noteInfoMinimumAlpha &&
         settledInStack && !awaitsUnlock) {

@@ -10,7 +10,7 @@
 #include "windows/context/ContextPopoverClickRule.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -129,7 +129,7 @@ bool ContextPopoverWatch::handleMouseDown(QWidget &receiver, const QMouseEvent &
         facts.onTitleControl =
             isWithin(&receiver, NoteTitleStrip::of(*text).embeddedTitleAccessoryHost()) ||
             isWithin(&receiver, NoteTitleStrip::of(*text).embeddedTitleCloseButton());
-        facts.peekedOut = m_manager->stack().peekedOutState(m_noteID).value_or(false);
+        facts.peekedOut = m_manager->stackMembership().peekedOutState(m_noteID).value_or(false);
         facts.inText = Point::from(QPointF(asTextEdit(*text).mapFromGlobal(global)));
         facts.textSize = Size::from(QSizeF(asTextEdit(*text).size()));
     }

@@ -15,8 +15,8 @@
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/services/MemberWindowSettings.h"
 #include "windows/services/PanelContentMakers.h"
-#include "windows/services/StackServices.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/window/NoteWindow.h"
 
@@ -78,12 +78,12 @@ bool NoteContextPopovers::isNoteUnlocked(const QUuid &noteID) const
 std::optional<StackWindowFlags> NoteContextPopovers::stackWindowFlags(const QUuid &noteID) const
 {
     // No controller made yet means no stack holds the note.
-    const StackServices *stacks = m_peers.stackIfMade();
-    if (!stacks)
+    if (!m_peers.stackIfMade())
         return std::nullopt;
-    const std::optional<bool> floating = stacks->membersFloatOnTop(noteID);
-    const std::optional<bool> glued = stacks->membersGluedToDesktop(noteID);
-    const std::optional<bool> everywhere = stacks->membersShowOnAllSpaces(noteID);
+    const MemberWindowSettings &settings = m_windows.memberSettings();
+    const std::optional<bool> floating = settings.membersFloatOnTop(noteID);
+    const std::optional<bool> glued = settings.membersGluedToDesktop(noteID);
+    const std::optional<bool> everywhere = settings.membersShowOnAllSpaces(noteID);
     if (!floating || !glued || !everywhere)
         return std::nullopt;
     return StackWindowFlags{*floating, *glued, *everywhere};
@@ -153,7 +153,7 @@ void NoteContextPopovers::removePendingGlue(const QUuid &noteID)
 
 void NoteContextPopovers::setMembersShowOnAllSpaces(const QUuid &noteID, bool value)
 {
-    m_windows.stack().setMembersShowOnAllSpaces(noteID, value);
+    m_windows.memberSettings().setMembersShowOnAllSpaces(noteID, value);
 }
 
 void NoteContextPopovers::setNoteShowsOnAllSpaces(const QUuid &noteID, bool value)

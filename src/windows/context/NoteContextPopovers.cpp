@@ -7,8 +7,9 @@
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
+#include "windows/services/MemberWindowSettings.h"
 #include "windows/services/OnboardingTour.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
@@ -115,8 +116,8 @@ bool NoteContextPopovers::tourStepHoldsContextPopover() const
 void NoteContextPopovers::applyPendingGlueState(const QUuid &noteID, bool glued)
 {
     pendingGlueState.remove(noteID);
-    if (m_windows.stack().isStackMember(noteID)) {
-        m_windows.stack().setMembersGluedToDesktop(noteID, glued);
+    if (m_windows.stackMembership().isStackMember(noteID)) {
+        m_windows.memberSettings().setMembersGluedToDesktop(noteID, glued);
         return;
     }
     m_store.updateNote(noteID, true, [glued](NoteRecord &note) {
@@ -134,7 +135,7 @@ void NoteContextPopovers::applyPendingGlueNow(const QUuid &noteID)
         return;
     const bool glued = pending.value();
     pendingGlueState.erase(pending);
-    std::optional<bool> stored = m_windows.stack().membersGluedToDesktop(noteID);
+    std::optional<bool> stored = m_windows.memberSettings().membersGluedToDesktop(noteID);
     if (!stored) {
         const std::optional<NoteRecord> record = m_store.noteByID(noteID);
         // A note deleted meanwhile has nothing to glue.
@@ -155,12 +156,12 @@ void NoteContextPopovers::setNoteLevelFlags(const QUuid &noteID,
 
 void NoteContextPopovers::setNoteFloating(const QUuid &noteID, bool floating)
 {
-    StackServices &stacks = m_windows.stack();
-    if (stacks.membersFloatOnTop(noteID)) {
+    MemberWindowSettings &settings = m_windows.memberSettings();
+    if (settings.membersFloatOnTop(noteID)) {
         if (floating)
-            for (const QUuid &member : stacks.stackMembersOf(noteID))
+            for (const QUuid &member : m_windows.stackMembership().stackMembersOf(noteID))
                 pendingGlueState.remove(member);
-        stacks.setMembersFloatOnTop(noteID, floating);
+        settings.setMembersFloatOnTop(noteID, floating);
         return;
     }
     if (floating)

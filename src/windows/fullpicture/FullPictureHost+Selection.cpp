@@ -10,7 +10,8 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/FullPictureOverview.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/PeekedOutMembers.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/window/NoteWindow.h"
 
@@ -38,8 +39,8 @@ void FullPictureHost::selectFullPictureNote(const QUuid &noteID)
     NoteWindow *noteWindow = m_windows.window(noteID);
 
     // A note peeked out of its stack and in view goes back in: the card toggles it away.
-    if (m_windows.stack().peekedOutState(noteID).value_or(false) && noteWindow &&
-        isInPlainView(*noteWindow) && m_windows.stack().returnPeekedNoteIfOut(noteID)) {
+    if (m_windows.stackMembership().peekedOutState(noteID).value_or(false) && noteWindow &&
+        isInPlainView(*noteWindow) && m_windows.peekedOutMembers().returnPeekedNoteIfOut(noteID)) {
         if (fanKeyboardLoan)
             fanKeyboardLoan->selectedNoteIDs.remove(noteID);
         fullPictureSelectionInFlightNoteID.reset();
@@ -48,7 +49,7 @@ void FullPictureHost::selectFullPictureNote(const QUuid &noteID)
     }
 
     const QPointer<FullPictureHost> self(this);
-    if (m_windows.stack().isStackMember(noteID)) {
+    if (m_windows.stackMembership().isStackMember(noteID)) {
         if (!locked) {
             revealStackedNoteFromFullPicture(noteID, false, true);
             return;
@@ -111,19 +112,19 @@ void FullPictureHost::hideFullPictureThen(std::function<void()> completion)
 void FullPictureHost::revealStackedNoteFromFullPicture(const QUuid &noteID, bool locked,
                                                        bool keepKeyboard)
 {
-    if (!m_windows.stack().isStackMember(noteID)) {
+    if (!m_windows.stackMembership().isStackMember(noteID)) {
         fullPictureSelectionInFlightNoteID.reset();
         return;
     }
     restoreNoteFromFullPictureFade(noteID);
-    if (m_windows.stack().peekedOutState(noteID).value_or(false)) {
+    if (m_windows.stackMembership().peekedOutState(noteID).value_or(false)) {
         if (NoteWindow *noteWindow = m_windows.window(noteID)) {
             orderFrontOnActiveSpace(*noteWindow);
             if (locked)
                 noteWindow->makeKeyWindow();
         }
     } else {
-        m_windows.stack().requestPeek(noteID, locked);
+        m_windows.peekedOutMembers().requestPeek(noteID, locked);
     }
     if (keepKeyboard && m_fullPictureController)
         m_fullPictureController->makePanelKeyIfIdle();

@@ -6,6 +6,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/SavedStackAnswers.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ std::optional<QUuid> NoteLocks::restoreDeletedNote(const DeletedNoteEntry &entry
 
 void NoteLocks::openRestoredNote(const QUuid &noteID)
 {
-    if (m_windows.stack().isStackMember(noteID))
+    if (m_windows.stackMembership().isStackMember(noteID))
         m_windows.openNoteRestoringStack(noteID, true, true);
     else
         m_windows.openNoteWindow(noteID, true, true, false);

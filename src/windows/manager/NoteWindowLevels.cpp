@@ -5,7 +5,7 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackMemberPlacement.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -23,9 +23,9 @@ void NoteWindowLevels::applyWindowLevel(const QUuid &noteID)
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!noteWindow || !record)
         return;
-    const StackServices *stack = m_windows.stackIfMade();
-    const WindowLevelRule::Placement placement =
-        WindowLevelRule::placement(*record, stack ? stack->stackPlacement(noteID) : std::nullopt);
+    const StackMembership *members = m_windows.stackMembershipIfMade();
+    const WindowLevelRule::Placement placement = WindowLevelRule::placement(
+        *record, members ? members->stackPlacement(noteID) : std::nullopt);
     ContextMenuPanel *popover = m_windows.contextPopover(noteID);
 
     noteWindow->setLevel(placement.floating ? NoteWindow::Level::Floating

@@ -18,6 +18,7 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/visibility/NoteWindowVisibilityWatch.h"
@@ -213,7 +214,7 @@ NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
     inputs.unlocked = room<ObservedNoteState>().unlockedNoteIDs.contains(noteID);
     inputs.collapsed = room<ObservedNoteState>().collapsedNoteIDs.contains(noteID);
     // Stacks come on the launch's next turn; until then no note is peeked out of one.
-    inputs.peekedOut = m_stack && m_stack->peekedOutState(noteID).value_or(false);
+    inputs.peekedOut = m_stack && m_stack->membership().peekedOutState(noteID).value_or(false);
     inputs.draggingThisNote = room<ObservedNoteState>().draggingNoteID() == noteID;
     inputs.customSortActive =
         m_stack && m_stack->customSortState(noteID) != StackCustomSortNoteState::Inactive;

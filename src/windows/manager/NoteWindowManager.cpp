@@ -57,6 +57,7 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/peek/PeekServices.h"
@@ -223,12 +224,12 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
 // Before the stacks are first used there are none, so no note lies in one.
 bool NoteWindowManager::isBuriedInStack(const QUuid &noteID) const
 {
-    return m_stack && m_stack->isLaidOutBehindFrontMember(noteID);
+    return m_stack && m_stack->membership().isLaidOutBehindFrontMember(noteID);
 }
 
 bool NoteWindowManager::isInStackLayout(const QUuid &noteID) const
 {
-    return m_stack && m_stack->isInStackLayout(noteID);
+    return m_stack && m_stack->membership().isInStackLayout(noteID);
 }
 
 ScreenLayout NoteWindowManager::screens() const

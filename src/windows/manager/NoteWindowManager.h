@@ -22,6 +22,7 @@ class ExplainingOwnerAuthentication;
 class FanBubblePanel;
 class GlobalPressMonitor;
 class JotBarControl;
+class MemberWindowSettings;
 class MirvoTextView;
 class NewFolderPrompt;
 class NoteChromeEvents;
@@ -32,12 +33,14 @@ class NoteWindow;
 class NoteWindowManagerServices;
 class NoteWindowServices;
 class OnboardingTour;
+class PeekedOutMembers;
 class QMenu;
 class QPoint;
 class QRectF;
 class QWidget;
 class Scheduler;
 class SmartSuggestionsCoordinator;
+class StackMembership;
 class StackServices;
 class StackWindowServices;
 class TitleRailCoordinator;
@@ -132,6 +135,10 @@ public:
     bool isBuriedInStack(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
+    // The stacks' families a caller may ask alone (StackServices::membership), made with them.
+    StackMembership &stackMembership();
+    PeekedOutMembers &peekedOutMembers();
+    MemberWindowSettings &memberSettings();
 
     // The launch (windows/launch/LaunchSequence.h), once.
     void start();

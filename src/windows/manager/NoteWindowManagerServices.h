@@ -2,6 +2,7 @@
 
 #include "editor/host/NoteWindowServices.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 
 // What the views of a note ask of the window manager (NoteWindowServices), each answered by
@@ -85,7 +86,7 @@ public:
     void stackVisibleNotes() override { m_manager.stackVisibleNotes(); }
     bool isStackMember(const QUuid &noteID) override
     {
-        return m_manager.stack().isStackMember(noteID);
+        return m_manager.stackMembership().isStackMember(noteID);
     }
     bool isInStackLayout(const QUuid &noteID) const override
     {
@@ -93,7 +94,7 @@ public:
     }
     std::optional<bool> peekedOutState(const QUuid &noteID) override
     {
-        return m_manager.stack().peekedOutState(noteID);
+        return m_manager.stackMembership().peekedOutState(noteID);
     }
     bool isTitleCloseButtonHeldByStack(const QUuid &noteID) override
     {

@@ -9,7 +9,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/peekchip/NoteInteractionMonitor.h"
 #include "windows/peekchip/PeekReturnChipPlacement.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/PeekedOutMembers.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
@@ -94,7 +94,7 @@ void PeekReturnChipCoordinator::showReturnChip()
     installHoverTracking();
     observeWindow();
     const QPointer<PeekReturnChipCoordinator> self(this);
-    m_manager->stack().setPeekChipDirectionSink(m_inputs.noteID, [self](PeekSide side) {
+    m_manager->peekedOutMembers().setPeekChipDirectionSink(m_inputs.noteID, [self](PeekSide side) {
         if (self)
             self->updateDirection(side);
     });
@@ -156,7 +156,7 @@ void PeekReturnChipCoordinator::hideReturnChip()
 {
     // The side sink is installed exactly while the chip is visible.
     if (m_isVisible && m_manager)
-        m_manager->stack().setPeekChipDirectionSink(m_inputs.noteID, {});
+        m_manager->peekedOutMembers().setPeekChipDirectionSink(m_inputs.noteID, {});
     m_fadeInWork.cancel();
     m_idleRecheckWork.cancel();
     m_isHoveringNote = m_isHoveringChip = false;
@@ -244,5 +244,5 @@ void PeekReturnChipCoordinator::applyDirection(PeekSide side)
 void PeekReturnChipCoordinator::returnTapped()
 {
     if (m_parentWindow && m_manager)
-        m_manager->stack().returnPeekedNoteIfOut(m_inputs.noteID);
+        m_manager->peekedOutMembers().returnPeekedNoteIfOut(m_inputs.noteID);
 }

@@ -6,7 +6,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
 #include "windows/services/StackMemberPlacement.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 #include "windows/window/MountAnchorView.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteRootViewState.h"
@@ -33,7 +33,7 @@ void PeekReturnChipMount::refresh()
     // Asked only of stacks that exist: the stacks come after the launch's first windows.
     const std::optional<StackMemberPlacement> placement = m_manager->stackPlacement(inputs.noteID);
     if (placement && placement->peekedOut)
-        inputs.peekedOutSide = m_manager->stack().peekedOutSide(inputs.noteID);
+        inputs.peekedOutSide = m_manager->stackMembership().peekedOutSide(inputs.noteID);
     if (inputs.peekedOutSide && m_model->note()) {
         const NoteRootViewState state =
             NoteRootViewState::derive(*m_model->note(), m_manager->rootViewInputs(inputs.noteID));

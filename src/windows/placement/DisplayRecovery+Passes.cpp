@@ -9,7 +9,7 @@
 #include "windows/placement/DisplayGeometry.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/JotBarControl.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
@@ -59,7 +59,8 @@ QList<QPair<QUuid, NoteWindow *>> DisplayRecovery::shownLooseNoteWindows()
     QList<QPair<QUuid, NoteWindow *>> shown;
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         NoteWindow *noteWindow = m_windows.window(noteID);
-        if (noteWindow && noteWindow->isVisible() && !m_windows.stack().isStackMember(noteID))
+        if (noteWindow && noteWindow->isVisible() &&
+            !m_windows.stackMembership().isStackMember(noteID))
             shown.append({noteID, noteWindow});
     }
     return shown;
@@ -70,7 +71,7 @@ void DisplayRecovery::relocateNotesWithDisplays(const ScreenLayout &layout)
     const DisplayFrames now = ::displayFramesByNumber(layout);
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         NoteWindow *noteWindow = m_windows.window(noteID);
-        if (!noteWindow || m_windows.stack().isStackMember(noteID) ||
+        if (!noteWindow || m_windows.stackMembership().isStackMember(noteID) ||
             m_stashedHomeFrames.contains(noteID))
             continue;
         const auto recorded = m_noteDisplayGeometryFrames.constFind(noteID);
@@ -96,7 +97,7 @@ void DisplayRecovery::reconcileDisplayHomes(const ScreenLayout &layout,
         return;
     // Stacks keep display homes of their own: a member only follows where it stands.
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
-        if (!m_windows.stack().isStackMember(noteID))
+        if (!m_windows.stackMembership().isStackMember(noteID))
             continue;
         m_stashedHomeFrames.remove(noteID);
         if (const NoteWindow *noteWindow = m_windows.window(noteID)) {
@@ -119,7 +120,7 @@ void DisplayRecovery::returnStashedNotes(const ScreenLayout &layout)
         NoteWindow *noteWindow = m_windows.window(noteID);
         const auto stash = m_stashedHomeFrames.constFind(noteID);
         if (!noteWindow || stash == m_stashedHomeFrames.cend() ||
-            m_windows.stack().isStackMember(noteID))
+            m_windows.stackMembership().isStackMember(noteID))
             continue;
         const std::optional<QString> home = homeDisplay(noteID);
         const ScreenInfo *target = home ? screenNamed(layout, *home) : nullptr;

@@ -18,7 +18,7 @@
 #include "store/NoteStore.h"
 #include "store/files/FileExistenceCache.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ NotePreview NotePreviews::makeNotePreview(const NoteRecord &passed, bool useStor
             preview.inlineTallies.append({tally.id, tally.count});
     }
 
-    StackServices &stacks = m_windows.stack();
+    StackMembership &stacks = m_windows.stackMembership();
     for (const FanNoteOrder::StackMembers &members : stacks.liveStackMembers()) {
         if (members.orderedNoteIDs.contains(record.id)) {
             preview.stackName = stacks.stackDisplayName(members.stackID);

@@ -8,7 +8,7 @@
 #include "model/previews/fan/FanNoteOrder.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 
 QList<NoteRecord> NotePreviews::fanOrderedNotes(const FolderFilter &filter)
 {
@@ -28,7 +28,7 @@ QList<NoteRecord> NotePreviews::fanOrderedNotes(const FolderFilter &filter)
     }
     return FanNoteOrder::ordered(kept, lastViewed,
                                  defaultFloatingImagesFromJson(preferences.defaultFloatingImages),
-                                 m_windows.stack().liveStackMembers());
+                                 m_windows.stackMembership().liveStackMembers());
 }
 
 QList<NotePreview> NotePreviews::notePreviews(const QList<NoteRecord> &records,

@@ -3,30 +3,30 @@
 #include "model/values/Geometry.h"
 
 #include <QtCore/QList>
-#include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
 #include <optional>
 
+class MemberWindowSettings;
+class PeekedOutMembers;
 class SavedStackAnswers;
 class SpringServices;
+class StackMembership;
 class LibraryStackOperations;
 // Inactive is its first value.
 enum class StackCustomSortNoteState;
 class QPointF;
 class QWidget;
 struct ScreenInfo;
-struct StackMemberPlacement;
 struct SavedLayoutListing;
-enum class PeekSide;
 enum class StackTitleStripPress;
 enum class StickyColor : quint8;
-namespace FanNoteOrder {
-struct StackMembers;
-}
 
-// The stacks of the desktop, as the window manager drives them; their bubbles and the Spring
-// are a family of their own. Every default answers as a desktop without stacks does.
+// The stacks of the desktop, as the window manager drives them; their bubbles and the Spring,
+// their membership, their peeked-out members and their members' settings are families of their
+// own, so that a caller
+// includes, and a fake subclasses, only the family it asks. Every default answers as a desktop
+// without stacks does.
 class StackServices
 {
 public:
@@ -34,28 +34,17 @@ public:
     // The desktop bubbles, the Spring and the fan bubble (SpringServices.h); without stacks
     // they answer as a desktop without bubbles does.
     virtual SpringServices &spring();
+    // Which notes the stacks hold and where each stands (StackMembership.h), and the members
+    // peeked out beside their piles (PeekedOutMembers.h); without stacks no note is a member.
+    virtual StackMembership &membership();
+    virtual PeekedOutMembers &peekedOutMembers();
+    // A member's settings: its stack's window settings and its gear (MemberWindowSettings.h).
+    virtual MemberWindowSettings &memberSettings();
     // Brings back what the stacks file holds; a file that cannot be read restores nothing.
     virtual void restoreStacks() {}
-    // Where a note stands in its stack; none for a note in no stack.
-    virtual std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
-    // Whether the note has a frame in the stacks' layout, and whether it lies there behind the
-    // front member of its stack (buried: it takes no focus and comes forward only with its
-    // stack).
-    virtual bool isInStackLayout(const QUuid & /*noteID*/) const { return false; }
-    virtual bool isLaidOutBehindFrontMember(const QUuid & /*noteID*/) const { return false; }
-    // Sends a stack member that peeks out at a screen side back into its stack; true when it
-    // did. Nothing peeks out where there are no stacks.
-    virtual bool returnPeekedNoteIfOut(const QUuid & /*noteID*/) { return false; }
-    // Peeks a stack member out beside its pile, with the keyboard when `makeKey`; `completion`
-    // runs once the peek has settled. Nothing peeks out where there are no stacks.
-    virtual void requestPeek(const QUuid & /*noteID*/, bool /*makeKey*/,
-                             std::function<void()> /*completion*/ = {})
-    {}
     // Whether the stack that holds the note is being dragged on screen; its editors take no
     // new values meanwhile. Nothing is dragged where there are no stacks.
     virtual bool isDraggingStackOf(const QUuid & /*noteID*/) const { return false; }
-    // Whether the note belongs to a stack. No note does where there are no stacks.
-    virtual bool isStackMember(const QUuid & /*noteID*/) const { return false; }
     virtual bool isDraggingAnyStack() const { return false; }
     // A stacked member's window took a new size from the user, one call per step: a peeked-out
     // member's stack keeps its peek in step, a pile's front carries the pile along (and may
@@ -88,14 +77,8 @@ public:
     virtual void applySavedLayout(const QUuid & /*layoutID*/) {}
     // None without stacks.
     virtual QList<SavedLayoutListing> savedLayouts() const;
-    // The embedded title's questions. A note in no stack is never peeked out.
-    // Whether the note is peeked out of its stack; none for a note in no stack.
-    virtual std::optional<bool> peekedOutState(const QUuid & /*noteID*/) const
-    {
-        return std::nullopt;
-    }
-    // A member whose stack is dragged, settling, compressed or animating keeps its close
-    // button hidden.
+    // The embedded title's questions. A member whose stack is dragged, settling, compressed or
+    // animating keeps its close button hidden.
     virtual bool isTitleCloseButtonHeldByStack(const QUuid & /*noteID*/) const { return false; }
     // A buried member of a compressed or animating stack shows no hover on its close button.
     virtual bool isTitleCloseHoverSuppressed(const QUuid & /*noteID*/) const { return false; }
@@ -108,13 +91,6 @@ public:
     virtual bool showStackMenuForMember(const QUuid & /*noteID*/) { return false; }
     // After a title menu of a member closed, its stack puts its windows back in order.
     virtual void settleStackAfterMenu(const QUuid & /*noteID*/) {}
-    // The menu of a member peeked out of its stack, at the pointer: "Remove from Stack" and
-    // "Close Note". Nothing peeks out where there are no stacks.
-    virtual void showPeekedMemberMenu(const QUuid & /*noteID*/) {}
-    // The note's settings gear was pressed: a note buried in a pile comes out of it first and
-    // its popover opens once it shows, the latest press overtaking earlier ones. False where
-    // there are no stacks: the caller opens the popover at once.
-    virtual bool openNoteSettings(const QUuid & /*noteID*/, QWidget * /*gear*/) { return false; }
     // Whether the stack that holds the note moves its members' frames right now.
     virtual bool isStackOfNoteAnimating(const QUuid & /*noteID*/) const { return false; }
     // Re-applies the window order of the stack that holds the note.
@@ -147,17 +123,6 @@ public:
     // The stack that holds the note leaves its windows where they are for a while (a popover
     // of the note opens or closes over them).
     virtual void holdOffReconciling(const QUuid & /*noteID*/, double /*seconds*/) {}
-    // Whether the members of the note's stack are glued to the desktop, and gluing them (which
-    // also stops them floating on top). None for a note in no stack.
-    virtual std::optional<bool> membersGluedToDesktop(const QUuid & /*noteID*/) const
-    {
-        return std::nullopt;
-    }
-    virtual void setMembersGluedToDesktop(const QUuid & /*noteID*/, bool /*glued*/) {}
-    // The live stacks in their order, each with its members front first; none without stacks.
-    virtual QList<FanNoteOrder::StackMembers> liveStackMembers() const;
-    // The name a live stack shows.
-    virtual QString stackDisplayName(const QUuid & /*stackID*/) const { return {}; }
     // A note was unlocked: the stack that holds it comes to the front, and the note takes the
     // keyboard when it peeks out. False for a note in no stack, which shows on its own.
     virtual bool raiseStackHolding(const QUuid & /*noteID*/) { return false; }
@@ -189,24 +154,11 @@ public:
     }
     virtual void moveTitleStripDrag(const QUuid & /*noteID*/, const QPointF & /*mouse*/) {}
     virtual void endTitleStripDrag(const QUuid & /*noteID*/, const QPointF & /*mouse*/) {}
-    // The same for floating on top (which also unglues them) and for every desktop.
-    virtual std::optional<bool> membersFloatOnTop(const QUuid & /*noteID*/) const
-    {
-        return std::nullopt;
-    }
-    virtual void setMembersFloatOnTop(const QUuid & /*noteID*/, bool /*floating*/) {}
-    virtual std::optional<bool> membersShowOnAllSpaces(const QUuid & /*noteID*/) const
-    {
-        return std::nullopt;
-    }
-    virtual void setMembersShowOnAllSpaces(const QUuid & /*noteID*/, bool /*everywhere*/) {}
     // Closing a note laid out in a stack fades its window out while the pile closes ranks;
     // false when the note is not laid out in one and closes as usual. Showing the note again
     // during the fade cancels it.
     virtual bool closeStackMemberWithFade(const QUuid & /*noteID*/) { return false; }
     virtual void cancelCloseFade(const QUuid & /*noteID*/) {}
-    // The note's stack's members in order; empty for a note in no stack.
-    virtual QList<QUuid> stackMembersOf(const QUuid & /*noteID*/) const { return {}; }
 
     // windows/surfacing: a note surfaced for a reminder brings its stack along. A note in no
     // live stack opens the saved stack of two or more notes that lists it, without taking the
@@ -238,19 +190,6 @@ public:
     virtual void showStackCapacityNotice(int /*count*/,
                                          const std::optional<QUuid> & /*anchorNoteID*/,
                                          const std::optional<QUuid> & /*targetStackID*/)
-    {}
-
-    // windows/peekchip: the return chip beside a peeked-out member.
-    // The side the note is peeked out to, which its return chip points back from; none for a
-    // note that is not peeked out of a live stack, or whose stack is collapsed to a bubble.
-    virtual std::optional<PeekSide> peekedOutSide(const QUuid & /*noteID*/) const
-    {
-        return std::nullopt;
-    }
-    // While the chip shows, the stack tells it of a new side through `sink` (a drag carried
-    // the note across its pile); an empty sink stops that. Nothing where there are no stacks.
-    virtual void setPeekChipDirectionSink(const QUuid & /*noteID*/,
-                                          std::function<void(PeekSide)> /*sink*/)
     {}
 
     // windows/chrome: a stack sorted by hand. How the note shows in it (inactive for a note

@@ -10,8 +10,8 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/services/MemberWindowSettings.h"
 #include "windows/services/SpringServices.h"
-#include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/slash/NoteFavorites.h"
@@ -44,25 +44,25 @@ void SlashCommands::toggleWindowBehavior(NoteWindowBehavior behavior, const QUui
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
         return;
-    StackServices &stacks = m_windows.stack();
+    MemberWindowSettings &settings = m_windows.memberSettings();
     switch (behavior) {
     case NoteWindowBehavior::floatOnTop:
-        m_popovers.setNoteFloating(noteID,
-                                   !stacks.membersFloatOnTop(noteID).value_or(record->isFloating));
+        m_popovers.setNoteFloating(
+            noteID, !settings.membersFloatOnTop(noteID).value_or(record->isFloating));
         return;
     case NoteWindowBehavior::glueToDesktop: {
         // A glue change still waiting for the popover to close is overtaken by this one.
         m_popovers.pendingGlueState.remove(noteID);
-        if (const auto glued = stacks.membersGluedToDesktop(noteID)) {
-            stacks.setMembersGluedToDesktop(noteID, !*glued);
+        if (const auto glued = settings.membersGluedToDesktop(noteID)) {
+            settings.setMembersGluedToDesktop(noteID, !*glued);
             return;
         }
         m_popovers.applyPendingGlueState(noteID, !record->isGluedToDesktop);
         return;
     }
     case NoteWindowBehavior::allDesktops:
-        if (const auto everywhere = stacks.membersShowOnAllSpaces(noteID)) {
-            stacks.setMembersShowOnAllSpaces(noteID, !*everywhere);
+        if (const auto everywhere = settings.membersShowOnAllSpaces(noteID)) {
+            settings.setMembersShowOnAllSpaces(noteID, !*everywhere);
             return;
         }
         m_popovers.setNoteLevelFlags(noteID,

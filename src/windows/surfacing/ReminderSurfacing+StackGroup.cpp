@@ -2,6 +2,8 @@
 
 #include "platform/time/Scheduler.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/services/PeekedOutMembers.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/surfacing/SurfacedWindowLevel.h"
@@ -12,7 +14,7 @@
 
 void ReminderSurfacing::surfaceReminderStackGroup(const QUuid &noteID)
 {
-    const QList<QUuid> members = m_windows.stack().stackMembersOf(noteID);
+    const QList<QUuid> members = m_windows.stackMembership().stackMembersOf(noteID);
     if (members.isEmpty())
         return;
     if (m_windows.stack().isStackOfNoteCollapsed(noteID).value_or(false))
@@ -40,9 +42,9 @@ void ReminderSurfacing::peekSurfacedStackMember(const QUuid &noteID,
     // The user came back meanwhile: nothing is peeked or highlighted.
     if (!noteWindow || !isSurfacedForReminder(noteID))
         return;
-    if (m_windows.stack().peekedOutState(noteID) == false) {
+    if (m_windows.stackMembership().peekedOutState(noteID) == false) {
         // The keyboard stays with whatever the user is doing.
-        m_windows.stack().requestPeek(noteID, false);
+        m_windows.peekedOutMembers().requestPeek(noteID, false);
         stackReminderPeekedNoteID = noteID;
     }
     noteWindow->setAlphaValue(1);
@@ -56,8 +58,8 @@ void ReminderSurfacing::endReminderStackGroup(const QUuid &noteID)
         if (member != noteID)
             endReminderSurfacing(member);
     if (const std::optional<QUuid> peeked = std::exchange(stackReminderPeekedNoteID, std::nullopt);
-        peeked && m_windows.stack().peekedOutState(*peeked) == true)
-        m_windows.stack().returnPeekedNoteIfOut(*peeked);
+        peeked && m_windows.stackMembership().peekedOutState(*peeked) == true)
+        m_windows.peekedOutMembers().returnPeekedNoteIfOut(*peeked);
     // Folded meanwhile: once the members are ordinary again, those that show go back out of
     // sight behind the bubble.
     if (m_windows.stack().isStackOfNoteCollapsed(noteID).value_or(false))

@@ -20,7 +20,7 @@
 #include "windows/notes/NewNotes.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
 #include "windows/visibility/NoteVisibility.h"
@@ -189,8 +189,8 @@ void LiveEditorBudget::forgetNote(const QUuid &noteID)
 
 bool LiveEditorBudget::isInAnyStack(const QUuid &noteID) const
 {
-    const StackServices *stacks = m_windows.stackIfMade();
-    return stacks && stacks->isStackMember(noteID);
+    const StackMembership *members = m_windows.stackMembershipIfMade();
+    return members && members->isStackMember(noteID);
 }
 
 bool LiveEditorBudget::isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const

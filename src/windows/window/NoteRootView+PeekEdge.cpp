@@ -2,14 +2,15 @@
 
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/PeekedOutMembers.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 
 void NoteRootView::returnToStack()
 {
     if (m_model)
-        m_manager.stack().returnPeekedNoteIfOut(m_model->id());
+        m_manager.peekedOutMembers().returnPeekedNoteIfOut(m_model->id());
 }
 
 void NoteRootView::closeFromPeekEdge()
@@ -20,7 +21,7 @@ void NoteRootView::closeFromPeekEdge()
     // The tour waits for its own step on this note.
     if (m_manager.room<NotesForTour>().isTourTargetNote(id))
         return;
-    if (!m_manager.stack().peekedOutState(id).value_or(false)) {
+    if (!m_manager.stackMembership().peekedOutState(id).value_or(false)) {
         closeNoteSoon();
         return;
     }

@@ -28,6 +28,7 @@
 #include "windows/peekchip/PeekReturnChipMount.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/sealed/LockedNoteSealedView.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/StackTitleStripPress.h"
 #include "windows/services/onboarding/NotesForTour.h"
@@ -567,7 +568,7 @@ void NoteRootView::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_dragPress = event->globalPosition();
-    if (m_manager.stack().isLaidOutBehindFrontMember(m_model->id()))
+    if (m_manager.stackMembership().isLaidOutBehindFrontMember(m_model->id()))
         beginChromeDrag(m_dragPress);
     else
         beginWindowDrag();

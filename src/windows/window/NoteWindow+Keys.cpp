@@ -19,7 +19,7 @@
 #include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/PeekedOutMembers.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QScrollArea>
@@ -120,7 +120,8 @@ bool NoteWindow::cancelOperation()
             return true;
         }
     }
-    return noteID && windowManager && windowManager->stack().returnPeekedNoteIfOut(*noteID);
+    return noteID && windowManager &&
+           windowManager->peekedOutMembers().returnPeekedNoteIfOut(*noteID);
 }
 
 void NoteWindow::undoOrRedoCommittingEdits(MirvoTextView &text, bool redo)

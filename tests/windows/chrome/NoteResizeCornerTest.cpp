@@ -3,8 +3,10 @@
 #include "platform/input/CursorStack.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -118,7 +120,7 @@ TEST_F(NoteResizeCornerTest, DraggingALooseNoteShortCollapsesItToItsBand)
 
 TEST_F(NoteResizeCornerTest, AStackMemberStopsAt130AndNeverCollapses)
 {
-    adjustShell = PlacedStacks::install<>;
+    adjustShell = PlacedStacks::install;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     PlacedStacks::of(*desktop).place(noteID, StackMemberPlacement{});
     dragCorner({{0, -390}});
@@ -128,9 +130,16 @@ TEST_F(NoteResizeCornerTest, AStackMemberStopsAt130AndNeverCollapses)
 
 // A stack holding the note: it hears each step once the window took it, and may size the
 // window again, as a pile's front is.
-class ResizeCornerStack final : public PlacedStacks
+class ResizeCornerStack final : public StackServices
 {
 public:
+    static void install(NoteWindowShell &shell)
+    {
+        shell.makeStackController = [](StackWindowServices &) {
+            return std::make_unique<ResizeCornerStack>();
+        };
+    }
+    StackMembership &membership() override { return placed; }
     void memberWindowDidResize(const QUuid &noteID) override
     {
         if (onResize)
@@ -139,6 +148,7 @@ public:
     void finishPeekedMemberResize(const QUuid &) override { ++peekFinishes; }
     void finishMemberResize(const QUuid &) override { ++pileFinishes; }
 
+    PlacedStacks placed;
     std::function<void(const QUuid &)> onResize;
     int peekFinishes = 0;
     int pileFinishes = 0;
@@ -146,12 +156,12 @@ public:
 
 TEST_F(NoteResizeCornerTest, APeekedOutMembersStepsReachItsStackOnceTheWindowTookThem)
 {
-    adjustShell = PlacedStacks::install<ResizeCornerStack>;
+    adjustShell = ResizeCornerStack::install;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    auto &stack = PlacedStacks::of<ResizeCornerStack>(*desktop);
+    auto &stack = dynamic_cast<ResizeCornerStack &>(desktop->stack());
     StackMemberPlacement placement;
     placement.peekedOut = true;
-    stack.place(noteID, placement);
+    stack.placed.place(noteID, placement);
     QList<Rect> frames;
     stack.onResize = [&](const QUuid &) { frames.append(noteWindow.frame()); };
     dragCorner({{0, -390}, {3000, 0}});
@@ -166,10 +176,10 @@ TEST_F(NoteResizeCornerTest, APeekedOutMembersStepsReachItsStackOnceTheWindowToo
 
 TEST_F(NoteResizeCornerTest, APilesFrontEndsItsGestureWhereItsStackSizedIt)
 {
-    adjustShell = PlacedStacks::install<ResizeCornerStack>;
+    adjustShell = ResizeCornerStack::install;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    auto &stack = PlacedStacks::of<ResizeCornerStack>(*desktop);
-    stack.place(noteID, StackMemberPlacement{});
+    auto &stack = dynamic_cast<ResizeCornerStack &>(desktop->stack());
+    stack.placed.place(noteID, StackMemberPlacement{});
     QList<Rect> frames;
     // The pile's front never gets narrower than 400 here.
     stack.onResize = [&](const QUuid &) {

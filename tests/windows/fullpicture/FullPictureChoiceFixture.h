@@ -2,6 +2,7 @@
 
 #include "AskedOwner.h"
 #include "FakeWindowStackProbe.h"
+#include "FamilyStacks.h"
 #include "FullPictureSteps.h"
 #include "LogCapture.h"
 #include "TestFullPictureOverview.h"
@@ -11,14 +12,15 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/previews/NotePreviews.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/PeekedOutMembers.h"
+#include "windows/services/StackMembership.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QSet>
 
 // Stacks as the choice of a card sees them: the members and the peeked-out notes the test
 // sets, and what it was asked to return or peek.
-class ChoiceTestStacks final : public StackServices
+class ChoiceTestStacks final : public StackMembership, public PeekedOutMembers
 {
 public:
     QSet<QUuid> members;
@@ -57,9 +59,8 @@ protected:
         adjustShell = [this](NoteWindowShell &shell) {
             shell.windowStackProbe = &probe;
             shell.authentication = &owner;
-            shell.makeStackController = [](StackWindowServices &) {
-                return std::make_unique<ChoiceTestStacks>();
-            };
+            const auto made = std::make_shared<ChoiceTestStacks>();
+            installFamilyStacks(shell, made, made);
         };
     }
 
@@ -71,7 +72,10 @@ protected:
         return windows;
     }
 
-    ChoiceTestStacks &stacks() { return dynamic_cast<ChoiceTestStacks &>(desktop->stack()); }
+    ChoiceTestStacks &stacks()
+    {
+        return dynamic_cast<ChoiceTestStacks &>(stackMembershipOf(*desktop));
+    }
 
     // A new overview up over every note, on the fixture's display, once one still up has gone.
     TestFullPictureOverview &putUpOverview()

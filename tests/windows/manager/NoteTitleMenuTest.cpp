@@ -1,3 +1,4 @@
+#include "FamilyStacks.h"
 #include "StackCommandRecorder.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
@@ -8,7 +9,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/ScreenArrangement.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
@@ -22,11 +23,10 @@
 namespace {
 
 // Stacks as a test sets them: the notes it names are members.
-class TitleMenuStacks final : public StackServices
+class TitleMenuStacks final : public StackMembership
 {
 public:
     explicit TitleMenuStacks(const QSet<QUuid> &members) : m_members(members) {}
-    void restoreStacks() override {}
     bool isStackMember(const QUuid &noteID) const override { return m_members.contains(noteID); }
 
 private:
@@ -145,9 +145,7 @@ TEST_F(NoteTitleMenuTest, AStackMemberIsOfferedNeitherRenameNorStacking)
     const NoteRecord loose = note(QStringLiteral("loose"), {500, 200, 300, 400});
     seedNotes({member, loose});
     adjustShell = [&](NoteWindowShell &shell) {
-        shell.makeStackController = [&](StackWindowServices &) {
-            return std::make_unique<TitleMenuStacks>(QSet<QUuid>{member.id});
-        };
+        installFamilyStacks(shell, std::make_shared<TitleMenuStacks>(QSet<QUuid>{member.id}));
     };
     startDesktop();
     EXPECT_EQ(titleMenuItems(*titleMenu(member.id)), (QStringList{"Title Bar", "-", "Favorite"}));

@@ -1,3 +1,4 @@
+#include "../FamilyStacks.h"
 #include "../WindowsFixture.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
@@ -5,8 +6,9 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
 #include "windows/peekchip/PeekReturnChipMount.h"
+#include "windows/services/PeekedOutMembers.h"
 #include "windows/services/StackMemberPlacement.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
@@ -15,7 +17,7 @@ namespace {
 
 // Stacks in which one note peeks out to the right, and that note down every return asked of
 // them.
-class OnePeekedNote final : public StackServices
+class OnePeekedNote final : public StackMembership, public PeekedOutMembers
 {
 public:
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override
@@ -50,23 +52,18 @@ protected:
         WindowsFixture::SetUp();
         seedNotes({peeked});
         adjustShell = [this](NoteWindowShell &shell) {
-            shell.makeStackController = [this](StackWindowServices &) {
-                auto made = std::make_unique<OnePeekedNote>();
-                stacks = made.get();
-                return made;
-            };
+            installFamilyStacks(shell, stacks, stacks);
         };
         startDesktop();
         ASSERT_TRUE(desktop->window(peeked.id) && waitUntilExposed(*desktop->window(peeked.id)));
-        desktop->stack();
-        ASSERT_NE(stacks, nullptr);
+        ASSERT_EQ(&stackMembershipOf(*desktop), stacks.get());
         stacks->peekedID = peeked.id;
         desktop->bumpStateRevision({peeked.id});
         scheduler.advanceSeconds(0.3);
     }
 
     NoteRecord peeked = note(QStringLiteral("peeked"), {500, 300, 300, 300});
-    OnePeekedNote *stacks = nullptr;
+    const std::shared_ptr<OnePeekedNote> stacks = std::make_shared<OnePeekedNote>();
 };
 
 TEST_F(PeekReturnChipClickTest, AClickTakesTheKeyboardFromTheTextAndAsksTheStackForTheNote)

@@ -167,7 +167,7 @@ TEST_F(NoteFramesTest, AStackMemberIsRecordedAtItsPlaceInThePileNeverInFlight)
 {
     const NoteRecord member = note(QStringLiteral("m"), {100, 200, 300, 400});
     seedNotes({member});
-    adjustShell = PlacedStacks::install<>;
+    adjustShell = PlacedStacks::install;
     TestDesktop &windows = startDesktop();
     PlacedStacks &stacks = PlacedStacks::of(windows);
     const Rect reported(130, 260, 300, 400);

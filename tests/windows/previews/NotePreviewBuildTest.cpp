@@ -1,3 +1,4 @@
+#include "../FamilyStacks.h"
 #include "../WindowsFixture.h"
 #include "NoteTextViewDriver.h"
 #include "model/inline/InlineTally.h"
@@ -8,7 +9,7 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/previews/NotePreviews.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 
 #include <QtWidgets/QTextEdit>
 
@@ -17,10 +18,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Two live stacks; the note listed by both belongs to the first.
-class TwoStacks final : public StackServices
+class TwoStacks final : public StackMembership
 {
 public:
-    void restoreStacks() override {}
     QList<FanNoteOrder::StackMembers> stacks;
     QHash<QUuid, QString> names;
 
@@ -39,12 +39,10 @@ protected:
     void useStacks(QList<FanNoteOrder::StackMembers> stacks, QHash<QUuid, QString> names)
     {
         adjustShell = [stacks, names](NoteWindowShell &shell) {
-            shell.makeStackController = [stacks, names](StackWindowServices &) {
-                auto controller = std::make_unique<TwoStacks>();
-                controller->stacks = stacks;
-                controller->names = names;
-                return controller;
-            };
+            const auto members = std::make_shared<TwoStacks>();
+            members->stacks = stacks;
+            members->names = names;
+            installFamilyStacks(shell, members);
         };
     }
 

@@ -114,7 +114,7 @@ TEST_F(NoteCollapseTest, ExpandingWithoutAUsableStoredHeightOpensTo300BelowTheTo
 
 TEST_F(NoteCollapseTest, AStackMemberNeverCollapses)
 {
-    adjustShell = PlacedStacks::install<>;
+    adjustShell = PlacedStacks::install;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     PlacedStacks::of(*desktop).place(noteID, StackMemberPlacement{});
     desktop->room<NoteFrames>().toggleCollapse(noteID);

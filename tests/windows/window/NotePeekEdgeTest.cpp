@@ -1,8 +1,10 @@
+#include "FamilyStacks.h"
 #include "WindowsFixture.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
 #include "windows/chrome/ReturnGlyphButton.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/PeekedOutMembers.h"
+#include "windows/services/StackMembership.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -15,13 +17,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A stack that holds one note peeked out of it, and records what is asked of it.
-class OnePeekedNoteStack final : public StackServices
+class OnePeekedNoteStack final : public StackMembership, public PeekedOutMembers
 {
 public:
     explicit OnePeekedNoteStack(QUuid *peeked, QStringList *calls)
         : m_peeked(peeked), m_calls(calls)
     {}
-    void restoreStacks() override {}
     std::optional<bool> peekedOutState(const QUuid &noteID) const override
     {
         return noteID == *m_peeked ? std::optional(true) : std::nullopt;
@@ -49,9 +50,8 @@ protected:
         if (peeked)
             peekedID = record.id;
         adjustShell = [this](NoteWindowShell &shell) {
-            shell.makeStackController = [this](StackWindowServices &) {
-                return std::make_unique<OnePeekedNoteStack>(&peekedID, &calls);
-            };
+            const auto stack = std::make_shared<OnePeekedNoteStack>(&peekedID, &calls);
+            installFamilyStacks(shell, stack, stack);
         };
         startDesktop();
         // The stacks come back on the launch's next turn.

@@ -178,7 +178,7 @@ TEST_F(NoteSpacesTest, OnlyTheExactLegacyValueMakesThePeekKeyBringTheProgramForw
 
 TEST_F(NoteSpacesTest, AStackMemberLeavingForTheDesktopInViewTakesItsPilesChromeDown)
 {
-    adjustShell = PlacedStacks::install<>;
+    adjustShell = PlacedStacks::install;
     NoteWindow &noteWindow = openNoteOnAnotherDesktop();
     PlacedStacks &stacks = PlacedStacks::of(*desktop);
     QList<QUuid> tornDown;

@@ -1,4 +1,5 @@
 #include "AskedOwner.h"
+#include "FamilyStacks.h"
 #include "NoteHistoryDriver.h"
 #include "NoteTextViewDriver.h"
 #include "TestSupport.h"
@@ -12,7 +13,7 @@
 #include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/PeekedOutMembers.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QMimeData>
@@ -31,11 +32,10 @@
 namespace {
 
 // A peeked-out member goes home at the first request.
-class KeyTableStacks final : public StackServices
+class KeyTableStacks final : public PeekedOutMembers
 {
 public:
     explicit KeyTableStacks(int &returns) : m_returns(returns) {}
-    void restoreStacks() override {}
     bool returnPeekedNoteIfOut(const QUuid &) override
     {
         ++m_returns;
@@ -53,9 +53,7 @@ protected:
     {
         WindowsFixture::SetUp();
         adjustShell = [this](NoteWindowShell &shell) {
-            shell.makeStackController = [this](StackWindowServices &) {
-                return std::make_unique<KeyTableStacks>(peekReturns);
-            };
+            installFamilyStacks(shell, nullptr, std::make_shared<KeyTableStacks>(peekReturns));
         };
     }
 

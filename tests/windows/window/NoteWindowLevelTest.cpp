@@ -105,7 +105,7 @@ TEST_F(NoteWindowLevelTest, AGluedNoteStaysAmongOrdinaryWindowsAndGoesToTheBackW
 
 TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack)
 {
-    adjustShell = PlacedStacks::install<>;
+    adjustShell = PlacedStacks::install;
     NoteWindow &noteWindow = openNote([](NoteRecord &record) { record.isFloating = true; });
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);
 

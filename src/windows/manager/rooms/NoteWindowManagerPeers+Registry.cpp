@@ -2,6 +2,7 @@
 
 #include "model/values/ScreenLayout.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QPoint>
@@ -72,7 +73,7 @@ MirvoTextView *NoteWindowManagerPeers::shownTextView(const QUuid &noteID) const
 
 bool NoteWindowManagerPeers::isStackMember(const QUuid &noteID)
 {
-    return m_manager.stack().isStackMember(noteID);
+    return m_manager.stackMembership().isStackMember(noteID);
 }
 
 bool NoteWindowManagerPeers::isBuriedInStack(const QUuid &noteID) const
@@ -99,6 +100,27 @@ SpringServices *NoteWindowManagerPeers::springServicesIfMade() const
 {
     StackServices *stacks = m_manager.stackIfMade();
     return stacks ? &stacks->spring() : nullptr;
+}
+
+StackMembership &NoteWindowManagerPeers::stackMembership()
+{
+    return m_manager.stackMembership();
+}
+
+PeekedOutMembers &NoteWindowManagerPeers::peekedOutMembers()
+{
+    return m_manager.peekedOutMembers();
+}
+
+MemberWindowSettings &NoteWindowManagerPeers::memberSettings()
+{
+    return m_manager.memberSettings();
+}
+
+StackMembership *NoteWindowManagerPeers::stackMembershipIfMade() const
+{
+    StackServices *stacks = m_manager.stackIfMade();
+    return stacks ? &stacks->membership() : nullptr;
 }
 
 Rect NoteWindowManagerPeers::nextNewNoteFrame() const

@@ -66,6 +66,9 @@ public:
     bool isInStackLayout(const QUuid &noteID) const override;
     StackServices &stack() override;
     SpringServices &springServices() override;
+    StackMembership &stackMembership() override;
+    PeekedOutMembers &peekedOutMembers() override;
+    MemberWindowSettings &memberSettings() override;
     Rect nextNewNoteFrame() const override;
     JotBarControl *jotBar() const override;
     Rect visibleFrameOf(const Rect &frame) const override;
@@ -124,6 +127,7 @@ public:
     // The stacks.
     StackServices *stackIfMade() const override;
     SpringServices *springServicesIfMade() const override;
+    StackMembership *stackMembershipIfMade() const override;
     StackWindowServices &windowsForStacks() const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
 

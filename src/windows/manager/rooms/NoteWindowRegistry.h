@@ -18,11 +18,14 @@ class CrashReportSource;
 class DeviceOwnerAuthentication;
 class GlobalPressMonitor;
 class JotBarControl;
+class MemberWindowSettings;
 class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
 class OnboardingTour;
+class PeekedOutMembers;
 class SpringServices;
+class StackMembership;
 class StackServices;
 struct NoteRecord;
 struct Rect;
@@ -59,6 +62,11 @@ public:
     virtual StackServices &stack() = 0;
     // The stacks' bubbles, Spring and fan bubble (StackServices::spring).
     virtual SpringServices &springServices() = 0;
+    // Which notes the stacks hold, their peeked-out members and their members' settings
+    // (StackServices::membership).
+    virtual StackMembership &stackMembership() = 0;
+    virtual PeekedOutMembers &peekedOutMembers() = 0;
+    virtual MemberWindowSettings &memberSettings() = 0;
     // Where the next new note goes; new notes and the note limit.
     virtual Rect nextNewNoteFrame() const = 0;
     // The jot bar the shell made; none without one.
@@ -107,6 +115,7 @@ public:
     // notes it closes.
     virtual StackServices *stackIfMade() const = 0;
     virtual SpringServices *springServicesIfMade() const = 0;
+    virtual StackMembership *stackMembershipIfMade() const = 0;
     virtual ContextMenuPanel *contextPopover(const QUuid &noteID) const = 0;
     virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
 

@@ -18,7 +18,7 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/placement/ManyNotesOpener.h"
 #include "windows/reminders/NoteReminders.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackMembership.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/slash/NoteFavorites.h"
 #include "windows/window/reach/NoteWindowPresence.h"
@@ -79,8 +79,8 @@ DeviceOwnerAuthentication &NotesForLibrary::libraryOwnerAuthentication() const
 bool NotesForLibrary::libraryNoteIsStacked(const QUuid &noteID) const
 {
     // No stacks are made only to be asked.
-    const StackServices *stacks = m_peers.stackIfMade();
-    return stacks && stacks->isStackMember(noteID);
+    const StackMembership *members = m_windows.stackMembershipIfMade();
+    return members && members->isStackMember(noteID);
 }
 
 void NotesForLibrary::libraryOpenNoteWithStack(const QUuid &noteID)

@@ -4,7 +4,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/PeekedOutMembers.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/window/NoteWindow.h"
@@ -91,7 +91,7 @@ void NoteWindowsForStacks::showPeekedCloseMenu(const QUuid &noteID)
     if (!m_windows.window(noteID))
         return;
     m_windows.closeContextPopover(noteID, false, true, {});
-    m_windows.stack().showPeekedMemberMenu(noteID);
+    m_windows.peekedOutMembers().showPeekedMemberMenu(noteID);
 }
 
 void NoteWindowsForStacks::closeNoteFromTitle(const QUuid &noteID)
