@@ -79,7 +79,7 @@ ChecklistHosting *ChecklistHosting::of(const FloatingObjectHost &host)
 }
 
 ChecklistHosting::ChecklistHosting(FloatingObjectHost &host, Slot &slot)
-    : m_host(host), m_slot(&slot)
+    : userDefaults(host.userDefaults), m_host(host), m_slot(&slot)
 {}
 
 FloatingChecklistView *ChecklistHosting::makePanel(const FloatingChecklist &record)

@@ -64,6 +64,7 @@ CodeBlockHosting *CodeBlockHosting::of(const FloatingObjectHost &host)
 CodeBlockHosting::CodeBlockHosting(FloatingObjectHost &host, Slot &slot)
     : KindSlotHosting(host, slot), m_controller(CodeBlockController::of(host))
 {
+    userDefaults = host.userDefaults;
     // Views come once the note's block colours are known, and follow them.
     connect(&m_controller, &CodeBlockController::themeChanged, this,
             [this] { m_slot.reconcile(); });

@@ -29,6 +29,7 @@ class MirvoTextView;
 class NoteUndo;
 class QWidget;
 struct NoteRecord;
+class UserDefaults;
 template<class Record, class View> class FloatingKindSlot;
 template<class Record> class FloatingRecordSlot;
 template<class Record> FloatingKind floatingKindOf();
@@ -172,6 +173,9 @@ public:
     std::function<void(const QUuid &noteID, const QString &title)> noteReferenceRenameHandler;
     // The one opener of files and folders; none outside a note window.
     LinkOpener *linkOpener = nullptr;
+    // Where new objects find the user's defaults (block themes, sticker and checklist
+    // settings); a kind's hosting takes it when the kind is installed. None outside a note window.
+    UserDefaults *userDefaults = nullptr;
     // Brings the note forward as a due reminder would, when one of its focus timers runs out;
     // unset does nothing.
     std::function<void()> surfaceNoteForFinishedTimer;

@@ -26,4 +26,13 @@ template<class Hosting> Hosting *on(const FloatingObjectHost &host, FloatingKind
                                                                      Qt::FindDirectChildrenOnly);
 }
 
+// The same without installing the kind: none while the kind is not installed.
+template<class Hosting> Hosting *installedOn(const FloatingObjectHost &host, FloatingKind kind)
+{
+    const FloatingKindSlotBase *slot = host.installedSlot(kind);
+    return slot ? slot->lifetime()->template findChild<Hosting *>(QString(),
+                                                                  Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
 } // namespace KindHostings

@@ -91,6 +91,7 @@ void setFloatingShapeColor(MirvoTextView &textView, const QUuid &id,
 
 ShapeHosting::ShapeHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosting(host, slot)
 {
+    userDefaults = host.userDefaults;
     connect(&host, &FloatingObjectHost::foregroundHexChanged, this, [this] {
         for (FloatingObjectView *view : m_slot.liveViews())
             styleView(*static_cast<FloatingShapeView *>(view));

@@ -19,6 +19,9 @@
 #include "model/values/Identifier.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/KindHostings.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -224,12 +227,16 @@ void NoteEditorSurface::setUserDefaults(UserDefaults *defaults)
     MirvoTextView *view = builtTextView();
     if (!view)
         return;
+    // A kind installed later takes the defaults from the host: the note's first paint installs
+    // no kind it does not show.
     FloatingObjectHost &objects = view->floatingObjectHost();
-    if (CodeBlockHosting *blocks = CodeBlockHosting::of(objects))
+    objects.userDefaults = defaults;
+    using KindHostings::installedOn;
+    if (auto *blocks = installedOn<CodeBlockHosting>(objects, FloatingKind::codeBlock))
         blocks->userDefaults = defaults;
-    if (ShapeHosting *shapes = ShapeHosting::of(objects))
+    if (auto *shapes = installedOn<ShapeHosting>(objects, FloatingKind::shape))
         shapes->userDefaults = defaults;
-    if (ChecklistHosting *checklists = ChecklistHosting::of(objects))
+    if (auto *checklists = installedOn<ChecklistHosting>(objects, FloatingKind::checklist))
         checklists->userDefaults = defaults;
 }
 

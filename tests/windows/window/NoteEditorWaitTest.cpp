@@ -1,11 +1,17 @@
 #include "NoteTextViewDriver.h"
 #include "TestSupport.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/appearance/EditorFormattingStore.h"
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/text/TextRange.h"
+#include "objects/checklists/ChecklistHosting.h"
+#include "objects/code/CodeBlockHosting.h"
+#include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/text/ShapeHosting.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
@@ -215,4 +221,32 @@ TEST_F(NoteEditorWaitTest, ASealedNoteBuildsNoEditorWhenItsWindowIsSeen)
     firstPaint(*waiting.window);
     EXPECT_EQ(waiting.surface->textView(), nullptr);
     EXPECT_EQ(textViewIn(*waiting.surface), nullptr);
+}
+
+// The user's defaults reach the object kinds a plain note's editor leaves uninstalled once they
+// are first asked for, and reach the installed ones when the defaults are handed over again.
+TEST_F(NoteEditorWaitTest, ObjectKindsFirstNeededAfterTheEditorStillFindTheUserDefaults)
+{
+    Window waiting = makeWindow(true);
+    waiting.surface->setUserDefaults(&defaults);
+    MirvoTextView *text = waiting.surface->textView();
+    ASSERT_NE(text, nullptr);
+    FloatingObjectHost &objects = floatingObjectHost(*text);
+    for (const FloatingKind kind :
+         {FloatingKind::codeBlock, FloatingKind::shape, FloatingKind::checklist})
+        EXPECT_EQ(objects.installedSlot(kind), nullptr) << "installed for a note without any";
+
+    CodeBlockHosting *blocks = CodeBlockHosting::of(objects);
+    ShapeHosting *shapes = ShapeHosting::of(objects);
+    ChecklistHosting *checklists = ChecklistHosting::of(objects);
+    ASSERT_TRUE(blocks && shapes && checklists);
+    EXPECT_EQ(blocks->userDefaults, &defaults);
+    EXPECT_EQ(shapes->userDefaults, &defaults);
+    EXPECT_EQ(checklists->userDefaults, &defaults);
+
+    MemoryUserDefaults others;
+    waiting.surface->setUserDefaults(&others);
+    EXPECT_EQ(blocks->userDefaults, &others);
+    EXPECT_EQ(shapes->userDefaults, &others);
+    EXPECT_EQ(checklists->userDefaults, &others);
 }
