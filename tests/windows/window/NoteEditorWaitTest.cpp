@@ -10,7 +10,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
@@ -205,9 +205,8 @@ TEST_F(NoteEditorWaitTest, TypingIntoAWindowWhoseEditorWaitedReachesTheStore)
     ASSERT_TRUE(waiting.surface->flushPendingEdits());
     const NoteRecord stored = *store->noteByID(noteID);
     EXPECT_EQ(stored.text, u"Shopping\nMilk, eggs and bread\nTea"_s);
-    const std::optional<AttributedText> body =
-        StoredRichText::attributedTextFromStoredRichText(stored.richTextDataV2,
-                                                         stored.richTextData);
+    const std::optional<AttributedText> body = StoredRichText::attributedTextFromStoredRichText(
+        stored.richTextDataV2, stored.richTextData);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->attributesAt(0).get<qint64>(TextAttribute::FontWeight), qint64(QFont::Bold));
 }
@@ -234,7 +233,8 @@ TEST_F(NoteEditorWaitTest, ObjectKindsFirstNeededAfterTheEditorStillFindTheUserD
     FloatingObjectHost &objects = floatingObjectHost(*text);
     for (const FloatingKind kind :
          {FloatingKind::codeBlock, FloatingKind::shape, FloatingKind::checklist})
-        EXPECT_EQ(objects.installedSlot(kind), nullptr) << "installed for a note without any";
+        EXPECT_EQ(installedFloatingSlot(objects, kind), nullptr)
+            << "installed for a note without any";
 
     CodeBlockHosting *blocks = CodeBlockHosting::of(objects);
     ShapeHosting *shapes = ShapeHosting::of(objects);
