@@ -50,9 +50,8 @@ template<class T> QList<T> firstOfEachID(const QList<T> &items)
     return kept;
 }
 
-} // namespace
-
-NoteRecord sanitized(NoteRecord record)
+// In place: a whole file's records go through every step, and each move of a record is costly.
+void sanitize(NoteRecord &record)
 {
     if (record.schemaVersion <= 0)
         record.schemaVersion = 1;
@@ -62,10 +61,9 @@ NoteRecord sanitized(NoteRecord record)
     record.customColorHex = sanitizedHex(record.customColorHex);
     record.lastCustomColorHex = sanitizedHex(record.lastCustomColorHex);
     record.customTextColorHex = sanitizedHex(record.customTextColorHex);
-    return record;
 }
 
-NoteRecord withRepairedFrame(NoteRecord record)
+void repairFrame(NoteRecord &record)
 {
     const Rect &frame = record.frame;
     const bool originFinite = std::isfinite(frame.origin.x) && std::isfinite(frame.origin.y);
@@ -79,33 +77,64 @@ NoteRecord withRepairedFrame(NoteRecord record)
     const Rect repairedFrame{origin, size};
     if (!(repairedFrame == frame))
         record.frame = repairedFrame;
-    return record;
 }
 
-NoteRecord withoutDuplicateEmbeddedItems(NoteRecord record)
+void dropDuplicateEmbeddedItems(NoteRecord &record)
 {
     if (record.codeBlocks.size() > 1)
         record.codeBlocks = firstOfEachID(record.codeBlocks);
     if (record.fileAttachments.size() > 1)
         record.fileAttachments = firstOfEachID(record.fileAttachments);
+}
+
+void repair(NoteRecord &record)
+{
+    sanitize(record);
+    dropDuplicateEmbeddedItems(record);
+    repairFrame(record);
+}
+
+// One step on a record of its own.
+NoteRecord with(void (*step)(NoteRecord &), NoteRecord record)
+{
+    step(record);
     return record;
+}
+
+} // namespace
+
+NoteRecord sanitized(NoteRecord record)
+{
+    return with(sanitize, std::move(record));
+}
+
+NoteRecord withRepairedFrame(NoteRecord record)
+{
+    return with(repairFrame, std::move(record));
+}
+
+NoteRecord withoutDuplicateEmbeddedItems(NoteRecord record)
+{
+    return with(dropDuplicateEmbeddedItems, std::move(record));
 }
 
 NoteRecord repaired(NoteRecord record)
 {
-    return withRepairedFrame(withoutDuplicateEmbeddedItems(sanitized(std::move(record))));
+    return with(repair, std::move(record));
 }
 
 DedupedNotes dedupedByID(QList<NoteRecord> notes)
 {
     DedupedNotes result;
-    result.notes.reserve(notes.size());
     QHash<QUuid, qsizetype> keptPositions;
     keptPositions.reserve(notes.size());
-    for (NoteRecord &note : notes) {
+    // The kept records close up in place: where no identifier repeats, none moves.
+    qsizetype keptCount = 0;
+    for (qsizetype place = 0; place < notes.size(); ++place) {
+        NoteRecord &note = notes[place];
         const auto kept = keptPositions.constFind(note.id);
         if (kept != keptPositions.cend()) {
-            if (note == result.notes.at(*kept))
+            if (note == notes.at(*kept))
                 continue;
             // A different note under a taken identifier is still the user's writing.
             const QUuid taken = note.id;
@@ -115,16 +144,20 @@ DedupedNotes dedupedByID(QList<NoteRecord> notes)
                 << QStringLiteral("Note %1 shares its identifier with an earlier note; kept as %2")
                        .arg(Identifier::text(taken), Identifier::text(note.id));
         }
-        keptPositions.insert(note.id, result.notes.size());
-        result.notes.append(std::move(note));
+        keptPositions.insert(note.id, keptCount);
+        if (keptCount != place)
+            notes[keptCount] = std::move(note);
+        ++keptCount;
     }
+    notes.erase(notes.begin() + keptCount, notes.end());
+    result.notes = std::move(notes);
     return result;
 }
 
 DedupedNotes repairedList(QList<NoteRecord> notes)
 {
     for (NoteRecord &note : notes)
-        note = repaired(std::move(note));
+        repair(note);
     return dedupedByID(std::move(notes));
 }
 

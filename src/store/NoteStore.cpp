@@ -217,9 +217,9 @@ Date NoteStore::lastViewedAt(const QUuid &id)
 {
     if (const auto live = m_liveLastViewed.constFind(id); live != m_liveLastViewed.constEnd())
         return *live;
-    if (const std::optional<NoteRecord> record = noteByID(id))
-        return record->lastViewedAt;
-    return Date::distantPast();
+    // Read in place: the launch asks this of every note, several times over.
+    const qsizetype position = positionOf(id);
+    return position < 0 ? Date::distantPast() : m_notes.at(position).lastViewedAt;
 }
 
 void NoteStore::recordLastViewed(const QUuid &id)

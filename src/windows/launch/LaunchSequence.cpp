@@ -98,7 +98,10 @@ void LaunchSequence::start()
 void LaunchSequence::openPinnedNotes()
 {
     ConflictCopyNoticesLink &notices = m_store.conflictCopyNotices();
-    for (const NoteRecord &note : QList<NoteRecord>(m_store.notes())) {
+    // A copy, as marking a note open changes the store's list; a const one, so looking through
+    // it copies no record.
+    const QList<NoteRecord> notes = m_store.notes();
+    for (const NoteRecord &note : notes) {
         if (!note.isPinned || note.isOpen)
             continue;
         // Opening a note acknowledges its conflict copy notice.
