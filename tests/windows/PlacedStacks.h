@@ -1,7 +1,8 @@
 #pragma once
 
 #include "TestDesktop.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "TestShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 
@@ -30,9 +31,9 @@ public:
     }
 
     // The manager made from `shell` gets `Stacks` as its stacks.
-    template<class Stacks = PlacedStacks> static void install(NoteWindowShell &shell)
+    template<class Stacks = PlacedStacks> static void install(TestShell &shell)
     {
-        shell.makeStackController = [](StackWindowServices &) {
+        shell.stacks.makeStackController = [](StackWindowServices &) {
             return std::make_unique<Stacks>();
         };
     }

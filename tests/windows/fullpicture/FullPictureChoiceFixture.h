@@ -5,11 +5,14 @@
 #include "FullPictureSteps.h"
 #include "LogCapture.h"
 #include "TestFullPictureOverview.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "model/note/FolderFilter.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/fullpicture/FullPictureHost.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -54,10 +57,10 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.windowStackProbe = &probe;
-            shell.authentication = &owner;
-            shell.makeStackController = [](StackWindowServices &) {
+        adjustShell = [this](TestShell &shell) {
+            shell.windowOrder.windowStackProbe = &probe;
+            shell.deletion.authentication = &owner;
+            shell.stacks.makeStackController = [](StackWindowServices &) {
                 return std::make_unique<ChoiceTestStacks>();
             };
         };

@@ -1,8 +1,9 @@
 #include "../WindowsFixture.h"
+#include "TestShell.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/manager/NoteViewModel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
 #include "windows/peekchip/PeekReturnChipMount.h"
 #include "windows/services/StackMemberPlacement.h"
@@ -49,8 +50,8 @@ protected:
     {
         WindowsFixture::SetUp();
         seedNotes({peeked});
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.makeStackController = [this](StackWindowServices &) {
+        adjustShell = [this](TestShell &shell) {
+            shell.stacks.makeStackController = [this](StackWindowServices &) {
                 auto made = std::make_unique<OnePeekedNote>();
                 stacks = made.get();
                 return made;

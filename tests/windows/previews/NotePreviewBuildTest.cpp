@@ -1,12 +1,13 @@
 #include "../WindowsFixture.h"
 #include "NoteTextViewDriver.h"
+#include "TestShell.h"
 #include "model/inline/InlineTally.h"
 #include "model/note/FolderFilter.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/previews/NotePreview.h"
 #include "model/previews/fan/FanNoteOrder.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
 
@@ -38,8 +39,8 @@ protected:
 
     void useStacks(QList<FanNoteOrder::StackMembers> stacks, QHash<QUuid, QString> names)
     {
-        adjustShell = [stacks, names](NoteWindowShell &shell) {
-            shell.makeStackController = [stacks, names](StackWindowServices &) {
+        adjustShell = [stacks, names](TestShell &shell) {
+            shell.stacks.makeStackController = [stacks, names](StackWindowServices &) {
                 auto controller = std::make_unique<TwoStacks>();
                 controller->stacks = stacks;
                 controller->names = names;

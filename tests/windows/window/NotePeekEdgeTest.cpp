@@ -1,7 +1,8 @@
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
 #include "windows/chrome/ReturnGlyphButton.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -48,8 +49,8 @@ protected:
         seedNotes({record});
         if (peeked)
             peekedID = record.id;
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.makeStackController = [this](StackWindowServices &) {
+        adjustShell = [this](TestShell &shell) {
+            shell.stacks.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<OnePeekedNoteStack>(&peekedID, &calls);
             };
         };

@@ -1,6 +1,7 @@
 #include "AskedOwner.h"
 #include "NoteHistoryDriver.h"
 #include "NoteTextViewDriver.h"
+#include "TestShell.h"
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 #include "editor/NoteFindBar.h"
@@ -10,7 +11,8 @@
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "windows/manager/CodeBlockSearch.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -52,8 +54,8 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.makeStackController = [this](StackWindowServices &) {
+        adjustShell = [this](TestShell &shell) {
+            shell.stacks.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<KeyTableStacks>(peekReturns);
             };
         };
@@ -271,9 +273,9 @@ TEST_F(NoteWindowKeyTableTest, ASecondaryClickOnALockedNoteOffersOnlyUnlockNote)
 {
     AskedOwner owner;
     const auto stacks = adjustShell;
-    adjustShell = [&](NoteWindowShell &shell) {
+    adjustShell = [&](TestShell &shell) {
         stacks(shell);
-        shell.authentication = &owner;
+        shell.deletion.authentication = &owner;
     };
     NoteWindow &window = *openNotes(1, false).first();
     const QUuid id = *window.noteID;
