@@ -1,9 +1,10 @@
 #pragma once
 
 #include "../tests/support/TestDesktop.h"
+#include "../tests/support/TestShell.h"
 #include "BenchNoteStore.h"
 #include "stacks/AppStacks.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -25,10 +26,10 @@ struct BenchPreferencesDesktop
             state.SkipWithError("could not start the store");
             return false;
         }
-        NoteWindowShell shell;
-        shell.makeStackController = AppStacks::stackControllerMaker();
-        windows =
-            std::make_unique<TestDesktop>(*bench.store, bench.scheduler, bench.defaults, shell);
+        windows = std::make_unique<TestDesktop>(
+            *bench.store, bench.scheduler, bench.defaults, [](TestShell &shell) {
+                shell.stacks.makeStackController = AppStacks::stackControllerMaker();
+            });
         windows->start();
         return true;
     }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "../tests/support/TestDesktop.h"
+#include "../tests/support/TestShell.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/AppStacks.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/window/reach/NoteWindowLends.h"
 
 #include <QtCore/QCoreApplication>
@@ -48,13 +49,16 @@ struct BenchStackDesktop
     HeldButton button;
     std::unique_ptr<TestDesktop> windows;
 
-    bool start(const QList<NoteRecord> &notes, NoteWindowShell shell)
+    bool start(const QList<NoteRecord> &notes, const std::function<void(TestShell &)> &lend = {})
     {
         if (!bench.start(notes))
             return false;
-        shell.makeStackController = AppStacks::stackControllerMaker();
-        windows =
-            std::make_unique<TestDesktop>(*bench.store, bench.scheduler, bench.defaults, shell);
+        windows = std::make_unique<TestDesktop>(
+            *bench.store, bench.scheduler, bench.defaults, [&lend](TestShell &shell) {
+                if (lend)
+                    lend(shell);
+                shell.stacks.makeStackController = AppStacks::stackControllerMaker();
+            });
         windows->start();
         const auto allOpen = [&] {
             return std::all_of(notes.cbegin(), notes.cend(),

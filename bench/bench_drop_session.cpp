@@ -2,7 +2,7 @@
 #include "BenchStackDesktop.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drop/StackDrops.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 
 #include <algorithm>
@@ -21,10 +21,9 @@ void BM_DropSessionMoveRebuildingTargets(benchmark::State &state)
             QStringLiteral("Note %1").arg(index),
             Rect(20.0 + 20 * (index % 30), 100.0 + 200 * (index / 30), 300, 300)));
     FakeWindowStackProbe probe;
-    NoteWindowShell shell;
-    shell.windowStackProbe = &probe;
     BenchStackDesktop desktop;
-    if (!desktop.start(notes, shell)) {
+    if (!desktop.start(
+            notes, [&probe](TestShell &shell) { shell.windowOrder.windowStackProbe = &probe; })) {
         state.SkipWithError("the notes did not open");
         return;
     }

@@ -2,7 +2,6 @@
 #include "BenchMemory.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/window/reach/NoteWindowPresence.h"

@@ -9,7 +9,6 @@
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySelection.h"
 #include "platform/time/Scheduler.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 #include <QtCore/QCoreApplication>

@@ -9,7 +9,6 @@
 #include "library/window/LibraryWindow.h"
 #include "model/note/NoteFolder.h"
 #include "platform/time/Scheduler.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 #include <QtCore/QAbstractEventDispatcher>

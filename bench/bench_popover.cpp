@@ -1,10 +1,11 @@
 #include "../tests/support/TestDesktop.h"
+#include "../tests/support/TestShell.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "popover/NoteContextPopover.h"
 #include "popover/PopoverService.h"
 #include "windows/context/NoteContextPopovers.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/PanelContentMakers.h"
 
@@ -38,11 +39,11 @@ struct PopoverBench
     {
         if (!bench.start({note}))
             return false;
-        NoteWindowShell shell;
-        shell.panelContent = std::make_shared<PanelContentMakers>(
-            PanelContentMakers{&PopoverService::fillContextPopover, {}});
-        desktop = std::make_unique<TestDesktop>(*bench.store, bench.scheduler, bench.defaults,
-                                                std::move(shell));
+        desktop = std::make_unique<TestDesktop>(
+            *bench.store, bench.scheduler, bench.defaults, [](TestShell &shell) {
+                shell.features.panelContent = std::make_shared<PanelContentMakers>(
+                    PanelContentMakers{&PopoverService::fillContextPopover, {}});
+            });
         desktop->start();
         QCoreApplication::processEvents();
         return desktop->window(note.id);

@@ -14,7 +14,6 @@
 #include "model/richtext/StoredRichText.h"
 #include "platform/time/Scheduler.h"
 #include "store/attachments/AttachmentFolder.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/previews/NotePreviews.h"
 
 #include <QtCore/QCoreApplication>

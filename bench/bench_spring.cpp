@@ -1,3 +1,4 @@
+#include "../tests/support/TestShell.h"
 #include "BenchStackDesktop.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/VirtualDesktops.h"
@@ -10,7 +11,8 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -38,10 +40,12 @@ struct SpringBenchDesktop
 
     bool start()
     {
-        NoteWindowShell shell;
-        shell.screens = [this] { return screens; };
-        shell.makesWelcomeNote = false;
-        if (!desktop.start({}, shell))
+        if (!desktop.start({}, [this](TestShell &shell) {
+                shell.display.screens = [this] {
+                    return screens;
+                };
+                shell.launch.makesWelcomeNote = false;
+            }))
             return false;
         StackController &stacks = controller();
         Scheduler &scheduler = desktop.bench.scheduler;

@@ -1,3 +1,4 @@
+#include "../tests/support/TestShell.h"
 #include "BenchNoteStore.h"
 #include "BenchStackDesktop.h"
 #include "model/stacks/SpringMemberRef.h"
@@ -13,7 +14,9 @@
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
@@ -41,14 +44,14 @@ struct TrailBenchDesktop
     {
         if (!bench.start({}))
             return false;
-        NoteWindowShell shell;
-        shell.screens = [this] {
-            return screens;
-        };
-        shell.makesWelcomeNote = false;
-        shell.makeStackController = AppStacks::stackControllerMaker();
-        windows =
-            std::make_unique<TestDesktop>(*bench.store, bench.scheduler, bench.defaults, shell);
+        windows = std::make_unique<TestDesktop>(
+            *bench.store, bench.scheduler, bench.defaults, [this](TestShell &shell) {
+                shell.display.screens = [this] {
+                    return screens;
+                };
+                shell.launch.makesWelcomeNote = false;
+                shell.stacks.makeStackController = AppStacks::stackControllerMaker();
+            });
         windows->lendFanBubblePanel(nullptr);
         windows->start();
         fan = madeFanPanel({9, 9});
@@ -139,10 +142,12 @@ struct SpringRevealBenchDesktop
 
     bool start()
     {
-        NoteWindowShell shell;
-        shell.screens = [this] { return screens; };
-        shell.makesWelcomeNote = false;
-        if (!desktop.start({}, shell))
+        if (!desktop.start({}, [this](TestShell &shell) {
+                shell.display.screens = [this] {
+                    return screens;
+                };
+                shell.launch.makesWelcomeNote = false;
+            }))
             return false;
         StackController &stacks = controller();
         Scheduler &scheduler = desktop.bench.scheduler;

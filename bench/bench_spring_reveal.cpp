@@ -1,4 +1,5 @@
 #include "../tests/support/TestDesktop.h"
+#include "../tests/support/TestShell.h"
 #include "BenchNoteStore.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/AppStacks.h"
@@ -6,7 +7,9 @@
 #include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubblePanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -31,14 +34,14 @@ struct RevealBenchDesktop
     {
         if (!bench.start({}))
             return false;
-        NoteWindowShell shell;
-        shell.screens = [this] {
-            return screens;
-        };
-        shell.makesWelcomeNote = false;
-        shell.makeStackController = AppStacks::stackControllerMaker();
-        windows =
-            std::make_unique<TestDesktop>(*bench.store, bench.scheduler, bench.defaults, shell);
+        windows = std::make_unique<TestDesktop>(
+            *bench.store, bench.scheduler, bench.defaults, [this](TestShell &shell) {
+                shell.display.screens = [this] {
+                    return screens;
+                };
+                shell.launch.makesWelcomeNote = false;
+                shell.stacks.makeStackController = AppStacks::stackControllerMaker();
+            });
         windows->lendFanBubblePanel(nullptr);
         windows->start();
         panel =

@@ -5,7 +5,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -22,10 +22,12 @@ void BM_StackDragStepThirtyMembers(benchmark::State &state)
         notes.append(BenchStackDesktop::openNote(QStringLiteral("Stacked note %1").arg(index),
                                                  Rect(100, 450.0 - 10 * index, 300, 400)));
     ScreenLayout screens{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(500, 500)};
-    NoteWindowShell shell;
-    shell.screens = [&screens] { return screens; };
     BenchStackDesktop desktop;
-    if (!desktop.start(notes, shell)) {
+    if (!desktop.start(notes, [&screens](TestShell &shell) {
+            shell.display.screens = [&screens] {
+                return screens;
+            };
+        })) {
         state.SkipWithError("the notes did not open");
         return;
     }

@@ -5,7 +5,6 @@
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/QtFrameAnimator.h"
 #include "stacks/flight/StackFlights.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
@@ -40,7 +39,7 @@ struct FrozenFlight
         }
         if (!bench.start(notes))
             return "could not write the notes";
-        desktop.emplace(*bench.store, bench.scheduler, bench.defaults, NoteWindowShell{});
+        desktop.emplace(*bench.store, bench.scheduler, bench.defaults);
         desktop->start();
         // Windows past the first few open on later turns.
         const auto allOpen = [&] {

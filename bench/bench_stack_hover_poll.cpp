@@ -5,7 +5,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
@@ -53,10 +53,9 @@ void runPollTicks(benchmark::State &state, std::function<Point(int)> path)
         notes.append(members);
     }
     FakeWindowStackProbe probe;
-    NoteWindowShell shell;
-    shell.windowStackProbe = &probe;
     BenchStackDesktop desktop;
-    if (!desktop.start(notes, shell)) {
+    if (!desktop.start(
+            notes, [&probe](TestShell &shell) { shell.windowOrder.windowStackProbe = &probe; })) {
         state.SkipWithError("the notes did not open");
         return;
     }

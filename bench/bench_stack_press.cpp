@@ -4,7 +4,8 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
@@ -27,11 +28,13 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
                                                  Rect(100, 150.0 + 10 * index, 300, 400)));
     ScreenLayout screens{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(500, 500)};
     FakeWindowStackProbe probe;
-    NoteWindowShell shell;
-    shell.screens = [&screens] { return screens; };
-    shell.windowStackProbe = &probe;
     BenchStackDesktop desktop;
-    if (!desktop.start(notes, shell)) {
+    if (!desktop.start(notes, [&screens, &probe](TestShell &shell) {
+            shell.display.screens = [&screens] {
+                return screens;
+            };
+            shell.windowOrder.windowStackProbe = &probe;
+        })) {
         state.SkipWithError("the notes did not open");
         return;
     }

@@ -11,7 +11,7 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -47,9 +47,9 @@ struct ZOrderDesktop
         for (int index = 0; index < memberCount; ++index)
             notes.append(BenchStackDesktop::openNote(QStringLiteral("Stacked note %1").arg(index),
                                                      Rect(100, 150.0 + 17 * index, 300, 400)));
-        NoteWindowShell shell;
-        shell.windowStacking = stacking;
-        if (!desktop.start(notes, shell))
+        if (!desktop.start(notes, [stacking](TestShell &shell) {
+                shell.windowOrder.windowStacking = stacking;
+            }))
             return false;
         stack = &desktop.registerStack(notes);
         QCoreApplication::processEvents();

@@ -4,7 +4,6 @@
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtWidgets/QMenu>
 #include <benchmark/benchmark.h>

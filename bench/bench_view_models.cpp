@@ -1,8 +1,9 @@
 #include "../tests/support/TestDesktop.h"
+#include "../tests/support/TestShell.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/placement/CurrentScreens.h"
 
 #include <QtCore/QCoreApplication>
@@ -33,14 +34,14 @@ void BM_ViewModelRefreshOfOnePublish(benchmark::State &state)
         return;
     }
     NoteStore &store = *bench.store;
-    NoteWindowShell shell;
-    shell.screens = [] {
-        return ScreenLayout{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(10, 10)};
-    };
-    shell.compositorRuns = [] {
-        return true;
-    };
-    TestDesktop desktop(store, bench.scheduler, bench.defaults, shell);
+    TestDesktop desktop(store, bench.scheduler, bench.defaults, [](TestShell &shell) {
+        shell.display.screens = [] {
+            return ScreenLayout{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(10, 10)};
+        };
+        shell.display.compositorRuns = [] {
+            return true;
+        };
+    });
     desktop.start();
     // The launch reopens the windows a few at a time.
     for (int turn = 0; turn < 100 && desktop.openWindowIDs().size() != openCount; ++turn) {

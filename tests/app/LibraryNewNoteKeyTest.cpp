@@ -7,7 +7,7 @@
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
@@ -40,7 +40,7 @@ TEST(LibraryNewNoteKey, CtrlNInTheLibraryMakesTheNoteThereUntilTheWindowCloses)
     NoteWindowManager &manager = *delegate.windowManager();
     NoteStore &store = *delegate.store();
 
-    manager.shell().openLibrary();
+    manager.shellApplication().openLibrary();
     QPointer<LibraryWindow> library = newNoteKeyLibraryWindow();
     ASSERT_NE(library, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return library->isVisible(); }));

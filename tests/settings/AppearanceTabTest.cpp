@@ -1,8 +1,9 @@
 #include "PrefsFixture.h"
+#include "TestShell.h"
 #include "settings/controls/AppearanceTile.h"
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/tabs/AppearanceTab.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 
 class AppearanceTabTest : public PrefsFixture
 {
@@ -11,8 +12,10 @@ class AppearanceTabTest : public PrefsFixture
 TEST_F(AppearanceTabTest, TilesAndSwatchesWriteTheirChoiceAndApplyIt)
 {
     QList<MenuBarIcon> applied;
-    adjustPrefsShell = [&applied](NoteWindowShell &shell) {
-        shell.applyMenuBarIcon = [&applied](MenuBarIcon icon) { applied << icon; };
+    adjustPrefsShell = [&applied](TestShell &shell) {
+        shell.application.applyMenuBarIcon = [&applied](MenuBarIcon icon) {
+            applied << icon;
+        };
     };
     openWindow(PrefsTab::Appearance);
     AppearanceTab &page = *tab<AppearanceTab>();

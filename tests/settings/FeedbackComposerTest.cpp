@@ -1,4 +1,5 @@
 #include "PrefsFixture.h"
+#include "TestShell.h"
 #include "model/feedback/FeedbackReport.h"
 #include "model/feedback/ProductAddresses.h"
 #include "platform/mail/MailHandoff.h"
@@ -6,7 +7,7 @@
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/feedback/FeedbackComposerView.h"
 #include "settings/feedback/FeedbackComposerWindow.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QDeadlineTimer>
@@ -247,8 +248,8 @@ TEST_F(FeedbackComposerTest, ABodyTooLongForOneArgumentGoesStraightToTheClipboar
 
 TEST_F(FeedbackComposerTest, RequestsOpenTheComposerOnTheAboutTabOnceEach)
 {
-    adjustPrefsShell = [this](NoteWindowShell &shell) {
-        shell.crashReports = &reports;
+    adjustPrefsShell = [this](TestShell &shell) {
+        shell.connections.crashReports = &reports;
     };
     startIfNeeded();
     // Posted before the window exists.

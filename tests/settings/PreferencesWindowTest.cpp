@@ -1,7 +1,8 @@
 #include "PrefsFixture.h"
+#include "TestShell.h"
 #include "settings/controls/PrefsTabButton.h"
 #include "settings/window/PrefsWindowGlide.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -32,8 +33,8 @@ protected:
     void SetUp() override
     {
         PrefsFixture::SetUp();
-        adjustPrefsShell = [this](NoteWindowShell &shell) {
-            shell.onboardingTour = &tour;
+        adjustPrefsShell = [this](TestShell &shell) {
+            shell.launch.onboardingTour = &tour;
         };
     }
     PreferencesWindow &open(std::optional<PrefsTab> requested = std::nullopt)

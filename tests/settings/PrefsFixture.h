@@ -1,11 +1,13 @@
 #pragma once
 
 #include "../stacks/StackedDesktopFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "settings/SettingsService.h"
 #include "settings/window/PreferencesWindow.h"
 #include "store/StoreLinks.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtTest/QTest>
@@ -47,9 +49,13 @@ protected:
     void startIfNeeded()
     {
         if (!desktop)
-            startStacks([this](NoteWindowShell &shell) {
-                shell.recordBreadcrumb = [this](const QString &event) { breadcrumbs << event; };
-                shell.setLaunchAtLogin = [this](bool on) { launchAtLoginCalls << on; };
+            startStacks([this](TestShell &shell) {
+                shell.connections.recordBreadcrumb = [this](const QString &event) {
+                    breadcrumbs << event;
+                };
+                shell.application.setLaunchAtLogin = [this](bool on) {
+                    launchAtLoginCalls << on;
+                };
                 if (adjustPrefsShell)
                     adjustPrefsShell(shell);
             });
@@ -98,7 +104,7 @@ protected:
 
     Rect windowFrame() const { return ScreenSpace::fromQt(QRectF(window->frameGeometry())); }
 
-    std::function<void(NoteWindowShell &)> adjustPrefsShell;
+    std::function<void(TestShell &)> adjustPrefsShell;
     RecordingSearchIndex recordedIndex;
     QStringList breadcrumbs;
     QList<bool> launchAtLoginCalls;

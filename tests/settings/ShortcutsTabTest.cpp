@@ -1,6 +1,7 @@
 #include "FakeHotKeyService.h"
 #include "FakePressMonitor.h"
 #include "PrefsFixture.h"
+#include "TestShell.h"
 #include "app/GlobalShortcutManager.h"
 #include "model/preferences/PrefsTab.h"
 #include "settings/cards/PrefsPalette.h"
@@ -9,7 +10,8 @@
 #include "settings/controls/ShortcutCaptureMonitor.h"
 #include "settings/tabs/ShortcutsTab.h"
 #include "store/NoteStore.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 
 namespace {
@@ -41,8 +43,8 @@ protected:
     void SetUp() override
     {
         PrefsFixture::SetUp();
-        adjustPrefsShell = [this](NoteWindowShell &shell) {
-            shell.globalShortcuts = &registry;
+        adjustPrefsShell = [this](TestShell &shell) {
+            shell.application.globalShortcuts = &registry;
         };
     }
     ShortcutsTab &shortcuts()
@@ -216,8 +218,8 @@ TEST_F(ShortcutsTabTest, ARowWhoseKeysAnotherProgramHoldsSaysSoUntilTheyAreHad)
     GlobalShortcutManager held(hotKeys, scheduler);
     constexpr quint8 x11N = 57; // Ctrl+Alt+N, New Note (Global)'s default
     hotKeys.taken.insert(x11N);
-    adjustPrefsShell = [&held](NoteWindowShell &shell) {
-        shell.globalShortcuts = &held;
+    adjustPrefsShell = [&held](TestShell &shell) {
+        shell.application.globalShortcuts = &held;
     };
     ShortcutsTab &page = shortcuts();
     EXPECT_EQ(page.rowNote("New Note (Global)"), "Taken by another program");
@@ -245,9 +247,9 @@ TEST_F(ShortcutsTabTest, ACombinationSeenOnlyRawIsToldAsInUseAndTheRecordingGoes
 {
     FakePressMonitor raw;
     raw.rawKeys = true;
-    adjustPrefsShell = [this, &raw](NoteWindowShell &shell) {
-        shell.globalShortcuts = &registry;
-        shell.pressMonitor = &raw;
+    adjustPrefsShell = [this, &raw](TestShell &shell) {
+        shell.application.globalShortcuts = &registry;
+        shell.display.pressMonitor = &raw;
     };
     ShortcutsTab &page = shortcuts();
     window->activateWindow();

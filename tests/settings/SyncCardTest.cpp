@@ -1,5 +1,6 @@
 #include "../windows/LaunchPromptFakes.h"
 #include "PrefsFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/AlertRequest.h"
 #include "settings/cards/SyncCard.h"
 #include "settings/controls/PrefsSwitch.h"
@@ -8,7 +9,7 @@
 #include "sync/SyncStatusLine.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "windows/launch/CloudEnableOutcome.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtWidgets/QLineEdit>
@@ -20,8 +21,8 @@ protected:
     void SetUp() override
     {
         PrefsFixture::SetUp();
-        adjustPrefsShell = [this](NoteWindowShell &shell) {
-            shell.cloudSync = &engine;
+        adjustPrefsShell = [this](TestShell &shell) {
+            shell.connections.cloudSync = &engine;
         };
     }
 

@@ -3,11 +3,12 @@
 #include "DropFixture.h"
 #include "GlowPanelRuns.h"
 #include "StackTestDesktops.h"
+#include "TestShell.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 
 // A whole stack dragged over loose notes and other stacks through the real controller, on wide
 // notes whose overlaps come out exact. The dragged stack's windows lie out of the way; each
@@ -29,7 +30,7 @@ protected:
     {
         DropFixture::SetUp();
         startDrops({a, b, loose, front, back},
-                   [this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
+                   [this](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
         for (const QUuid &id : desktop->openWindowIDs())
             window(id).virtualDesktops = &desktops;
         dragged = stackAt({{a.id, a.frame}, {b.id, b.frame}});

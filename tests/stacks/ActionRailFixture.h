@@ -4,13 +4,14 @@
 #include "FakeWindowStackProbe.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/reach/NoteWindowLends.h"
 
 // A pile of two notes with its hidden action rail, the pointer, the application's state, the
@@ -32,8 +33,8 @@ protected:
         StacksFixture::SetUp();
         seedNotes({front, back});
         probe.available = false;
-        startStacks([this](NoteWindowShell &shell) {
-            shell.windowStackProbe = &probe;
+        startStacks([this](TestShell &shell) {
+            shell.windowOrder.windowStackProbe = &probe;
             lendShellHooks(shell);
         });
         reduceMotion(false);
@@ -49,7 +50,7 @@ protected:
     }
 
     // What a test lends the window manager besides the window stack.
-    virtual void lendShellHooks(NoteWindowShell &) {}
+    virtual void lendShellHooks(TestShell &) {}
 
     void reduceMotion(bool on)
     {

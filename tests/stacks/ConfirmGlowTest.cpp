@@ -1,5 +1,6 @@
 #include "GlowPanelRuns.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
@@ -7,7 +8,7 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "widgets/popovers/AnchoredAlert.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>
@@ -31,7 +32,7 @@ protected:
     {
         back.customTextColorHex = QStringLiteral("1E90FF");
         seedNotes({front, back});
-        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
         installFakeAnimator();
         for (const NoteRecord *record : {&front, &back})
             ASSERT_TRUE(noteWindowExposed(record->id));

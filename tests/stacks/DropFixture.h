@@ -2,10 +2,11 @@
 
 #include "FakeWindowStackProbe.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/drop/StackDrops.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 // The pointer's primary button as a test holds it.
@@ -23,11 +24,11 @@ class DropFixture : public StacksFixture
 protected:
     // `alsoAdjust` puts in the test's own shell hooks.
     void startDrops(const QList<NoteRecord> &records,
-                    std::function<void(NoteWindowShell &)> alsoAdjust = {})
+                    std::function<void(TestShell &)> alsoAdjust = {})
     {
         seedNotes(records);
-        startStacks([this, alsoAdjust = std::move(alsoAdjust)](NoteWindowShell &shell) {
-            shell.windowStackProbe = &probe;
+        startStacks([this, alsoAdjust = std::move(alsoAdjust)](TestShell &shell) {
+            shell.windowOrder.windowStackProbe = &probe;
             if (alsoAdjust)
                 alsoAdjust(shell);
         });

@@ -1,12 +1,13 @@
 #include "GlowPanelRuns.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "model/stacks/StackLimits.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>
@@ -27,7 +28,7 @@ protected:
     void start(bool dark = false)
     {
         seedNotes({dragged, target, other});
-        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
         AppPreferences preferences = store->preferences();
         preferences.isDarkMode = dark;
         store->setPreferences(preferences);

@@ -1,11 +1,12 @@
 #include "StackFanBubbleFixture.h"
+#include "TestShell.h"
 #include "TestSupport.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/PrefsTab.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/services/SpringServices.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -220,7 +221,7 @@ TEST_F(FanBubbleServicesTest, FanSettingsLeavesABreadcrumbAndOpensTheFullPicture
 {
     startWithFanBubble(fanOrigin);
     QStringList breadcrumbs;
-    desktop->shell().recordBreadcrumb = [&breadcrumbs](const QString &event) {
+    desktop->shell().connections.recordBreadcrumb = [&breadcrumbs](const QString &event) {
         breadcrumbs << event;
     };
     int opened = 0;
@@ -233,7 +234,7 @@ TEST_F(FanBubbleServicesTest, FanSettingsLeavesABreadcrumbAndOpensTheFullPicture
     EXPECT_EQ(desktop->room<NotesForPreferences>().pendingPreferencesTab(), PrefsTab::FullPicture);
 
     // Without a recorder nothing is left, and the tab still opens.
-    desktop->shell().recordBreadcrumb = nullptr;
+    desktop->shell().connections.recordBreadcrumb = nullptr;
     desktop->room<NotesForPreferences>().setPendingPreferencesTab(std::nullopt);
     chooseFromMenu(2);
     EXPECT_EQ(desktop->room<NotesForPreferences>().pendingPreferencesTab(), PrefsTab::FullPicture);

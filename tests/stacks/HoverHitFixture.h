@@ -3,9 +3,10 @@
 #include "FakeStackHoverEnvironment.h"
 #include "FakeWindowStackProbe.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "editor/host/NoteWindowHost.h"
 #include "stacks/hover/PileHover.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 // A pile in two columns on the real controller, in stack order front, head, middle, back: the
@@ -27,7 +28,7 @@ protected:
     {
         const QList<NoteRecord> members = {front, head, middle, back};
         seedNotes(members);
-        startStacks([this](NoteWindowShell &shell) { shell.windowStackProbe = &probe; });
+        startStacks([this](TestShell &shell) { shell.windowOrder.windowStackProbe = &probe; });
         controller().pileHover().setHoverEnvironment(&environment);
         QList<std::pair<QUuid, Rect>> pile;
         for (const NoteRecord &record : members) {

@@ -3,10 +3,11 @@
 #include "FakeStackHoverEnvironment.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "stacks/hover/PileHover.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/reach/NoteWindowLends.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
@@ -29,9 +30,9 @@ protected:
     void startPile(const QList<NoteRecord> &loose = {}, WindowStackProbe *probe = nullptr)
     {
         seedNotes(QList<NoteRecord>{front, back} + loose);
-        startStacks([probe](NoteWindowShell &shell) {
+        startStacks([probe](TestShell &shell) {
             if (probe)
-                shell.windowStackProbe = probe;
+                shell.windowOrder.windowStackProbe = probe;
         });
         controller().pileHover().setHoverEnvironment(&environment);
         for (const NoteRecord &record : QList<NoteRecord>{front, back} + loose) {

@@ -3,10 +3,11 @@
 #include "FakeWorkspaceMonitor.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "platform/session/ManualSessionEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/window/reach/NoteWindowLends.h"
 #include "windows/window/reach/NoteWindowWidget.h"
@@ -25,7 +26,7 @@ protected:
     NoteStack *startWithStack(const QList<NoteRecord> &loose = {})
     {
         seedNotes(QList<NoteRecord>{front, back} + loose);
-        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
         controller().stackMonitoring().workspaceEvents = &workspace;
         controller().stackMonitoring().sessionEvents = &session;
         for (const NoteRecord &record : QList<NoteRecord>{front, back} + loose) {

@@ -1,9 +1,10 @@
 #include "../windows/AskedOwner.h"
 #include "NoteBubbleFixture.h"
+#include "TestShell.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/menus/SpringMenus.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -81,7 +82,7 @@ TEST_F(NoteBubbleExpandTest, ALockedNoteAsksToBeUnlockedAMomentAfterItsWindowIsB
 {
     AskedOwner owner;
     loose = sealedNote(loose, crypto);
-    startBubbles([&owner](NoteWindowShell &shell) { shell.authentication = &owner; });
+    startBubbles([&owner](TestShell &shell) { shell.deletion.authentication = &owner; });
     StackController &stacks = controller();
     collapseLoose();
 

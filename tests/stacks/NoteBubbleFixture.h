@@ -20,7 +20,7 @@ protected:
         StackPeekFixture::TearDown();
     }
 
-    void startBubbles(std::function<void(NoteWindowShell &)> alsoAdjust = {})
+    void startBubbles(std::function<void(TestShell &)> alsoAdjust = {})
     {
         startPile(std::move(alsoAdjust));
         QObject::connect(&controller(), &StackController::announced,

@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "stacks/library/SavedStackCatalogue.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>
@@ -25,8 +26,8 @@ protected:
 TEST_F(StackCatalogueTest, RevealingAnEntryOpensTheLibrary)
 {
     int libraryOpened = 0;
-    startStacks([&](NoteWindowShell &shell) {
-        shell.openLibrary = [&] {
+    startStacks([&](TestShell &shell) {
+        shell.application.openLibrary = [&] {
             ++libraryOpened;
         };
     });

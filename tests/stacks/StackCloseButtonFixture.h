@@ -2,11 +2,12 @@
 
 #include "../windows/LaunchPromptFakes.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/members/MemberMoves.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QEventLoop>
@@ -54,7 +55,7 @@ protected:
         a.title = QStringLiteral("Alpha");
         b.title = QStringLiteral("Beta");
         seedNotes({a, b});
-        startStacks([this](NoteWindowShell &shell) { shell.onboardingTour = &tour; });
+        startStacks([this](TestShell &shell) { shell.launch.onboardingTour = &tour; });
         store->setTitleVisible(a.id, true);
         store->setTitleVisible(b.id, true);
         scheduler.advanceSeconds(1);

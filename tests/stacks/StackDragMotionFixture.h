@@ -3,12 +3,13 @@
 #include "DropFixture.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/drag/StackDrag.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 // A stack of three open notes dragged through the real controller on the 1440 by 900 screen:
@@ -30,7 +31,7 @@ protected:
     {
         StacksFixture::SetUp();
         seedNotes({a, b, c});
-        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
         installFakeAnimator();
         for (int turn = 0; turn < 50 && desktop->openWindowIDs().size() < 3; ++turn)
             scheduler.advanceSeconds(0.1);

@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/chrome/NoteStackChromeState.h"
@@ -12,7 +13,7 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/services/StackTitleStripPress.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
@@ -31,7 +32,7 @@ protected:
     NoteStack *startWithStack(const QList<NoteRecord> &members, const QList<NoteRecord> &loose = {})
     {
         seedNotes(members + loose);
-        startStacks([this](NoteWindowShell &shell) { shell.windowStackProbe = &probe; });
+        startStacks([this](TestShell &shell) { shell.windowOrder.windowStackProbe = &probe; });
         QList<QUuid> ids;
         QHash<QUuid, Rect> layout;
         for (const NoteRecord &member : members) {

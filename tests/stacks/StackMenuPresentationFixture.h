@@ -5,12 +5,13 @@
 #include "PoppedStackMenu.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/reach/NoteWindowLends.h"
 
 // A pile of two open notes with its rail (hidden until `showRail`), the front note 30 pt
@@ -33,9 +34,9 @@ protected:
         StacksFixture::SetUp();
         seedNotes({front, back, loose});
         probe.available = false;
-        startStacks([this](NoteWindowShell &shell) {
-            shell.windowStackProbe = &probe;
-            shell.windowStacking = &stacking;
+        startStacks([this](TestShell &shell) {
+            shell.windowOrder.windowStackProbe = &probe;
+            shell.windowOrder.windowStacking = &stacking;
         });
         setFlightsReduceMotion([] { return false; });
         controller().pileHover().setHoverEnvironment(&environment);

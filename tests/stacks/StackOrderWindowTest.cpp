@@ -1,7 +1,8 @@
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 class StackOrderWindowTest : public StacksFixture
@@ -13,7 +14,7 @@ protected:
     void start()
     {
         seedNotes({front, back});
-        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
         for (const QUuid &id : {front.id, back.id})
             ASSERT_TRUE(noteWindowExposed(id));
     }

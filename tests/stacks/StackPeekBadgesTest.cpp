@@ -1,12 +1,13 @@
 #include "../windows/AskedOwner.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "stacks/hover/PeekBadgeActions.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/NoteStackPeekState.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbadges/StackPeekBadgeButton.h"
 #include "widgets/stackbadges/StackPeekBadgeStripView.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
@@ -24,7 +25,7 @@ protected:
     void start(const QList<NoteRecord> &members)
     {
         seedNotes(members);
-        startStacks([this](NoteWindowShell &shell) { shell.authentication = &owner; });
+        startStacks([this](TestShell &shell) { shell.deletion.authentication = &owner; });
         QList<QUuid> ids;
         for (const NoteRecord &member : members)
             ids.append(member.id);

@@ -17,7 +17,7 @@ protected:
     FakeFrameAnimator *animator = nullptr;
     NoteStack *stack = nullptr;
 
-    void startPile(std::function<void(NoteWindowShell &)> alsoAdjust = {})
+    void startPile(std::function<void(TestShell &)> alsoAdjust = {})
     {
         seedNotes({a, b, c, loose});
         startStacks(std::move(alsoAdjust));

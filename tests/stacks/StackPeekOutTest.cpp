@@ -1,6 +1,7 @@
 #include "../windows/AskedOwner.h"
 #include "FakeFrameAnimator.h"
 #include "StackPeekFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/AlertRequest.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStackOrderingFeatures.h"
@@ -11,7 +12,7 @@
 #include "stacks/peek/PeekController.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/chrome/NoteChromeStates.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/window/NoteChromeState.h"
 
 #include <QtGui/QGuiApplication>
@@ -274,7 +275,7 @@ TEST_F(StackPeekOutTest, ALockedMemberAsksToBeUnlockedOnceWhileTheAskIsOpen)
 {
     AskedOwner owner;
     b = sealedNote(b, crypto);
-    startPile([&owner](NoteWindowShell &shell) { shell.authentication = &owner; });
+    startPile([&owner](TestShell &shell) { shell.deletion.authentication = &owner; });
     const auto peekAndReturnB = [this] {
         controller().memberPeeks().peekMemberOut(b.id, *stack, false);
         landAndSettle();

@@ -4,10 +4,11 @@
 #include "LogCapture.h"
 #include "StacksFixture.h"
 #include "SwallowedPress.h"
+#include "TestShell.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/press/StackTitleTaps.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -34,7 +35,7 @@ protected:
         if (members.isEmpty())
             members = {front, back};
         seedNotes(members + QList<NoteRecord>{loose});
-        startStacks([this](NoteWindowShell &shell) { shell.windowStackProbe = &probe; });
+        startStacks([this](TestShell &shell) { shell.windowOrder.windowStackProbe = &probe; });
         controller().stackTitleTaps().doubleClickInterval = [] {
             return 0.5;
         };

@@ -1,5 +1,6 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
@@ -7,7 +8,7 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>
@@ -23,7 +24,7 @@ protected:
     NoteStack &startWithStack()
     {
         seedNotes({front, back, peeked});
-        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
         for (const QUuid &id : {front.id, back.id, peeked.id}) {
             EXPECT_TRUE(noteWindowExposed(id));
             desktop->window(id)->virtualDesktops = &desktops;

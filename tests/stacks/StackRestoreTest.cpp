@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "model/stacks/RestoredPileGeometry.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
@@ -9,7 +10,7 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>
@@ -36,13 +37,15 @@ protected:
     void launch(const QString &extraKeys, const QString &fileKeys)
     {
         seedNotes({a, b});
-        writeBytes(dataFolder() + u"/stacks.json",
-                   QStringLiteral(R"({"schemaVersion":8,"stacks":[{"id":"%1","orderedNoteIDs":["%2","%3"]%4}]%5})")
-                       .arg(stackID, a.id.toString(QUuid::WithoutBraces),
-                            b.id.toString(QUuid::WithoutBraces), extraKeys, fileKeys)
-                       .toUtf8());
-        startStacks([this](NoteWindowShell &shell) {
-            shell.makeStackController = [this](StackWindowServices &windows) {
+        writeBytes(
+            dataFolder() + u"/stacks.json",
+            QStringLiteral(
+                R"({"schemaVersion":8,"stacks":[{"id":"%1","orderedNoteIDs":["%2","%3"]%4}]%5})")
+                .arg(stackID, a.id.toString(QUuid::WithoutBraces),
+                     b.id.toString(QUuid::WithoutBraces), extraKeys, fileKeys)
+                .toUtf8());
+        startStacks([this](TestShell &shell) {
+            shell.stacks.makeStackController = [this](StackWindowServices &windows) {
                 auto made = std::make_unique<StackControllerServices>(windows);
                 QObject::connect(&made->controller(), &StackController::announced,
                                  [this](const QString &text) { announcements.append(text); });

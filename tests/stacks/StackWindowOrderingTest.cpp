@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/chrome/NoteStackChromeState.h"
@@ -13,7 +14,7 @@
 #include "widgets/popovers/AnchoredAlert.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>
@@ -32,7 +33,7 @@ protected:
     NoteStack *startWithStack()
     {
         seedNotes({front, back});
-        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
         for (const QUuid &id : {front.id, back.id}) {
             EXPECT_TRUE(noteWindowExposed(id));
             desktop->window(id)->virtualDesktops = &desktops;

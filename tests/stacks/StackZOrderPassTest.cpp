@@ -1,6 +1,7 @@
 #include "FakeWindowStackProbe.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStackMotionFeatures.h"
@@ -13,7 +14,7 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
@@ -33,9 +34,9 @@ protected:
     NoteStack *startWithStack()
     {
         seedNotes({front, middle, back});
-        startStacks([this](NoteWindowShell &shell) {
-            shell.windowStacking = &stacking;
-            shell.windowStackProbe = &probe;
+        startStacks([this](TestShell &shell) {
+            shell.windowOrder.windowStacking = &stacking;
+            shell.windowOrder.windowStackProbe = &probe;
         });
         for (const NoteRecord *record : {&front, &middle, &back}) {
             EXPECT_TRUE(noteWindowExposed(record->id));

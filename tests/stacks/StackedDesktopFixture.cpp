@@ -1,19 +1,21 @@
 #include "StackedDesktopFixture.h"
 
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "stacks/AppStacks.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
-TestDesktop &StackedDesktopFixture::startStacks(std::function<void(NoteWindowShell &)> alsoAdjust)
+TestDesktop &StackedDesktopFixture::startStacks(std::function<void(TestShell &)> alsoAdjust)
 {
-    adjustShell = [this, alsoAdjust = std::move(alsoAdjust)](NoteWindowShell &shell) {
-        shell.makeStackController = AppStacks::stackControllerMaker();
+    adjustShell = [this, alsoAdjust = std::move(alsoAdjust)](TestShell &shell) {
+        shell.stacks.makeStackController = AppStacks::stackControllerMaker();
         if (pressMonitor)
-            shell.pressMonitor = pressMonitor;
+            shell.display.pressMonitor = pressMonitor;
         if (alsoAdjust)
             alsoAdjust(shell);
     };

@@ -23,7 +23,7 @@ class StackedDesktopFixture : public WindowsFixture
 {
 protected:
     // `alsoAdjust` puts in the test's own shell hooks.
-    TestDesktop &startStacks(std::function<void(NoteWindowShell &)> alsoAdjust = {});
+    TestDesktop &startStacks(std::function<void(TestShell &)> alsoAdjust = {});
     // The bubbles, the Spring and the fan bubble as the window manager asks them.
     SpringServices &springServices();
 

@@ -1,5 +1,6 @@
 #include "TestDesktop.h"
 
+#include "TestShell.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -22,12 +23,26 @@ public:
     QPointer<FanBubblePanel> lentFanBubble;
 };
 
+TestShell familiesOf(NoteWindowShell &shell)
+{
+    return {shell, shell, shell, shell, shell, shell, shell, shell, shell};
+}
+
+NoteWindowShell lentShell(const std::function<void(TestShell &)> &lend)
+{
+    NoteWindowShell shell;
+    if (lend) {
+        TestShell families = familiesOf(shell);
+        lend(families);
+    }
+    return shell;
+}
+
 } // namespace
 
 TestDesktop::TestDesktop(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
-                         NoteWindowShell shell)
-    : m_manager(
-          std::make_unique<LendingWindowManager>(store, scheduler, defaults, std::move(shell)))
+                         const std::function<void(TestShell &)> &lend)
+    : m_manager(std::make_unique<LendingWindowManager>(store, scheduler, defaults, lentShell(lend)))
 {}
 
 TestDesktop::~TestDesktop() = default;
@@ -42,9 +57,9 @@ void TestDesktop::start()
     m_manager->start();
 }
 
-NoteWindowShell &TestDesktop::shell() const
+TestShell TestDesktop::shell() const
 {
-    return m_manager->shell();
+    return familiesOf(m_manager->shell());
 }
 
 NoteWindowServices &TestDesktop::services() const

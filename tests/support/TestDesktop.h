@@ -18,7 +18,7 @@ class NoteStore;
 class NoteWindowManager;
 class Scheduler;
 class UserDefaults;
-struct NoteWindowShell;
+struct TestShell;
 
 // What it hands out.
 class ContextMenuPanel;
@@ -48,15 +48,17 @@ struct StackMemberPlacement;
 class TestDesktop : public QObject, public NoteWindowRoomAccess
 {
 public:
+    // The shell's hooks are those `lend` fills in; every other one is left empty.
     TestDesktop(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
-                NoteWindowShell shell);
+                const std::function<void(TestShell &)> &lend = {});
     ~TestDesktop() override;
 
     NoteWindowManager &manager() const { return *m_manager; }
 
     // The launch, once.
     void start();
-    NoteWindowShell &shell() const;
+    // The hooks the manager was lent, which a test may still change.
+    TestShell shell() const;
     NoteWindowServices &services() const;
     StackWindowServices &windowsForStacks() const;
     StackServices &stack() const;

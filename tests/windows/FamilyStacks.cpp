@@ -1,7 +1,8 @@
 #include "FamilyStacks.h"
 
 #include "TestDesktop.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "TestShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/PeekedOutMembers.h"
 #include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
@@ -31,10 +32,10 @@ private:
 
 } // namespace
 
-void installFamilyStacks(NoteWindowShell &shell, std::shared_ptr<StackMembership> membership,
+void installFamilyStacks(TestShell &shell, std::shared_ptr<StackMembership> membership,
                          std::shared_ptr<PeekedOutMembers> peekedOut)
 {
-    shell.makeStackController = [membership, peekedOut](StackWindowServices &) {
+    shell.stacks.makeStackController = [membership, peekedOut](StackWindowServices &) {
         return std::make_unique<FamilyStacks>(membership, peekedOut);
     };
 }

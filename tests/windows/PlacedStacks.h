@@ -29,7 +29,7 @@ public:
     }
 
     // The manager made from `shell` gets stacks with this membership.
-    static void install(NoteWindowShell &shell)
+    static void install(TestShell &shell)
     {
         installFamilyStacks(shell, std::make_shared<PlacedStacks>());
     }

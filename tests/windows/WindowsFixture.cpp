@@ -1,8 +1,12 @@
 #include "WindowsFixture.h"
 
 #include "ProgramContextPopover.h"
+#include "TestShell.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/window/NoteWindow.h"
 
 TestDesktop &WindowsFixture::startDesktop(bool startLaunch)
@@ -29,23 +33,23 @@ TestDesktop &WindowsFixture::startDesktop(bool startLaunch)
     preferences.alwaysShowFanBubble = false;
     store->setPreferences(preferences);
 
-    NoteWindowShell shell;
-    shell.fullPictureMaker = fullPictures.maker();
-    shell.activateApplication = [this] {
-        ++activations;
-    };
-    shell.screens = [this] {
-        return screens;
-    };
-    shell.compositorRuns = [] {
-        return true;
-    };
-    shell.makesWelcomeNote = false;
-    shell.panelContent = std::make_shared<PanelContentMakers>(
-        PanelContentMakers{programContextPopoverContent(), {}});
-    if (adjustShell)
-        adjustShell(shell);
-    desktop = std::make_unique<TestDesktop>(*store, scheduler, defaults, std::move(shell));
+    desktop = std::make_unique<TestDesktop>(*store, scheduler, defaults, [this](TestShell &shell) {
+        shell.features.fullPictureMaker = fullPictures.maker();
+        shell.application.activateApplication = [this] {
+            ++activations;
+        };
+        shell.display.screens = [this] {
+            return screens;
+        };
+        shell.display.compositorRuns = [] {
+            return true;
+        };
+        shell.launch.makesWelcomeNote = false;
+        shell.features.panelContent = std::make_shared<PanelContentMakers>(
+            PanelContentMakers{programContextPopoverContent(), {}});
+        if (adjustShell)
+            adjustShell(shell);
+    });
     if (startLaunch)
         desktop->start();
     return *desktop;

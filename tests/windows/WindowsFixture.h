@@ -132,7 +132,7 @@ protected:
     CloudSyncLink *cloudSync = nullptr;
     ConflictCopyNoticesLink *conflictCopyNotices = nullptr;
     SearchIndexLink *searchIndex = nullptr;
-    std::function<void(NoteWindowShell &)> adjustShell;
+    std::function<void(TestShell &)> adjustShell;
     std::unique_ptr<NoteStore> store;
     std::unique_ptr<TestDesktop> desktop;
 };

@@ -10,7 +10,7 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/ManyNotesOpener.h"
 #include "windows/placement/ScreenArrangement.h"
@@ -60,7 +60,7 @@ bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
            command == StatusMenuCommand::ShowHiddenNotes ||
            command == StatusMenuCommand::StackOpenNotes ||
            command == StatusMenuCommand::FullPicture || command == StatusMenuCommand::RestartTour ||
-           (command == StatusMenuCommand::Library && m_manager.shell().openLibrary) ||
+           (command == StatusMenuCommand::Library && m_manager.shellApplication().openLibrary) ||
            ((command == StatusMenuCommand::Settings || command == StatusMenuCommand::Help ||
              command == StatusMenuCommand::SendFeedback) &&
             m_manager.openPreferencesAction);

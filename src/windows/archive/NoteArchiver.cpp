@@ -13,7 +13,8 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/services/OkAlert.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/SpringServices.h"
@@ -40,7 +41,7 @@ bool unchangedSinceArchived(const NoteStore &store, const NoteRecord &now,
 
 NoteArchiver::NoteArchiver(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_alerts(context.windows), m_store(context.store),
-      m_shell(context.shell)
+      m_shellFiles(context.files), m_shellConnections(context.connections)
 {}
 
 NoteArchiver::~NoteArchiver() = default;
@@ -70,15 +71,15 @@ void NoteArchiver::openFolderMakingIt(const QString &folder, const QString &fail
                     tr("Check that you can write to %1.").arg(QDir::toNativeSeparators(folder))));
         return;
     }
-    if (m_shell.linkOpener)
-        m_shell.linkOpener->openFolder(folder);
+    if (m_shellConnections.linkOpener)
+        m_shellConnections.linkOpener->openFolder(folder);
 }
 
 void NoteArchiver::revealArchivesFolder()
 {
     const QString folder = archivesFolder();
-    if (m_shell.revealFile && QDir().mkpath(folder))
-        m_shell.revealFile(folder);
+    if (m_shellFiles.revealFile && QDir().mkpath(folder))
+        m_shellFiles.revealFile(folder);
 }
 
 SerialQueue &NoteArchiver::archiveWriteQueue()
@@ -273,7 +274,7 @@ void NoteArchiver::removeArchivedNote(const QUuid &noteID)
     m_store.deleteNote(noteID, false);
     m_windows.springServices().discardNoteBubble(noteID);
     m_store.flushPendingSaves();
-    if (m_shell.scheduleUserBoundarySync)
-        m_shell.scheduleUserBoundarySync();
+    if (m_shellConnections.scheduleUserBoundarySync)
+        m_shellConnections.scheduleUserBoundarySync();
     m_windows.announce(tr("Note archived"));
 }

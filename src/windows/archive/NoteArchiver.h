@@ -18,8 +18,9 @@ class SerialQueue;
 struct ArchiveOutcome;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
 struct PendingArchiveRun;
+struct ShellConnections;
+struct ShellFiles;
 
 // Archiving: a note becomes a readable text file in the data folder's "Archives", with copies
 // of its files beside it, and leaves the desktop and the store only when that archive is
@@ -75,7 +76,8 @@ private:
     NoteWindowRegistry &m_windows;
     NoteWindowAlerts &m_alerts;
     NoteStore &m_store;
-    const NoteWindowShell &m_shell;
+    const ShellFiles &m_shellFiles;
+    const ShellConnections &m_shellConnections;
     std::unique_ptr<SerialQueue> m_archiveWriteQueue;
     std::vector<std::shared_ptr<PendingArchiveRun>> m_archiveRuns;
     // Base names chosen by a run whose assembly has not begun, across all window managers.

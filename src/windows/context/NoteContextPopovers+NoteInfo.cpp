@@ -4,7 +4,7 @@
 #include "platform/desktop/LinkOpener.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/reminders/NoteReminders.h"
 
 void NoteContextPopovers::revealObjectInNote(const QUuid &noteID, const QUuid &objectID)
@@ -16,8 +16,8 @@ void NoteContextPopovers::revealObjectInNote(const QUuid &noteID, const QUuid &o
 void NoteContextPopovers::revealAttachmentFile(const QUuid &, const QString &path)
 {
     // Shown selected in its folder, so an attachment that would run as a program never runs.
-    if (m_shell.linkOpener)
-        m_shell.linkOpener->revealFile(path);
+    if (m_shellConnections.linkOpener)
+        m_shellConnections.linkOpener->revealFile(path);
 }
 
 void NoteContextPopovers::previewAttachmentFiles(const QUuid &, const QStringList &files,

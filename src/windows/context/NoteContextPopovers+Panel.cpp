@@ -10,7 +10,8 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -28,7 +29,7 @@
 void NoteContextPopovers::fillContextPanel(ContextMenuPanel &panel, const QUuid &noteID,
                                            bool opensNoteInfo)
 {
-    const PanelContentMakers *makers = m_shell.panelContent.get();
+    const PanelContentMakers *makers = m_shellFeatures.panelContent.get();
     if (makers && makers->contextPopover && m_store.noteByID(noteID))
         makers->contextPopover(panel, *this, noteID, opensNoteInfo);
 }
@@ -37,7 +38,7 @@ bool NoteContextPopovers::offers(NotePopoverHost::Operation operation) const
 {
     switch (operation) {
     case Operation::openLibrary:
-        return bool(m_shell.openLibrary);
+        return bool(m_shellApplication.openLibrary);
     case Operation::openSettings:
         return bool(m_peers.preferencesOpener());
     case Operation::lockNote:
@@ -218,8 +219,8 @@ bool NoteContextPopovers::requestDeleteNote(const QUuid &noteID)
 
 void NoteContextPopovers::openLibrary(const QUuid &noteID)
 {
-    if (m_shell.openLibrary)
-        closePopover(noteID, m_shell.openLibrary);
+    if (m_shellApplication.openLibrary)
+        closePopover(noteID, m_shellApplication.openLibrary);
 }
 
 void NoteContextPopovers::openSettings(const QUuid &noteID)

@@ -23,7 +23,9 @@ class Scheduler;
 class TitleCommits;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellApplication;
+struct ShellConnections;
+struct ShellFeatures;
 
 // The notes' context popovers: presenting and closing them, the glue choice a popover holds
 // until it closes, and everything a popover's controls ask of its note (NotePopoverHost). What
@@ -170,7 +172,9 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellApplication &m_shellApplication;
+    const ShellFeatures &m_shellFeatures;
+    const ShellConnections &m_shellConnections;
     NoteContextPopoverPeers &m_peers;
     NoteLocks &m_locks;
     NoteDictation &m_dictation;

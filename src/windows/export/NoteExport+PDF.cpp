@@ -18,7 +18,7 @@
 #include "windows/export/pdf/PDFPageBreak.h"
 #include "windows/export/pdf/PDFPageWriter.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QPainter>
@@ -106,8 +106,8 @@ void writeNoteAsPDF(NoteExport *exporterLeft, const QUuid &noteID, MirvoTextView
     const ExportedAttachments files = exporter.exportAttachmentFiles(copy, attachments);
     if (files.names.isEmpty())
         QDir(attachments).removeRecursively();
-    if (exporter.shell().revealFile)
-        exporter.shell().revealFile(folder.path);
+    if (exporter.files().revealFile)
+        exporter.files().revealFile(folder.path);
     exporter.reportMissingAttachments(files.missingCount, noteID);
 }
 

@@ -12,7 +12,7 @@
 #include "windows/export/pdf/ExportNoteChecks.h"
 #include "windows/export/png/PNGExportWriter.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 
 #include <QtCore/QDir>
 
@@ -69,8 +69,8 @@ void writeNoteAsPNG(NoteExport *exporterLeft, const QUuid &noteID, MirvoTextView
         qCCritical(lcExport) << "PNG write failed for" << noteID.toString(QUuid::WithoutBraces);
         return exporter.showExportFailedAlert(ExportTexts::text("Couldn't write the PNG."));
     }
-    if (exporter.shell().revealFile)
-        exporter.shell().revealFile(destination);
+    if (exporter.files().revealFile)
+        exporter.files().revealFile(destination);
 }
 
 } // namespace

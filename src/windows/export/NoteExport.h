@@ -27,8 +27,8 @@ enum class LibraryExportFormat : quint8;
 struct ExportedAttachments;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
 struct ShareableImportResult;
+struct ShellFiles;
 
 // A note leaving the program as a file, or as text on the clipboard: PDF, PNG and Markdown into
 // a folder the user chooses, a shareable ".mirvonote" with the notes its cards link to, "Copy as
@@ -45,7 +45,7 @@ public:
     // What the writers reach once their wait is over.
     NoteWindowRegistry &windows() const { return m_windows; }
     NoteStore &store() const { return m_store; }
-    const NoteWindowShell &shell() const { return m_shell; }
+    const ShellFiles &files() const { return m_shellFiles; }
 
     // The library's "Export As…": the lock guard, an export-only window for a closed note, then
     // the format menu at the pointer.
@@ -159,5 +159,5 @@ private:
     NoteWindowIntake &m_intake;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellFiles &m_shellFiles;
 };

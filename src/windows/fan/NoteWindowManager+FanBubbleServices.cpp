@@ -2,7 +2,7 @@
 
 #include "model/preferences/PrefsTab.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -29,8 +29,8 @@ bool NoteWindowManager::canOpenPreferences() const
 void NoteWindowManager::recordBreadcrumb(const QString &event)
 {
     // The reporter keeps them; a shell without one may still want to see them.
-    if (m_shell->crashReports)
-        m_shell->crashReports->recordBreadcrumb(event);
-    if (m_shell->recordBreadcrumb)
-        m_shell->recordBreadcrumb(event);
+    if (shellConnections().crashReports)
+        shellConnections().crashReports->recordBreadcrumb(event);
+    if (shellConnections().recordBreadcrumb)
+        shellConnections().recordBreadcrumb(event);
 }

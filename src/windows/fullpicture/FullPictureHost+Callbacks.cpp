@@ -9,7 +9,8 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
@@ -113,12 +114,12 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
     });
     callbacks.onCreateNote =
         live([](Host &m) { m.m_windows.room<NewNotes>().makeNoteInFullPicture(); });
-    if (m_shell.openLibrary)
+    if (m_shellApplication.openLibrary)
         callbacks.onOpenLibrary = live([self](Host &m) {
             // Gone already: the library stays closed.
             m.hideFullPicture(fullPictureViewHideSeconds, [self] {
-                if (self && self->m_shell.openLibrary)
-                    self->m_shell.openLibrary();
+                if (self && self->m_shellApplication.openLibrary)
+                    self->m_shellApplication.openLibrary();
             });
         });
     if (m_windows.canOpenPreferences())
@@ -155,7 +156,7 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
         if (!self)
             return false;
         const AppPreferences &preferences = self->m_store.preferences();
-        const GlobalShortcutRegistry *shortcuts = self->m_shell.globalShortcuts;
+        const GlobalShortcutRegistry *shortcuts = self->m_shellApplication.globalShortcuts;
         const bool togglesFullPicture = self->hasAppLocalFullPictureMonitor() &&
                                         !(shortcuts && shortcuts->isPausedForCapture()) &&
                                         preferences.fullPictureShortcut.isPressedBy(event);
@@ -194,8 +195,8 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
     callbacks.cardActions = &m_cardNoteActions;
     // Through the program's one opener, which asks before any link but a web or mail one.
     callbacks.openLink = live([](Host &m, const QUrl &url) {
-        if (m.m_shell.linkOpener)
-            m.m_shell.linkOpener->openUrl(url);
+        if (m.m_shellConnections.linkOpener)
+            m.m_shellConnections.linkOpener->openUrl(url);
     });
     return callbacks;
 }

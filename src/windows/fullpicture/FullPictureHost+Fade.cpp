@@ -9,7 +9,8 @@
 #include "windows/fullpicture/WindowsOffScreen.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -62,7 +63,7 @@ void FullPictureHost::fadeOutNotesForFullPicture()
     fade.start(targets, fullPictureNoteFadeSeconds);
     // Without a compositor a clear window would still show: the windows go too, front first,
     // to come back in the reverse order.
-    if (!m_shell.compositorRuns()) {
+    if (!m_shellDisplay.compositorRuns()) {
         const QList<QWidget *> frontToBack = VisibleWindows::frontToBack();
         const auto depth = [&frontToBack](const NoteWindowAlphaFade::Target &target) {
             const qsizetype index = frontToBack.indexOf(target.window);
@@ -76,8 +77,9 @@ void FullPictureHost::fadeOutNotesForFullPicture()
             target.window->orderOut();
         }
         // The overview takes its picture of the desktop next: once the notes are off it.
-        WindowsOffScreen::await(m_shell.windowStackProbe ? *m_shell.windowStackProbe
-                                                         : WindowStackProbe::system(),
+        WindowsOffScreen::await(m_shellWindowOrder.windowStackProbe
+                                    ? *m_shellWindowOrder.windowStackProbe
+                                    : WindowStackProbe::system(),
                                 orderedOut, hiddenNotesLeaveLimit);
     }
     m_windows.stack().hideAllStackChrome();

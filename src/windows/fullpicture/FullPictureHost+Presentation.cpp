@@ -11,7 +11,8 @@
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/JotBarControl.h"
@@ -49,7 +50,7 @@ void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int
             presentAgain();
         return;
     }
-    if (!m_shell.fullPictureMaker)
+    if (!m_shellFeatures.fullPictureMaker)
         return;
 
     FullPictureOverview::Setup setup;
@@ -76,8 +77,8 @@ void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int
     if (const std::optional<ScreenInfo> screen = m_windows.screens().screenUnderPointer())
         setup.screen = *screen;
 
-    m_fullPictureController =
-        m_shell.fullPictureMaker->makeFullPictureOverview(std::move(setup), fullPictureCallbacks());
+    m_fullPictureController = m_shellFeatures.fullPictureMaker->makeFullPictureOverview(
+        std::move(setup), fullPictureCallbacks());
     if (!m_fullPictureController)
         return;
     // Used again: the cards' bodies stay cached.
@@ -97,8 +98,8 @@ void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int
 
 ActiveDesktopWindow &FullPictureHost::activeDesktop() const
 {
-    return m_shell.activeDesktopWindow ? *m_shell.activeDesktopWindow
-                                       : ActiveDesktopWindow::system();
+    return m_shellDisplay.activeDesktopWindow ? *m_shellDisplay.activeDesktopWindow
+                                              : ActiveDesktopWindow::system();
 }
 
 bool FullPictureHost::isVisibleOnActiveSpace(const NoteWindow &window) const

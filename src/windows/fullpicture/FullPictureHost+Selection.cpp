@@ -8,7 +8,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/PeekedOutMembers.h"
 #include "windows/services/StackMembership.h"
@@ -145,8 +145,9 @@ void FullPictureHost::refreshFullPictureAfterStaleSelection()
 
 bool FullPictureHost::isWindowUncoveredAtCenter(const NoteWindow &window) const
 {
-    const WindowStackProbe &probe =
-        m_shell.windowStackProbe ? *m_shell.windowStackProbe : WindowStackProbe::system();
+    const WindowStackProbe &probe = m_shellWindowOrder.windowStackProbe
+                                        ? *m_shellWindowOrder.windowStackProbe
+                                        : WindowStackProbe::system();
     const std::optional<WindowStack> desktop = probe.read();
     const quint64 ownID = quint64(window.internalWinId());
     if (!desktop || ownID == 0)

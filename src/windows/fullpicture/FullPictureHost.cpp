@@ -3,7 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/services/FullPictureKeyMonitor.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/FullPictureShortcut.h"
@@ -16,7 +16,9 @@ FullPictureHost::FullPictureHost(const NoteWindowRoomContext &context, FullPictu
                                  NotePreviews &previews, CardNoteActions &cardActions,
                                  NoteInserts &inserts)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
+      m_defaults(context.defaults), m_shellApplication(context.application),
+      m_shellDisplay(context.display), m_shellWindowOrder(context.windowOrder),
+      m_shellFeatures(context.features), m_shellConnections(context.connections), m_peers(peers),
       m_notePreviews(previews), m_cardNoteActions(cardActions), m_inserts(inserts)
 {}
 
@@ -72,8 +74,8 @@ void FullPictureHost::installAppLocalFullPictureMonitor(const CapturedShortcut &
     const QPointer<FullPictureHost> self(this);
     m_appLocalFullPictureMonitor = new FullPictureKeyMonitor(
         [self] {
-            return !self || (self->m_shell.globalShortcuts &&
-                             self->m_shell.globalShortcuts->isPausedForCapture());
+            return !self || (self->m_shellApplication.globalShortcuts &&
+                             self->m_shellApplication.globalShortcuts->isPausedForCapture());
         },
         [self] {
             if (self)

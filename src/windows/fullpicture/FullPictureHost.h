@@ -38,8 +38,12 @@ struct NotePreview;
 struct NoteRecord;
 struct NoteReminderRecurrence;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
 struct ScreenInfo;
+struct ShellApplication;
+struct ShellConnections;
+struct ShellDisplay;
+struct ShellFeatures;
+struct ShellWindowOrder;
 
 // The Full Picture overview: toggling and presenting it, the notes faded out behind it and
 // the keyboard lent to it, its dismissal, the cards chosen in it and the notes they open, the
@@ -207,7 +211,11 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const NoteWindowShell &m_shell;
+    const ShellApplication &m_shellApplication;
+    const ShellDisplay &m_shellDisplay;
+    const ShellWindowOrder &m_shellWindowOrder;
+    const ShellFeatures &m_shellFeatures;
+    const ShellConnections &m_shellConnections;
     FullPictureHostPeers &m_peers;
     NotePreviews &m_notePreviews;
     CardNoteActions &m_cardNoteActions;

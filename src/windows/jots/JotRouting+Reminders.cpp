@@ -9,7 +9,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/reminders/NoteReminders.h"
 
 void JotRouting::addJotReminder(const QUuid &noteID, const QString &jotText,
@@ -22,7 +22,7 @@ void JotRouting::addJotReminder(const QUuid &noteID, const QString &jotText,
         textView ? textView->string() : m_store.noteByID(noteID).value_or(NoteRecord{}).text;
     static const InlineReminderPhrases inlinePhrases;
     const ReminderPhraseLocator &phrases =
-        m_shell.reminderPhrases ? *m_shell.reminderPhrases : inlinePhrases;
+        m_shellFeatures.reminderPhrases ? *m_shellFeatures.reminderPhrases : inlinePhrases;
     const JotReminderPlacement::Placement placement = JotReminderPlacement::place(
         noteText, insertedRange, jotText, inlineEmbed, phrases, m_scheduler.clock().now());
 

@@ -23,7 +23,7 @@
 
 JotRouting::JotRouting(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shell(context.shell)
+      m_shellFeatures(context.features)
 {}
 
 void JotRouting::sortNotesByLastViewed(QList<NoteRecord> &notes)

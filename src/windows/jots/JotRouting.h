@@ -8,7 +8,7 @@ class NoteStore;
 class NoteWindowRegistry;
 class Scheduler;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellFeatures;
 struct TextRange;
 
 // Jots: a jot goes into its note's open editor, else into the stored record, and its reminder
@@ -60,5 +60,5 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellFeatures &m_shellFeatures;
 };

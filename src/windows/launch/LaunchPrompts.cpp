@@ -11,7 +11,8 @@
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -20,7 +21,8 @@
 
 LaunchPrompts::LaunchPrompts(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shell(context.shell)
+      m_defaults(context.defaults), m_shellConnections(context.connections),
+      m_shellLaunch(context.launch)
 {}
 
 void LaunchPrompts::scheduleLaunchPrompts()
@@ -40,9 +42,9 @@ void LaunchPrompts::scheduleLaunchPrompts()
         !gated.hasSeenSyncPrompt)
         deliverLaunchPrompt(cloudOfferDelaySeconds, [this] { presentSyncOffer(); });
 
-    if (m_shell.externalQuitNoticeIsDue && m_shell.externalQuitNoticeIsDue() &&
-        m_shell.showExternalQuitNotice)
-        deliverLaunchPrompt(externalQuitNoticeDelaySeconds, m_shell.showExternalQuitNotice);
+    if (m_shellLaunch.externalQuitNoticeIsDue && m_shellLaunch.externalQuitNoticeIsDue() &&
+        m_shellLaunch.showExternalQuitNotice)
+        deliverLaunchPrompt(externalQuitNoticeDelaySeconds, m_shellLaunch.showExternalQuitNotice);
 
     if (CrashReportSource *reports = m_windows.crashReports()) {
         if (reports->didCrashLastLaunch())
@@ -165,10 +167,10 @@ void LaunchPrompts::presentCrashReportPrompt()
 
 void LaunchPrompts::enableCloudSyncFromOffer()
 {
-    if (!m_shell.cloudSync)
+    if (!m_shellConnections.cloudSync)
         return;
     QPointer<LaunchPrompts> self(this);
-    m_shell.cloudSync->enable([self](const CloudSyncEnableResult::Value &result) {
+    m_shellConnections.cloudSync->enable([self](const CloudSyncEnableResult::Value &result) {
         if (!self)
             return;
         self->m_windows.room<LaunchSequence>().performWhenScreenIsClear(

@@ -13,7 +13,8 @@ class NoteWindowRegistry;
 class Scheduler;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellConnections;
+struct ShellLaunch;
 
 // What the launch asks the user: the welcome picker or the tour, then the cloud sync offer, the
 // crash prompt and the external quit notice, each at its delay and then once the screen is
@@ -48,6 +49,7 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const NoteWindowShell &m_shell;
+    const ShellConnections &m_shellConnections;
+    const ShellLaunch &m_shellLaunch;
     QList<std::function<void()>> m_dueLaunchPrompts;
 };

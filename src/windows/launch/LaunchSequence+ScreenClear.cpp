@@ -3,7 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/JotBarControl.h"
 
 #include <QtWidgets/QApplication>
@@ -20,7 +20,7 @@ bool LaunchSequence::isScreenClear() const
     // An alert would take the keys of a jot being typed.
     if (const JotBarControl *jotBar = m_windows.jotBar(); jotBar && jotBar->isVisible())
         return false;
-    return !m_shell.overlayIsUp || !m_shell.overlayIsUp();
+    return !m_shellLaunch.overlayIsUp || !m_shellLaunch.overlayIsUp();
 }
 
 void LaunchSequence::performWhenScreenIsClear(std::function<void()> action)

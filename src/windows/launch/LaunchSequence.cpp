@@ -18,7 +18,8 @@
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
@@ -28,8 +29,9 @@ LaunchSequence::LaunchSequence(const NoteWindowRoomContext &context, LastViewedN
                                LaunchVisibility &visibility, ShellPresence &shellPresence,
                                LaunchSequencePeers &peers)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shell(context.shell), m_lastViewed(lastViewed),
-      m_visibility(visibility), m_shellPresence(shellPresence), m_peers(peers)
+      m_defaults(context.defaults), m_shellDeletion(context.deletion),
+      m_shellLaunch(context.launch), m_lastViewed(lastViewed), m_visibility(visibility),
+      m_shellPresence(shellPresence), m_peers(peers)
 {}
 
 void LaunchSequence::start()
@@ -45,8 +47,8 @@ void LaunchSequence::start()
                                   ? m_windows.room<PeekShortcut>().peek()
                                   : nullptr)
         peeks->restoreBoostedOpacities();
-    if (m_shell.recentlyDeleted)
-        m_shell.recentlyDeleted->startExpiry();
+    if (m_shellDeletion.recentlyDeleted)
+        m_shellDeletion.recentlyDeleted->startExpiry();
     m_shellPresence.applyDockIconVisibility();
     m_shellPresence.applyShortcutPreferences();
     // The desktop's appearance: followed on a later turn whenever its palette changes.
@@ -80,15 +82,15 @@ void LaunchSequence::start()
     // Reminders, countdowns, focus timers and sync wait for the launch windows to paint; a
     // reminder that fell due while the program was closed goes off then.
     LaunchPhase::afterLaunchPaint(this, [this] {
-        if (m_shell.startSchedulers)
-            m_shell.startSchedulers();
+        if (m_shellLaunch.startSchedulers)
+            m_shellLaunch.startSchedulers();
         StartupTrace::mark("finish schedulers started");
         if (m_store.isCloudSyncAvailable() && m_store.preferences().cloudSyncEnabled)
             m_store.cloudSync()->start();
     });
     // Only named here: the cache is made with the first fetch.
-    if (!m_shell.networkCacheFolder.isEmpty())
-        SharedNetworkAccess::setCacheFolder(m_shell.networkCacheFolder);
+    if (!m_shellLaunch.networkCacheFolder.isEmpty())
+        SharedNetworkAccess::setCacheFolder(m_shellLaunch.networkCacheFolder);
     qCInfo(lcWindows).noquote() << QStringLiteral("window manager started: %1 notes, %2 open")
                                        .arg(m_store.notes().size())
                                        .arg(m_windows.openWindowIDs().size() +

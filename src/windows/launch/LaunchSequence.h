@@ -16,7 +16,8 @@ class Scheduler;
 class ShellPresence;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellDeletion;
+struct ShellLaunch;
 
 // The launch: reopens the notes that were open and applies the shell preferences, then queues
 // the rest. The welcome note opens in front, or clear and click-through while it waits behind
@@ -83,7 +84,8 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const NoteWindowShell &m_shell;
+    const ShellDeletion &m_shellDeletion;
+    const ShellLaunch &m_shellLaunch;
     LastViewedNote &m_lastViewed;
     LaunchVisibility &m_visibility;
     ShellPresence &m_shellPresence;

@@ -1,7 +1,9 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "sync/CloudSyncEnabling.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PanelContentMakers.h"
@@ -19,21 +21,21 @@ template<class StandIn, class Service> Service &lentOrStandIn(Service *lent)
 
 OnboardingTour &NoteWindowManager::onboardingTour() const
 {
-    return lentOrStandIn<OnboardingTour>(m_shell->onboardingTour);
+    return lentOrStandIn<OnboardingTour>(shellLaunch().onboardingTour);
 }
 
 bool NoteWindowManager::isCloudSyncAvailable() const
 {
-    return m_shell->cloudSync && m_shell->cloudSync->isAvailable();
+    return shellConnections().cloudSync && shellConnections().cloudSync->isAvailable();
 }
 
 CrashReportSource *NoteWindowManager::crashReports() const
 {
-    return m_shell->crashReports;
+    return shellConnections().crashReports;
 }
 
 bool NoteWindowManager::offersReminderPanel() const
 {
-    return m_shell->titleBadgeServices != nullptr ||
-           (m_shell->panelContent && m_shell->panelContent->reminderPanel);
+    return shellFeatures().titleBadgeServices != nullptr ||
+           (shellFeatures().panelContent && shellFeatures().panelContent->reminderPanel);
 }

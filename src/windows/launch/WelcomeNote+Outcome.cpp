@@ -5,7 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/services/WelcomePicker.h"
@@ -45,8 +45,8 @@ void WelcomeNote::presentWelcomePicker()
             self->confirmWelcomeSetup(choices, skipTour);
     };
     // A harness without a picker: nothing else would reveal the welcome note held back for it.
-    m_welcomePickerOpen =
-        m_shell.welcomePicker && m_shell.welcomePicker->present(initial, std::move(actions));
+    m_welcomePickerOpen = m_shellLaunch.welcomePicker &&
+                          m_shellLaunch.welcomePicker->present(initial, std::move(actions));
     if (!m_welcomePickerOpen)
         revealDeferredWelcomeNote();
 }

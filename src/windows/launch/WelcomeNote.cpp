@@ -17,8 +17,8 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/PreferenceAssignment.h"
 
@@ -49,14 +49,14 @@ QColor qtColor(const Rgb &colour)
 
 WelcomeNote::WelcomeNote(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shell(context.shell)
+      m_shellLaunch(context.launch)
 {}
 
 std::optional<QUuid> WelcomeNote::ensureWelcomeNote()
 {
     // An empty store is a first start, whatever the flag says: a desktop without a single
     // note would leave the user with nothing to click.
-    if (m_store.notes().isEmpty() && m_shell.makesWelcomeNote)
+    if (m_store.notes().isEmpty() && m_shellLaunch.makesWelcomeNote)
         return createWelcomeNote();
     if (!m_store.notes().isEmpty() && !m_store.preferences().hasShownWelcomeNote)
         assignPreference(m_store, &AppPreferences::hasShownWelcomeNote, true);

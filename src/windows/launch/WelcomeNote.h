@@ -10,7 +10,7 @@ class NoteWindowRegistry;
 class Scheduler;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellLaunch;
 struct WelcomeSetupChoices;
 enum class CloseButtonXStyle;
 enum class WelcomeThemeChoice;
@@ -64,6 +64,6 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellLaunch &m_shellLaunch;
     bool m_welcomePickerOpen = false;
 };

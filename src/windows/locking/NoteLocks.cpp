@@ -18,7 +18,7 @@
 
 NoteLocks::NoteLocks(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shell(context.shell)
+      m_shellDeletion(context.deletion)
 {}
 
 bool NoteLocks::offersNoteLocking() const

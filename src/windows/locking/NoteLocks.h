@@ -18,7 +18,7 @@ class NoteWindowRegistry;
 class Scheduler;
 struct DeletedNoteEntry;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellDeletion;
 
 // Locked notes. A locked note's body is stored only sealed; after the owner authenticated it
 // stays open until it is locked again, its window closes, the program quits, or it was idle for
@@ -113,7 +113,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellDeletion &m_shellDeletion;
     QHash<QUuid, Clock::Instant> m_unlockTimestamps;
     QHash<QUuid, quint64> m_unlockedContentRevisions;
     QHash<QUuid, int> m_scrollOffsetBeforeLock;

@@ -5,7 +5,7 @@
 #include "windows/manager/TargetedWindowActivationPolicy.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
@@ -33,13 +33,14 @@ bool isNonActivatingNoteWindow(const QWidget *target)
 } // namespace
 
 NoteActivation::NoteActivation(const NoteWindowRoomContext &context)
-    : m_windows(context.windows), m_scheduler(context.scheduler), m_shell(context.shell)
+    : m_windows(context.windows), m_scheduler(context.scheduler),
+      m_shellApplication(context.application)
 {}
 
 bool NoteActivation::isApplicationActive() const
 {
-    if (m_shell.applicationIsActive)
-        return m_shell.applicationIsActive();
+    if (m_shellApplication.applicationIsActive)
+        return m_shellApplication.applicationIsActive();
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 

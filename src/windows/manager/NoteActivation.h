@@ -12,7 +12,7 @@ class NoteWindowRegistry;
 class QWidget;
 class Scheduler;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellApplication;
 
 // Bringing a window forward, the program activated only where it must be: note windows take
 // the keyboard without bringing the rest of the program forward. Main thread only.
@@ -41,5 +41,5 @@ public:
 private:
     NoteWindowRegistry &m_windows;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellApplication &m_shellApplication;
 };

@@ -19,7 +19,7 @@ class Scheduler;
 struct CodeSnippet;
 struct InlineChecklist;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellConnections;
 
 // The flush that brings the disk up to date: the last one before quitting and every one a
 // reader of a note triggers. Its steps run in order, and every step runs even after one failed.
@@ -81,7 +81,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellConnections &m_shellConnections;
     NoteFlushPeers &m_peers;
     NoteContextPopovers &m_popovers;
     std::unique_ptr<EditorCommitList> m_editorCommits;

@@ -1,6 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/window/NoteWindow.h"
 
@@ -16,6 +16,6 @@ QList<QUuid> NoteWindowManager::noteWindowIDs() const
 
 void NoteWindowManager::openLibrary()
 {
-    if (m_shell->openLibrary)
-        m_shell->openLibrary();
+    if (shellApplication().openLibrary)
+        shellApplication().openLibrary();
 }

@@ -9,7 +9,7 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -21,8 +21,8 @@
 TitleRailHub &NoteWindowManager::titleRailHub()
 {
     if (!m_titleRailHub) {
-        TitleRailEnvironment &environment = m_shell->titleRailEnvironment
-                                                ? *m_shell->titleRailEnvironment
+        TitleRailEnvironment &environment = shellDisplay().titleRailEnvironment
+                                                ? *shellDisplay().titleRailEnvironment
                                                 : TitleRailEnvironment::system();
         m_titleRailHub = new TitleRailHub(
             m_scheduler, environment,

@@ -53,6 +53,13 @@ struct NoteWindowRooms;
 struct NoteWindowShell;
 struct ScreenLayout;
 struct ReminderAnchorContext;
+struct ShellApplication;
+struct ShellConnections;
+struct ShellDisplay;
+struct ShellFeatures;
+struct ShellFiles;
+struct ShellLaunch;
+struct ShellStacks;
 struct ShownTitleRail;
 struct StackMemberPlacement;
 
@@ -94,6 +101,14 @@ public:
     Scheduler &scheduler() const { return m_scheduler; }
     UserDefaults &userDefaults() const { return m_defaults; }
     Shell &shell() { return *m_shell; }
+    // The shell's hooks by family (windows/manager/rooms/shell/), for what uses one of them.
+    const ShellApplication &shellApplication() const;
+    const ShellDisplay &shellDisplay() const;
+    const ShellFiles &shellFiles() const;
+    const ShellFeatures &shellFeatures() const;
+    const ShellConnections &shellConnections() const;
+    const ShellLaunch &shellLaunch() const;
+    const ShellStacks &shellStacks() const;
 
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID);
     bool isNoteUnlocked(const QUuid &noteID) const;

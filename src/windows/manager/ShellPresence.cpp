@@ -12,7 +12,8 @@
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/services/FullPictureShortcut.h"
@@ -41,30 +42,32 @@ std::optional<CapturedShortcut> bound(const CapturedShortcut &shortcut)
     return shortcut.isEmpty() ? std::nullopt : std::optional(shortcut);
 }
 
-ActiveDesktopWindow &desktopActiveWindow(const NoteWindowShell &shell)
+ActiveDesktopWindow &desktopActiveWindow(const ShellDisplay &display)
 {
-    return shell.activeDesktopWindow ? *shell.activeDesktopWindow : ActiveDesktopWindow::system();
+    return display.activeDesktopWindow ? *display.activeDesktopWindow
+                                       : ActiveDesktopWindow::system();
 }
 
 } // namespace
 
 ShellPresence::ShellPresence(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shell(context.shell),
+      m_shellApplication(context.application), m_shellDisplay(context.display),
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
-                                                         &desktopActiveWindow(m_shell))),
+                                                         &desktopActiveWindow(m_shellDisplay))),
       m_jotDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
-                                                    &desktopActiveWindow(m_shell), m_shell.tapHold))
+                                                    &desktopActiveWindow(m_shellDisplay),
+                                                    m_shellApplication.tapHold))
 {}
 
 void ShellPresence::applyShortcutPreferences()
 {
     const AppPreferences &preferences = m_store.preferences();
-    if (m_shell.setLaunchAtLogin)
-        m_shell.setLaunchAtLogin(preferences.launchAtLogin);
+    if (m_shellApplication.setLaunchAtLogin)
+        m_shellApplication.setLaunchAtLogin(preferences.launchAtLogin);
     const QPointer<ShellPresence> self(this);
     const CapturedShortcut &fullPicture = preferences.fullPictureShortcut;
-    if (m_shell.globalShortcuts) {
+    if (m_shellApplication.globalShortcuts) {
         QList<GlobalShortcutBinding> bindings;
         // First, so that a key the user gave one of the Shortcuts tab's rows wins over it.
         bindings.append({jotBarHotKey, bound(preferences.jotShortcut),
@@ -99,7 +102,7 @@ void ShellPresence::applyShortcutPreferences()
                                  self->stackVisibleNotesFromShortcut();
                          },
                          false, false, tr("Stack Notes")});
-        m_shell.globalShortcuts->registerBindings(bindings);
+        m_shellApplication.globalShortcuts->registerBindings(bindings);
         Q_EMIT m_windows.room<NotesForPreferences>().globalShortcutsRegistered();
     }
     m_windows.room<FullPictureHost>().installAppLocalFullPictureMonitor(fullPicture);
@@ -115,10 +118,10 @@ void ShellPresence::applyShortcutPreferences()
 
 void ShellPresence::applyMenuBarPresence()
 {
-    if (m_shell.setMenuBarVisibility)
-        m_shell.setMenuBarVisibility(true);
-    if (m_shell.applyMenuBarIcon)
-        m_shell.applyMenuBarIcon(m_store.preferences().menuBarIcon);
+    if (m_shellApplication.setMenuBarVisibility)
+        m_shellApplication.setMenuBarVisibility(true);
+    if (m_shellApplication.applyMenuBarIcon)
+        m_shellApplication.applyMenuBarIcon(m_store.preferences().menuBarIcon);
 }
 
 void ShellPresence::syncDarkModeWithSystem()

@@ -8,7 +8,8 @@ class NoteWindowRegistry;
 class Scheduler;
 class TaskbarPresence;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellApplication;
+struct ShellDisplay;
 
 // How the program shows on the desktop beyond its notes: the global shortcuts and the double
 // taps that open the jot bar and the fan, the tray icon, the program's icon in the note colour
@@ -43,7 +44,8 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellApplication &m_shellApplication;
+    const ShellDisplay &m_shellDisplay;
     // Made on the first apply of the app icon switch.
     TaskbarPresence *m_taskbarPresence = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;

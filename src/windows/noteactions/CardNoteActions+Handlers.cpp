@@ -17,7 +17,7 @@
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/notes/NoteListUpdates.h"
 
 #include <QtCore/QPointer>
@@ -101,8 +101,8 @@ void CardNoteActions::setPreviewChecklistItemText(const QUuid &noteID, const QUu
     const QString cut = text.left(InlineChecklistItem::maximumTextLength);
     if (!itemID) {
         if (checklist->items.size() >= previewChecklistItemLimit) {
-            if (m_shell.beep)
-                m_shell.beep();
+            if (m_shellFiles.beep)
+                m_shellFiles.beep();
             return;
         }
         checklist->items.append(InlineChecklistItem::make(cut));

@@ -15,7 +15,8 @@ class ShortcutsBridge;
 struct FloatingImage;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellConnections;
+struct ShellFiles;
 
 // What a note's card in the Full Picture or the library does to its note: an object mini's
 // controls, inline tallies, checklist rows, opening the note at an object, a footnote or a
@@ -84,7 +85,8 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellFiles &m_shellFiles;
+    const ShellConnections &m_shellConnections;
     NoteDictation &m_dictation;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;

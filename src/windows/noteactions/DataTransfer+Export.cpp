@@ -7,7 +7,7 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDate>
@@ -17,14 +17,14 @@
 
 DataTransfer::DataTransfer(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shell(context.shell)
+      m_defaults(context.defaults), m_shellFiles(context.files)
 {}
 
 void DataTransfer::exportNoteData()
 {
     if (m_isExportingData) {
-        if (m_shell.beep)
-            m_shell.beep();
+        if (m_shellFiles.beep)
+            m_shellFiles.beep();
         return;
     }
     if (!m_windows.room<NoteFlush>().flushAllEditors(false)) {
@@ -33,8 +33,8 @@ void DataTransfer::exportNoteData()
     }
     const QString stamp = DataArchive::dateStamp(QDate::currentDate());
     const std::optional<QString> destination =
-        m_shell.chooseExportDestination
-            ? m_shell.chooseExportDestination(DataArchive::proposedFileName(stamp))
+        m_shellFiles.chooseExportDestination
+            ? m_shellFiles.chooseExportDestination(DataArchive::proposedFileName(stamp))
             : std::nullopt;
     if (!destination || destination->isEmpty())
         return;
@@ -68,11 +68,11 @@ void DataTransfer::finishDataExport(const QString &failure, const QString &desti
 {
     m_isExportingData = false;
     if (failure.isEmpty()) {
-        if (m_shell.revealFile)
-            m_shell.revealFile(destination);
+        if (m_shellFiles.revealFile)
+            m_shellFiles.revealFile(destination);
     } else {
-        if (m_shell.beep)
-            m_shell.beep();
+        if (m_shellFiles.beep)
+            m_shellFiles.beep();
         AlertRequest alert;
         alert.style = AlertRequest::Style::Warning;
         alert.message = tr("Export Failed");

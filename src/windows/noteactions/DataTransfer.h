@@ -8,7 +8,7 @@ class NoteWindowRegistry;
 class Scheduler;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellFiles;
 
 // The data folder as a whole. Export packs it into a zip archive at a place the user chooses,
 // from a snapshot taken after the editors are flushed. Import puts a backup's data folder in
@@ -38,7 +38,7 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const NoteWindowShell &m_shell;
+    const ShellFiles &m_shellFiles;
     bool m_isExportingData = false;
     bool m_isImportingData = false;
 };

@@ -7,7 +7,7 @@
 #include "store/StoreLinks.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/ShellPresence.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -65,7 +65,7 @@ void NoteWindowManager::resetApp()
     room<ShellPresence>().applyShortcutPreferences();
 
     m_scheduler.schedule(std::chrono::milliseconds(relaunchDelayMs), this, [this] {
-        if (m_shell->relaunch)
-            m_shell->relaunch(Shell::RelaunchPath::ThroughQuit);
+        if (shellFiles().relaunch)
+            shellFiles().relaunch(ShellFiles::RelaunchPath::ThroughQuit);
     });
 }

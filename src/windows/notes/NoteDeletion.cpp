@@ -14,7 +14,8 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
@@ -36,7 +37,8 @@ bool isBlankNote(const NoteRecord &note, const QList<FloatingImage> &defaultImag
 
 NoteDeletion::NoteDeletion(const NoteWindowRoomContext &context, NoteArchiver &archiver)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shell(context.shell), m_archiver(archiver)
+      m_shellDeletion(context.deletion), m_shellConnections(context.connections),
+      m_archiver(archiver)
 {}
 
 NoteDeletion::~NoteDeletion() = default;
@@ -77,8 +79,9 @@ bool NoteDeletion::removeNote(const QUuid &noteID)
     // A locked note's body is sealed away: its empty fields say nothing about what it holds.
     const bool keepCopy = !note->holdsNothingToKeep(defaultImagesOf(m_store));
     if (keepCopy && !note->isLocked && m_store.preferences().autoArchiveOnDelete &&
-        !(m_shell.archiveNote ? m_shell.archiveNote(*note)
-                              : m_archiver.archiveNotes({m_store.materializedRecord(*note)}, {}))) {
+        !(m_shellDeletion.archiveNote
+              ? m_shellDeletion.archiveNote(*note)
+              : m_archiver.archiveNotes({m_store.materializedRecord(*note)}, {}))) {
         qCWarning(lcWindows) << "delete refused: the archive copy failed";
         return false;
     }
@@ -91,17 +94,18 @@ bool NoteDeletion::removeNote(const QUuid &noteID)
     m_windows.springServices().discardNoteBubble(noteID);
     // A deletion is written at once, not after the save's debounce.
     m_store.flushPendingSaves();
-    if (m_shell.scheduleUserBoundarySync)
-        m_shell.scheduleUserBoundarySync();
+    if (m_shellConnections.scheduleUserBoundarySync)
+        m_shellConnections.scheduleUserBoundarySync();
     return true;
 }
 
 bool NoteDeletion::moveNoteToRecentlyDeleted(const NoteRecord &note)
 {
     QString failure;
-    if (!m_shell.recentlyDeleted) {
+    if (!m_shellDeletion.recentlyDeleted) {
         qCWarning(lcWindows) << "delete refused: nowhere to keep the note";
-    } else if (const auto kept = m_shell.recentlyDeleted->moveIn(note, m_scheduler.clock().now());
+    } else if (const auto kept =
+                   m_shellDeletion.recentlyDeleted->moveIn(note, m_scheduler.clock().now());
                !kept) {
         qCWarning(lcWindows) << "delete refused: Recently Deleted could not keep the note";
         failure = kept.error().describe();

@@ -11,7 +11,8 @@ class NoteWindowRegistry;
 class Scheduler;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellConnections;
+struct ShellDeletion;
 
 // Deleting notes and folders. A deleted note is kept in Recently Deleted unless it holds nothing
 // at all; a locked note is left alone until the device owner authenticated. The questions before
@@ -57,7 +58,8 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellDeletion &m_shellDeletion;
+    const ShellConnections &m_shellConnections;
     NoteArchiver &m_archiver;
 
     // Deletes without the locked-note check: the caller has authenticated the owner.

@@ -5,7 +5,7 @@
 #include "windows/insert/NoteInserts.h"
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowLookup.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/pickers/PickerScreen.h"
 #include "windows/pickers/PickerSurface.h"
@@ -53,7 +53,7 @@ void SlashCommands::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anc
         return;
     const QList<NoteRecord> notes = embedCandidates(m_store, noteID);
 
-    auto *picker = new SlashEmbedPicker(*noteWindow, textView, m_shell.pressMonitor,
+    auto *picker = new SlashEmbedPicker(*noteWindow, textView, m_shellDisplay.pressMonitor,
                                         SlashPicker::Keyboard::Takes);
     const QPointer<SlashCommands> self(this);
     const QPointer<SlashPicker> shown(picker);
@@ -76,8 +76,8 @@ void SlashCommands::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anc
                 afterChoice();
         });
     const Size size = Size::from(QSizeF(EmbedNotePicker::pickerSize));
-    const Rect area =
-        visibleFrameHolding(m_shell.screens(), noteWindow->frame()).value_or(noteWindow->frame());
+    const Rect area = visibleFrameHolding(m_shellDisplay.screens(), noteWindow->frame())
+                          .value_or(noteWindow->frame());
     m_windowLookup.room<NoteWindowLevels>().placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));

@@ -4,7 +4,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/pickers/PickerScreen.h"
 #include "windows/pickers/PickerSurface.h"
@@ -37,8 +37,8 @@ void SlashCommands::showSlashFolderPicker(const QUuid &noteID, const Rect &ancho
     if (!m_store.noteByID(noteID) || !textView)
         return;
 
-    auto *picker = new SlashFolderPickerController(*noteWindow, textView, m_shell.pressMonitor,
-                                                   SlashPicker::Keyboard::Takes);
+    auto *picker = new SlashFolderPickerController(
+        *noteWindow, textView, m_shellDisplay.pressMonitor, SlashPicker::Keyboard::Takes);
     auto *model = new SlashFolderPickerModel(folderRows(m_store.preferences().folders), picker);
     model->setSelectedIndex(model->folders().isEmpty() ? 1 : 0);
     const QPointer<SlashCommands> self(this);

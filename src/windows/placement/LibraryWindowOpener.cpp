@@ -8,7 +8,7 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/placement/AuxiliaryWindowPlacement.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -50,13 +50,14 @@ bool isAuxiliaryWindow(const QWidget &window)
 } // namespace
 
 LibraryWindowOpener::LibraryWindowOpener(const NoteWindowRoomContext &context)
-    : m_windows(context.windows), m_scheduler(context.scheduler), m_shell(context.shell)
+    : m_windows(context.windows), m_scheduler(context.scheduler),
+      m_shellConnections(context.connections)
 {}
 
 void LibraryWindowOpener::showLibraryWindow(const std::function<void()> &openWindow)
 {
-    if (m_shell.scheduleUserBoundarySync)
-        m_shell.scheduleUserBoundarySync();
+    if (m_shellConnections.scheduleUserBoundarySync)
+        m_shellConnections.scheduleUserBoundarySync();
     const ScreenLayout layout = m_windows.screens();
     const std::optional<ScreenInfo> target =
         layout.screens.isEmpty() ? std::nullopt : layout.screenUnderPointer();

@@ -7,8 +7,8 @@ class NoteWindowRegistry;
 class QWidget;
 class Scheduler;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
 struct ScreenInfo;
+struct ShellConnections;
 
 // The library window on the desktop in view: an existing one comes forward on this desktop
 // (onto the pointer's display when it was hidden); otherwise `openWindow` makes it and, one
@@ -30,5 +30,5 @@ private:
 
     NoteWindowRegistry &m_windows;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellConnections &m_shellConnections;
 };

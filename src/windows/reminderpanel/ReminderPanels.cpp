@@ -11,7 +11,8 @@
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanelPlacement.h"
 #include "windows/reminderpanel/ReminderPanelWatch.h"
@@ -34,7 +35,7 @@ constexpr double toggleGuardSeconds = 0.35;
 
 ReminderPanels::ReminderPanels(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shell(context.shell)
+      m_shellDisplay(context.display), m_shellFeatures(context.features)
 {}
 
 bool ReminderPanels::anchorHasReminder(const std::optional<ReminderAnchorContext> &context,
@@ -88,8 +89,8 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
             text ? ReminderSuggestController::of(*text) : nullptr)
         suggestions->dismissConfirmPanel();
     NoteWindow *noteWindow = m_windows.window(noteID);
-    if (!noteWindow || !noteWindow->screen() || !m_shell.panelContent ||
-        !m_shell.panelContent->reminderPanel)
+    if (!noteWindow || !noteWindow->screen() || !m_shellFeatures.panelContent ||
+        !m_shellFeatures.panelContent->reminderPanel)
         return;
 
     auto *panel = new ContextMenuPanel(noteWindow);
@@ -97,7 +98,7 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
     const bool prefersLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     auto router = std::make_shared<ReminderPanelKeyRouter>();
     auto *watch = new ReminderPanelWatch(*this, m_windows, noteID, *panel, *noteWindow, router,
-                                         prefersLeft, m_shell.pressMonitor);
+                                         prefersLeft, m_shellDisplay.pressMonitor);
     const QPointer<ReminderPanelWatch> watching(watch);
     ReminderPanelRequest request;
     request.noteID = noteID;
@@ -111,7 +112,7 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
         if (watching)
             watching->reportContentHeight(height);
     };
-    m_shell.panelContent->reminderPanel(*panel, *this, request);
+    m_shellFeatures.panelContent->reminderPanel(*panel, *this, request);
     m_windows.room<NoteWindowLevels>().placePopoverWithNote(*panel, noteID);
 
     const Rect visible = m_windows.visibleFrameOf(noteWindow->frame());

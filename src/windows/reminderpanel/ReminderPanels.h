@@ -15,7 +15,8 @@ class NoteWindow;
 class NoteWindowRegistry;
 class Scheduler;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellDisplay;
+struct ShellFeatures;
 
 // The reminder panel: at most one per note, beside its window, for the whole note or one
 // anchor, optionally editing one reminder or starting from a draft. A request while the note's
@@ -69,7 +70,8 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellDisplay &m_shellDisplay;
+    const ShellFeatures &m_shellFeatures;
     QHash<QUuid, ReminderAnchor> reminderPanelOpenAnchor;
     // The anchor of each note's panel closed last, and when.
     QHash<QUuid, std::pair<std::optional<ReminderAnchor>, Clock::Instant>> reminderPanelToggleGuard;

@@ -10,7 +10,7 @@
 #include "widgets/pickers/SlashReminderNav.h"
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/pickers/PickerScreen.h"
 #include "windows/pickers/SlashPickerPlacement.h"
@@ -37,7 +37,7 @@ void NoteReminders::showSlashReminderPicker(const QUuid &noteID, const Rect &anc
     const bool hasReminder = !note->reminders.isEmpty();
     const QList<ReminderOption> options = JotReminderOptions::offeredOptions(hasReminder);
 
-    auto *picker = new SlashReminderPicker(*noteWindow, m_shell.pressMonitor);
+    auto *picker = new SlashReminderPicker(*noteWindow, m_shellDisplay.pressMonitor);
     const QPointer<NoteReminders> self(this);
     const QPointer<SlashPicker> shown(picker);
     const auto choose = [self, shown, noteID](ReminderOption option) {

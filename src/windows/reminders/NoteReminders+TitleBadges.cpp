@@ -10,7 +10,7 @@
 #include "windows/chrome/TitleStatusBadges.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/PanelContentMakers.h"
 #include "windows/services/TitleBadgeServices.h"
@@ -21,9 +21,9 @@
 
 bool NoteReminders::requestReminderPanel(const QUuid &noteID)
 {
-    if (m_shell.titleBadgeServices)
-        return m_shell.titleBadgeServices->showReminderPanel(noteID);
-    if (!m_shell.panelContent || !m_shell.panelContent->reminderPanel)
+    if (m_shellFeatures.titleBadgeServices)
+        return m_shellFeatures.titleBadgeServices->showReminderPanel(noteID);
+    if (!m_shellFeatures.panelContent || !m_shellFeatures.panelContent->reminderPanel)
         return false;
     m_windows.room<ReminderPanels>().showReminderPanel(noteID);
     return true;

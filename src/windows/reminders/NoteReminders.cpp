@@ -16,7 +16,7 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 
 #include <QtCore/QDateTime>
@@ -93,13 +93,14 @@ void markStoredText(NoteRecord &record, NoteReminder reminder, const TextRange &
 
 NoteReminders::NoteReminders(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shell(context.shell)
+      m_shellDisplay(context.display), m_shellFeatures(context.features),
+      m_shellLaunch(context.launch)
 {}
 
 void NoteReminders::resyncRemindersAfterAuthorization()
 {
-    if (m_shell.resyncRemindersAfterAuthorization)
-        m_shell.resyncRemindersAfterAuthorization();
+    if (m_shellLaunch.resyncRemindersAfterAuthorization)
+        m_shellLaunch.resyncRemindersAfterAuthorization();
 }
 
 void NoteReminders::surfaceReminder(const QUuid &noteID, const NoteReminder &reminder)

@@ -4,7 +4,7 @@
 #include "store/NoteStore.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/services/OkAlert.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/sharing/PhoneNumberEntry.h"
@@ -84,9 +84,9 @@ void NoteSharing::confirmAndSendToPhone(const QString &text, const QString &numb
 
 void NoteSharing::sendTextToPhone(const QString &text, const QString &number)
 {
-    const PhoneMessenger::Outcome outcome = m_shell.phoneMessenger
-                                                ? m_shell.phoneMessenger->send(number, text)
-                                                : PhoneMessenger::Outcome::NotAvailable;
+    const PhoneMessenger::Outcome outcome =
+        m_shellConnections.phoneMessenger ? m_shellConnections.phoneMessenger->send(number, text)
+                                          : PhoneMessenger::Outcome::NotAvailable;
     switch (outcome) {
     case PhoneMessenger::Outcome::Sent:
         return;

@@ -15,7 +15,8 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OkAlert.h"
 #include "windows/sharing/NoteShareText.h"
@@ -46,8 +47,8 @@ QString fileNameOf(const QString &title)
 
 NoteSharing::NoteSharing(const NoteWindowRoomContext &context, NoteSharingPeers &peers,
                          NoteExport &exporter)
-    : m_windows(context.windows), m_store(context.store), m_shell(context.shell), m_peers(peers),
-      m_export(exporter)
+    : m_windows(context.windows), m_store(context.store), m_shellFiles(context.files),
+      m_shellConnections(context.connections), m_peers(peers), m_export(exporter)
 {}
 
 NoteSharing::~NoteSharing() = default;
@@ -180,14 +181,14 @@ void NoteSharing::shareNote(const QUuid &noteID)
     });
     menu->addAction(tr("Email…"), this, [self, noteID] {
         const std::optional<QString> text = self ? self->noteShareText(noteID) : std::nullopt;
-        if (!text || !self->m_shell.linkOpener)
+        if (!text || !self->m_shellConnections.linkOpener)
             return;
         const std::optional<NoteRecord> record = self->m_store.noteByID(noteID);
         const QString subject = record ? record->displayTitle() : QString();
         const QUrl mail = QUrl::fromEncoded("mailto:?subject=" + QUrl::toPercentEncoding(subject) +
                                                 "&body=" + QUrl::toPercentEncoding(*text),
                                             QUrl::StrictMode);
-        (void)self->m_shell.linkOpener->openUrl(mail);
+        (void)self->m_shellConnections.linkOpener->openUrl(mail);
     });
     menu->addAction(tr("Save as Text…"), this, [self, noteID] {
         const std::optional<NoteRecord> record =
@@ -195,8 +196,8 @@ void NoteSharing::shareNote(const QUuid &noteID)
         if (!record)
             return;
         const QString proposed = fileNameOf(record->displayTitle());
-        const std::optional<QString> path = self->m_shell.chooseTextDestination
-                                                ? self->m_shell.chooseTextDestination(proposed)
+        const std::optional<QString> path = self->m_shellFiles.chooseTextDestination
+                                                ? self->m_shellFiles.chooseTextDestination(proposed)
                                                 : [&]() -> std::optional<QString> {
             const QString chosen = QFileDialog::getSaveFileName(nullptr, tr("Save as Text"),
                                                                 proposed, tr("Plain text (*.txt)"));

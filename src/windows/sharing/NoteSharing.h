@@ -16,7 +16,8 @@ class NoteStore;
 class NoteWindowRegistry;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellConnections;
+struct ShellFiles;
 
 // A note's text leaving the program: shared through our menu at the popover or the window,
 // copied, saved, mailed, or sent from the user's phone. Main thread only.
@@ -60,7 +61,8 @@ private:
 
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
-    const NoteWindowShell &m_shell;
+    const ShellFiles &m_shellFiles;
+    const ShellConnections &m_shellConnections;
     NoteSharingPeers &m_peers;
     NoteExport &m_export;
 };

@@ -5,7 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/sharing/NoteSharing.h"
@@ -65,8 +65,8 @@ void SlashCommands::performSlashAction(const InsertCommandAction &action, const 
                                open();
                            break;
                        case Verb::openLibrary:
-                           if (m_shell.openLibrary)
-                               m_shell.openLibrary();
+                           if (m_shellApplication.openLibrary)
+                               m_shellApplication.openLibrary();
                            break;
                        case Verb::sendToPhone:
                            m_sharing.sendNoteToPhone(noteID);

@@ -22,7 +22,8 @@ enum class NoteQuickAction;
 enum class NoteWindowBehavior;
 struct InsertCommandAction;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellApplication;
+struct ShellDisplay;
 
 // The insert catalogue's commands, the insert grid's buttons and the pickers that open at a
 // note's caret. `anchor` is the caret in design screen space; the zero rectangle places pickers
@@ -68,7 +69,8 @@ private:
     // What the pickers need of the windows.
     NoteWindowLookup &m_windowLookup;
     NoteStore &m_store;
-    const NoteWindowShell &m_shell;
+    const ShellApplication &m_shellApplication;
+    const ShellDisplay &m_shellDisplay;
     SlashCommandsPeers &m_peers;
     NoteInserts &m_inserts;
     NoteContextPopovers &m_popovers;

@@ -5,7 +5,6 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/pickers/FolderMultiPickerView.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
@@ -92,6 +91,6 @@ void TitleRailCoordinator::newFolderFromChip()
 
 void TitleRailCoordinator::libraryChipPressed()
 {
-    if (NoteWindowManager *manager = windowManager(); manager && manager->shell().openLibrary)
-        manager->shell().openLibrary();
+    if (NoteWindowManager *manager = windowManager())
+        manager->openLibrary();
 }

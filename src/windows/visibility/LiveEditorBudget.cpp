@@ -15,8 +15,8 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
@@ -78,8 +78,8 @@ void restoreSelection(QTextEdit &textView, std::pair<int, int> anchorAndPosition
 
 LiveEditorBudget::LiveEditorBudget(const NoteWindowRoomContext &context,
                                    LiveEditorBudgetPeers &peers)
-    : budget(liveEditorBudgetFor(context.shell.installedMemoryGiB
-                                     ? *context.shell.installedMemoryGiB
+    : budget(liveEditorBudgetFor(context.launch.installedMemoryGiB
+                                     ? *context.launch.installedMemoryGiB
                                      : InstalledMemory::gibibytes())),
       m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_peers(peers)

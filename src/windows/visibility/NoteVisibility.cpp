@@ -5,7 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/visibility/NoteVisibilityPeers.h"
 #include "windows/visibility/WindowCover.h"
@@ -17,7 +17,8 @@
 NoteVisibility::NoteVisibility(const NoteWindowRoomContext &context, LiveEditorBudget &editors,
                                HiddenNoteWork &hiddenWork, NoteVisibilityPeers &peers)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shell(context.shell), m_editors(editors), m_hiddenWork(hiddenWork), m_peers(peers)
+      m_shellWindowOrder(context.windowOrder), m_editors(editors), m_hiddenWork(hiddenWork),
+      m_peers(peers)
 {}
 
 bool NoteVisibility::isEffectivelyVisible(const NoteWindow &window) const
@@ -34,8 +35,9 @@ bool NoteVisibility::isEffectivelyVisible(const NoteWindow &window) const
 
 NoteVisibility::NoteWindowOrder NoteVisibility::visibleWindowsFrontToBack() const
 {
-    const WindowStackProbe &probe =
-        m_shell.windowStackProbe ? *m_shell.windowStackProbe : WindowStackProbe::system();
+    const WindowStackProbe &probe = m_shellWindowOrder.windowStackProbe
+                                        ? *m_shellWindowOrder.windowStackProbe
+                                        : WindowStackProbe::system();
     const std::optional<WindowStack> stack = probe.read();
     if (!stack)
         return std::nullopt;

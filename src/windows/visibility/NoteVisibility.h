@@ -20,7 +20,7 @@ class NoteWindowRegistry;
 class Scheduler;
 struct MemoryPressureEvents;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellWindowOrder;
 
 // Which note windows are seen and which are buried, and what follows from it. A note window is
 // seen when it is shown, not minimised, more than 0.05 opaque and exposed; it is buried when
@@ -92,7 +92,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellWindowOrder &m_shellWindowOrder;
     LiveEditorBudget &m_editors;
     HiddenNoteWork &m_hiddenWork;
     NoteVisibilityPeers &m_peers;

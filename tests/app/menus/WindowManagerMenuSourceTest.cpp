@@ -1,12 +1,13 @@
 #include "../windows/WindowsFixture.h"
 #include "TestFullPictureOverview.h"
+#include "TestShell.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteKeyFocus.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 class WindowManagerMenuSourceTest : public WindowsFixture
@@ -71,8 +72,8 @@ TEST_F(WindowManagerMenuSourceTest, FoldersAreListedByNameNotByTheirManualOrder)
 TEST_F(WindowManagerMenuSourceTest, MirvoLibraryRunsTheShellsOpenerOnceItHasOne)
 {
     int opened = 0;
-    adjustShell = [&](NoteWindowShell &shell) {
-        shell.openLibrary = [&] {
+    adjustShell = [&](TestShell &shell) {
+        shell.application.openLibrary = [&] {
             ++opened;
         };
     };

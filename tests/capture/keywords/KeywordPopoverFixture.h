@@ -4,6 +4,7 @@
 #include "FakePressMonitor.h"
 #include "InlineKeywordBuildRunner.h"
 #include "NoteTextViewDriver.h"
+#include "TestShell.h"
 #include "capture/keywords/KeywordPopoverPanel.h"
 #include "capture/keywords/KeywordPopoverPresenter.h"
 #include "capture/keywords/KeywordPopoverView.h"
@@ -13,7 +14,7 @@
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -49,8 +50,8 @@ protected:
         services->setShowInGraph([this](const QString &id) { graphRequests.append(id); });
         presenter =
             std::make_unique<KeywordPopoverPresenter>(*store, *services, scheduler, pressMonitor);
-        desktop->shell().keywordPopover = presenter.get();
-        desktop->shell().keywordServices = services.get();
+        desktop->shell().features.keywordPopover = presenter.get();
+        desktop->shell().features.keywordServices = services.get();
         index->rebuildNow();
     }
 

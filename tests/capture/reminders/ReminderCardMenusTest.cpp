@@ -1,12 +1,13 @@
 #include "../../windows/WindowsFixture.h"
 #include "NoteTextViewDriver.h"
+#include "TestShell.h"
 #include "capture/reminders/panel/RemindersPanelContent.h"
 #include "capture/reminders/panel/RemindersPanelView.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/PanelContentMakers.h"
@@ -25,8 +26,8 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [](NoteWindowShell &shell) {
-            shell.panelContent->reminderPanel = &fillRemindersPanel;
+        adjustShell = [](TestShell &shell) {
+            shell.features.panelContent->reminderPanel = &fillRemindersPanel;
         };
         NoteRecord other = note(u"Groceries"_s, Rect(700, 200, 300, 300));
         NoteRecord cards = note(u"cards"_s, Rect(200, 200, 360, 420));

@@ -1,6 +1,7 @@
 #include "../../objects/RecordingSoundPlayer.h"
 #include "../../windows/WindowsFixture.h"
 #include "NoteHistoryDriver.h"
+#include "TestShell.h"
 #include "capture/reminders/panel/KeyFocusRing.h"
 #include "capture/reminders/panel/ReminderFineTuneSection.h"
 #include "capture/reminders/panel/RemindersPanelContent.h"
@@ -28,7 +29,7 @@
 #include "widgets/reminders/TimeStepperField.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/context/NoteContextPopovers.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
@@ -72,8 +73,8 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [](NoteWindowShell &shell) {
-            shell.panelContent->reminderPanel = &fillRemindersPanel;
+        adjustShell = [](TestShell &shell) {
+            shell.features.panelContent->reminderPanel = &fillRemindersPanel;
         };
         const NoteRecord dentist = note(u"call the dentist tomorrow"_s, Rect(200, 200, 330, 480));
         noteID = dentist.id;

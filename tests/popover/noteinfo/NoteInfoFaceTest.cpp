@@ -1,4 +1,5 @@
 #include "../../windows/WindowsFixture.h"
+#include "TestShell.h"
 #include "objects/preview/GridQuickLookController.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
@@ -13,7 +14,8 @@
 #include "store/attachments/AttachmentFolder.h"
 #include "widgets/toolbar/DraggableToolbarIcon.h"
 #include "windows/context/NoteContextPopovers.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/TitleBadgeServices.h"
 
@@ -77,10 +79,10 @@ protected:
         if (withReminderPanel)
             record.reminders = {NoteReminder{}};
         seedNotes({record});
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.linkOpener = &opener;
+        adjustShell = [this](TestShell &shell) {
+            shell.connections.linkOpener = &opener;
             if (withReminderPanel)
-                shell.titleBadgeServices = &reminderPanel;
+                shell.features.titleBadgeServices = &reminderPanel;
         };
         startDesktop();
         const AttachmentFolder folder(store->paths().attachments);

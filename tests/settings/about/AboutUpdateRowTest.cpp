@@ -1,11 +1,12 @@
 #include "LocalUpdateFeed.h"
 #include "PrefsFixture.h"
+#include "TestShell.h"
 #include "app/AlertPresenter.h"
 #include "app/updates/UpdateController.h"
 #include "settings/about/AboutRowLink.h"
 #include "settings/about/AboutUpdateRow.h"
 #include "settings/controls/PrefsSwitch.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMessageBox>
@@ -23,8 +24,8 @@ protected:
     {
         updates = std::make_unique<UpdateController>(feed, LocalUpdateFeed::publicKey(), alerts,
                                                      defaults, scheduler);
-        adjustPrefsShell = [this](NoteWindowShell &shell) {
-            shell.softwareUpdates = updates.get();
+        adjustPrefsShell = [this](TestShell &shell) {
+            shell.connections.softwareUpdates = updates.get();
         };
         openWindow(PrefsTab::About);
         return *window->findChild<AboutUpdateRow *>();

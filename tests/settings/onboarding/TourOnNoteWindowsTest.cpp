@@ -1,8 +1,9 @@
 #include "../../windows/WindowsFixture.h"
+#include "TestShell.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "windows/manager/NoteClosing.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/window/reach/NoteWindowWidget.h"
@@ -16,7 +17,7 @@ protected:
     {
         seedNotes({first, second});
         TestDesktop &windows = startDesktop(false);
-        windows.shell().onboardingTour = &tour;
+        windows.shell().launch.onboardingTour = &tour;
         windows.start();
         tour.attach(windows.room<NotesForTour>());
         tour.setKeyboardProbe([] { return KeyboardDemoLayout(); });

@@ -1,9 +1,10 @@
 #include "ActionRailFixture.h"
 #include "FakeTitleRailEnvironment.h"
+#include "TestShell.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/window/NoteWindow.h"
 
@@ -19,7 +20,7 @@ protected:
 
     const Point onFrontTitle{650, 490};
 
-    void lendShellHooks(NoteWindowShell &shell) override
+    void lendShellHooks(TestShell &shell) override
     {
         titles.layout = screens;
         titles.reducedMotion = true;
@@ -41,7 +42,7 @@ protected:
             }
             return under;
         };
-        shell.titleRailEnvironment = &titles;
+        shell.display.titleRailEnvironment = &titles;
     }
 
     // The pointer rests at `at` for `seconds`: both rails take their samples meanwhile.

@@ -1,5 +1,6 @@
 #include "DropFixture.h"
 #include "FakeStackHoverEnvironment.h"
+#include "TestShell.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
@@ -15,7 +16,7 @@
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,7 +41,7 @@ protected:
     {
         DropFixture::SetUp();
         startDrops({a, b, c, loose},
-                   [this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
+                   [this](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
         reduceMotion(false);
         controller().pileHover().setHoverEnvironment(&environment);
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});

@@ -1,10 +1,11 @@
 #include "../../support/FakeWindowStackProbe.h"
 #include "StacksFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStrips.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -26,9 +27,9 @@ protected:
     {
         StacksFixture::SetUp();
         seedNotes({front, middle, back});
-        startStacks([this](NoteWindowShell &shell) {
-            shell.windowStacking = &stacking;
-            shell.windowStackProbe = &probe;
+        startStacks([this](TestShell &shell) {
+            shell.windowOrder.windowStacking = &stacking;
+            shell.windowOrder.windowStackProbe = &probe;
         });
         installFakeAnimator();
         stack =

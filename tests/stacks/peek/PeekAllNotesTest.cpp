@@ -2,12 +2,13 @@
 #include "../BubblesFixture.h"
 #include "../StackTestDesktops.h"
 #include "FakeWindowStackProbe.h"
+#include "TestShell.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
@@ -20,7 +21,7 @@ protected:
     void open(const QList<NoteRecord> &records)
     {
         seedNotes(records);
-        startStacks([this](NoteWindowShell &shell) { shell.windowStackProbe = &probe; });
+        startStacks([this](TestShell &shell) { shell.windowOrder.windowStackProbe = &probe; });
         const auto allShown = [&] {
             return std::ranges::all_of(records, [this](const NoteRecord &record) {
                 const NoteWindow *window = desktop->window(record.id);

@@ -1,8 +1,9 @@
 #include "../../windows/AskedOwner.h"
 #include "../BubblesFixture.h"
+#include "TestShell.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/locking/NoteLocks.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 
@@ -30,7 +31,7 @@ protected:
     void start(const QList<NoteRecord> &records)
     {
         seedNotes(records);
-        startStacks([this](NoteWindowShell &shell) { shell.authentication = &owner; });
+        startStacks([this](TestShell &shell) { shell.deletion.authentication = &owner; });
         const auto allOpen = [&] {
             return std::ranges::all_of(
                 records, [this](const NoteRecord &record) { return hasWindow(record.id); });

@@ -2,11 +2,12 @@
 
 #include "../../windows/AskedOwner.h"
 #include "../StacksFixture.h"
+#include "TestShell.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -48,7 +49,7 @@ protected:
     // A manager over the same folder and defaults, as a new run of the program.
     void startPeekManager()
     {
-        startStacks([this](NoteWindowShell &shell) { shell.authentication = &owner; });
+        startStacks([this](TestShell &shell) { shell.deletion.authentication = &owner; });
         peek().reduceMotion = [this] {
             return reduceMotion;
         };

@@ -1,11 +1,12 @@
 #include "../StackPeekFixture.h"
+#include "TestShell.h"
 #include "model/note/NoteReminder.h"
 #include "model/values/Identifier.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/persistence/StackPersistenceState.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -109,7 +110,7 @@ TEST_F(ReminderStackSurfacingTest, AMemberBringsItsPileForwardPeeksOutLaterAndTh
 TEST_F(ReminderStackSurfacingTest, APeekDueAfterTheSurfacingEndedDoesNothing)
 {
     RecordingWindowStacking stacking;
-    startPile([&stacking](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
+    startPile([&stacking](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
     desktop->room<ReminderSurfacing>().surfaceReminder(c.id, fullNoteReminder());
     scheduler.advanceSeconds(0.2);
     stacking.restacks.clear();

@@ -1,9 +1,10 @@
 #include "PlacedStacks.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "platform/input/CursorStack.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
@@ -64,8 +65,8 @@ protected:
         QTest::mousePress(corner, Qt::LeftButton, {}, grab);
         for (const QPoint &offset : offsets) {
             const QPointF global = origin + offset;
-            QMouseEvent move(QEvent::MouseMove, corner->mapFromGlobal(global), global,
-                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, corner->mapFromGlobal(global), global, Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(corner, &move);
         }
         if (release && corner->isVisible())
@@ -133,9 +134,9 @@ TEST_F(NoteResizeCornerTest, AStackMemberStopsAt130AndNeverCollapses)
 class ResizeCornerStack final : public StackServices
 {
 public:
-    static void install(NoteWindowShell &shell)
+    static void install(TestShell &shell)
     {
-        shell.makeStackController = [](StackWindowServices &) {
+        shell.stacks.makeStackController = [](StackWindowServices &) {
             return std::make_unique<ResizeCornerStack>();
         };
     }
@@ -163,7 +164,9 @@ TEST_F(NoteResizeCornerTest, APeekedOutMembersStepsReachItsStackOnceTheWindowToo
     placement.peekedOut = true;
     stack.placed.place(noteID, placement);
     QList<Rect> frames;
-    stack.onResize = [&](const QUuid &) { frames.append(noteWindow.frame()); };
+    stack.onResize = [&](const QUuid &) {
+        frames.append(noteWindow.frame());
+    };
     dragCorner({{0, -390}, {3000, 0}});
     ASSERT_EQ(frames.size(), 2);
     EXPECT_EQ(frames.first(), Rect(100, 470, 300, 130)) << "no collapse in a stack";
@@ -249,11 +252,12 @@ TEST_F(NoteResizeCornerTest, TheArrangementMenuShowsWhatAppliesAndDisablesWhatIs
         return result;
     };
     std::unique_ptr<QMenu> menu(corner->makeArrangementMenu());
-    EXPECT_EQ(titles(menu.get()), (QStringList{u"Arrange Visible Notes"_qs, u"-"_qs,
-                                               u"Restore Previous Layout"_qs,
-                                               u"Save Current Layout…"_qs}));
+    EXPECT_EQ(titles(menu.get()),
+              (QStringList{u"Arrange Visible Notes"_qs, u"-"_qs, u"Restore Previous Layout"_qs,
+                           u"Save Current Layout…"_qs}));
     for (QAction *action : menu->actions())
-        EXPECT_TRUE(action->isSeparator() || !action->isEnabled()) << "no stacks: " << action->text().toStdString();
+        EXPECT_TRUE(action->isSeparator() || !action->isEnabled())
+            << "no stacks: " << action->text().toStdString();
 
     desktop->openNoteWindow(other.id, false, false, false);
     ASSERT_EQ(desktop->room<ScreenArrangement>().activeSpaceVisibleWindowCount(), 2);

@@ -1,5 +1,6 @@
 #include "AskedOwner.h"
 #include "LaunchPromptFakes.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -8,7 +9,9 @@
 #include "windows/chrome/NoteTitleBadgeStack.h"
 #include "windows/chrome/PulsingHighlightLayer.h"
 #include "windows/chrome/StatusBadgeButton.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
@@ -51,10 +54,10 @@ protected:
     {
         id = record.id;
         seedNotes({record});
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.titleBadgeServices = &services;
-            shell.onboardingTour = &tour;
-            shell.authentication = &owner;
+        adjustShell = [this](TestShell &shell) {
+            shell.features.titleBadgeServices = &services;
+            shell.launch.onboardingTour = &tour;
+            shell.deletion.authentication = &owner;
         };
         startDesktop();
         window = desktop->window(id);
@@ -245,8 +248,8 @@ TEST_F(NoteTitleBadgesWindowTest, WithoutAnOwnerCheckTheCommandsChangeNothing)
     const NoteRecord record = sealedNote(note(u"sealed"_s, {100, 100, 330, 480}), crypto);
     seedNotes({record});
     AskedOwner noOwnerCheck;
-    adjustShell = [&](NoteWindowShell &shell) {
-        shell.authentication = &noOwnerCheck;
+    adjustShell = [&](TestShell &shell) {
+        shell.deletion.authentication = &noOwnerCheck;
     };
     startDesktop();
     desktop->room<NoteReminders>().performTitleBadgeAction(record.id, TitleBadgeAction::Unlock);

@@ -1,5 +1,6 @@
 #include "FakePressMonitor.h"
 #include "MenuTestSupport.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -7,7 +8,8 @@
 #include "popover/header/PopoverTitleBox.h"
 #include "widgets/input/AutoFocusTextField.h"
 #include "windows/context/NoteContextPopovers.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteChromeEvents.h"
@@ -60,9 +62,9 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.pressMonitor = &monitor;
-            shell.onboardingTour = &tour;
+        adjustShell = [this](TestShell &shell) {
+            shell.display.pressMonitor = &monitor;
+            shell.launch.onboardingTour = &tour;
         };
         // On a tall screen, high enough that the whole popover stands centred beside it.
         screens = ScreenLayout{{{Rect(0, 0, 1440, 1800), Rect(0, 0, 1440, 1800)}}, 0, Point(10, 10)};

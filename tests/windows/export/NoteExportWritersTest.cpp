@@ -1,7 +1,8 @@
 #include "ExportFixture.h"
+#include "TestShell.h"
 #include "editor/textview/MirvoTextView.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QTextCursor>
@@ -13,8 +14,8 @@ protected:
     void SetUp() override
     {
         ExportFixture::SetUp();
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.revealFile = [this](const QString &path) {
+        adjustShell = [this](TestShell &shell) {
+            shell.files.revealFile = [this](const QString &path) {
                 revealed.append(path);
             };
         };

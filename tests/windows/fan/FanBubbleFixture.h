@@ -1,9 +1,11 @@
 #pragma once
 
 #include "../WindowsFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
@@ -87,13 +89,13 @@ protected:
     {
         WindowsFixture::SetUp();
         AccessibilitySettings::setReduceMotion(false);
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.makeStackController = [this](StackWindowServices &) {
+        adjustShell = [this](TestShell &shell) {
+            shell.stacks.makeStackController = [this](StackWindowServices &) {
                 auto made = std::make_unique<FanStacks>();
                 stacks = made.get();
                 return made;
             };
-            shell.onboardingTour = &tour;
+            shell.launch.onboardingTour = &tour;
         };
     }
 

@@ -2,10 +2,14 @@
 
 #include "AskedOwner.h"
 #include "TestFullPictureOverview.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/fullpicture/FullPictureHost.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/TitleBadgeServices.h"
 
@@ -71,13 +75,13 @@ protected:
     TestDesktop &startWith(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.authentication = &owner;
-            shell.titleBadgeServices = &reminderPanels;
-            shell.openLibrary = [this] {
+        adjustShell = [this](TestShell &shell) {
+            shell.deletion.authentication = &owner;
+            shell.features.titleBadgeServices = &reminderPanels;
+            shell.application.openLibrary = [this] {
                 ++libraryOpenings;
             };
-            shell.makeStackController = [this](StackWindowServices &) {
+            shell.stacks.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<FullPictureStackLog>(stackRequests);
             };
         };

@@ -6,11 +6,14 @@
 #include "FullPictureSteps.h"
 #include "LogCapture.h"
 #include "TestFullPictureOverview.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "model/note/FolderFilter.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/fullpicture/FullPictureHost.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/PeekedOutMembers.h"
 #include "windows/services/StackMembership.h"
@@ -56,9 +59,9 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.windowStackProbe = &probe;
-            shell.authentication = &owner;
+        adjustShell = [this](TestShell &shell) {
+            shell.windowOrder.windowStackProbe = &probe;
+            shell.deletion.authentication = &owner;
             const auto made = std::make_shared<ChoiceTestStacks>();
             installFamilyStacks(shell, made, made);
         };

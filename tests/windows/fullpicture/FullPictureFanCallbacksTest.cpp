@@ -1,6 +1,7 @@
 #include "FullPictureSteps.h"
 #include "LaunchPromptFakes.h"
 #include "TestFullPictureOverview.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "model/note/NoteFolder.h"
 #include "model/preferences/PrefsTab.h"
@@ -8,7 +9,9 @@
 #include "platform/desktop/LinkOpener.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/ShellPresence.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QUrl>
@@ -57,12 +60,12 @@ protected:
     TestDesktop &start(const QList<NoteRecord> &notes, bool withLibrary)
     {
         seedNotes(notes);
-        adjustShell = [this, withLibrary](NoteWindowShell &shell) {
-            shell.crashReports = &crashes;
-            shell.onboardingTour = &tour;
-            shell.linkOpener = &opener;
+        adjustShell = [this, withLibrary](TestShell &shell) {
+            shell.connections.crashReports = &crashes;
+            shell.launch.onboardingTour = &tour;
+            shell.connections.linkOpener = &opener;
             if (withLibrary)
-                shell.openLibrary = [this] {
+                shell.application.openLibrary = [this] {
                     ++libraryOpenings;
                 };
         };

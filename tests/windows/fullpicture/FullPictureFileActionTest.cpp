@@ -1,7 +1,8 @@
 #include "FullPictureLifecycleFixture.h"
 #include "TestFullPictureOverview.h"
+#include "TestShell.h"
 #include "windows/fullpicture/FullPictureHost.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 namespace {
@@ -14,9 +15,9 @@ protected:
     {
         FullPictureLifecycleFixture::SetUp();
         const auto lifecycle = adjustShell;
-        adjustShell = [this, lifecycle](NoteWindowShell &shell) {
+        adjustShell = [this, lifecycle](TestShell &shell) {
             lifecycle(shell);
-            shell.stopAttachmentAudio = [this] {
+            shell.features.stopAttachmentAudio = [this] {
                 ++audioStops;
             };
         };

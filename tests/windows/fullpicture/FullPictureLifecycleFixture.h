@@ -1,10 +1,12 @@
 #pragma once
 
 #include "../WindowsFixture.h"
+#include "TestShell.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "windows/fullpicture/FullPictureHost.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/reach/NoteWindowWidget.h"
@@ -70,12 +72,12 @@ protected:
         WindowsFixture::SetUp();
         AccessibilitySettings::setReduceMotion(false);
         activeDesktop.existing.insert(otherProgramWindow);
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.activeDesktopWindow = &activeDesktop;
-            shell.compositorRuns = [this] {
+        adjustShell = [this](TestShell &shell) {
+            shell.display.activeDesktopWindow = &activeDesktop;
+            shell.display.compositorRuns = [this] {
                 return compositor;
             };
-            shell.makeStackController = [this](StackWindowServices &) {
+            shell.stacks.makeStackController = [this](StackWindowServices &) {
                 auto made = std::make_unique<FullPictureLifecycleStacks>();
                 stacks = made.get();
                 return made;

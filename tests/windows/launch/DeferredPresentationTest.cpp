@@ -1,6 +1,7 @@
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "windows/launch/LaunchSequence.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/JotBarControl.h"
 
 #include <QtWidgets/QApplication>
@@ -59,7 +60,7 @@ TEST_F(DeferredPresentationTest, AnActionWaitsForModalDialogsAndOverlaysAndRunsO
 {
     TestDesktop &windows = startDesktop();
     bool overlay = false;
-    windows.shell().overlayIsUp = [&overlay] {
+    windows.shell().launch.overlayIsUp = [&overlay] {
         return overlay;
     };
     int runs = 0;

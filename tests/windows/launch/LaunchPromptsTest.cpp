@@ -1,7 +1,9 @@
 #include "LaunchPromptFakes.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "windows/launch/LaunchPrompts.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtWidgets/QDialog>
@@ -32,15 +34,15 @@ protected:
         preferences.cloudSyncEnabled = setup.syncEnabled;
         store->setPreferences(preferences);
 
-        NoteWindowShell &shell = windows.shell();
-        shell.welcomePicker = &picker;
-        shell.onboardingTour = &tour;
-        shell.cloudSync = &cloud;
-        shell.crashReports = &crashes;
-        shell.externalQuitNoticeIsDue = [this] {
+        const TestShell shell = windows.shell();
+        shell.launch.welcomePicker = &picker;
+        shell.launch.onboardingTour = &tour;
+        shell.connections.cloudSync = &cloud;
+        shell.connections.crashReports = &crashes;
+        shell.launch.externalQuitNoticeIsDue = [this] {
             return quitNoticeDue;
         };
-        shell.showExternalQuitNotice = [this] {
+        shell.launch.showExternalQuitNotice = [this] {
             shown.append(QStringLiteral("quit notice"));
         };
         windows.onAlert([this](const AlertRequest &alert) {

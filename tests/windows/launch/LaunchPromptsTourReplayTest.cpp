@@ -1,7 +1,8 @@
 #include "LaunchPromptFakes.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "windows/launch/WelcomeNote.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/window/NoteWindow.h"
 
@@ -16,8 +17,8 @@ protected:
         preferences.hasChosenDefaultTheme = true;
         preferences.hasSeenOnboarding = true;
         store->setPreferences(preferences);
-        windows.shell().welcomePicker = &picker;
-        windows.shell().onboardingTour = &tour;
+        windows.shell().launch.welcomePicker = &picker;
+        windows.shell().launch.onboardingTour = &tour;
         windows.start();
         return windows;
     }

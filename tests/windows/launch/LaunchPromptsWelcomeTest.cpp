@@ -1,10 +1,12 @@
 #include "LaunchPromptFakes.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "windows/launch/WelcomeNote.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
@@ -20,9 +22,11 @@ protected:
         preferences.hasChosenDefaultTheme = true;
         preferences.hasSeenOnboarding = true;
         store->setPreferences(preferences);
-        windows.shell().welcomePicker = welcomePicker;
-        windows.shell().onboardingTour = &tour;
-        windows.shell().setLaunchAtLogin = [this](bool) { ++launchAtLoginApplied; };
+        windows.shell().launch.welcomePicker = welcomePicker;
+        windows.shell().launch.onboardingTour = &tour;
+        windows.shell().application.setLaunchAtLogin = [this](bool) {
+            ++launchAtLoginApplied;
+        };
         windows.start();
         launchAtLoginApplied = 0;
         return windows;

@@ -1,4 +1,5 @@
 #include "NoteTextViewDriver.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/reach/TextViewText.h"
@@ -6,7 +7,7 @@
 #include "model/objects/FloatingTextBox.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/launch/WelcomeNoteText.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/PreferenceAssignment.h"
 
 #include <QtGui/QTextCursor>
@@ -41,8 +42,8 @@ class WelcomeNoteTest : public WindowsFixture
 protected:
     TestDesktop &startFirstLaunch()
     {
-        adjustShell = [](NoteWindowShell &shell) {
-            shell.makesWelcomeNote = true;
+        adjustShell = [](TestShell &shell) {
+            shell.launch.makesWelcomeNote = true;
         };
         TestDesktop &windows = startDesktop(false);
         AppPreferences preferences = store->preferences();

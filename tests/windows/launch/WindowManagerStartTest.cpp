@@ -1,4 +1,5 @@
 #include "RecordingConflictNotices.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "platform/network/SharedNetworkAccess.h"
 #include "store/StoreLinks.h"
@@ -6,7 +7,8 @@
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/LastViewedNote.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -64,7 +66,7 @@ protected:
         preferences.hasShownWelcomeNote = false;
         preferences.hasChosenDefaultTheme = themeChosen;
         store->setPreferences(preferences);
-        desktop->shell().makesWelcomeNote = true;
+        desktop->shell().launch.makesWelcomeNote = true;
     }
 };
 
@@ -168,8 +170,8 @@ TEST_F(WindowManagerStartTest, StacksAreRestoredOnTheNextTurnBeforeTheSnapshotIs
     LaunchVisibilitySnapshot::save(snapshot, defaults);
     StartTestStacks *stacks = nullptr;
     int made = 0;
-    adjustShell = [this, &stacks, &made](NoteWindowShell &shell) {
-        shell.makeStackController = [this, &stacks, &made](StackWindowServices &) {
+    adjustShell = [this, &stacks, &made](TestShell &shell) {
+        shell.stacks.makeStackController = [this, &stacks, &made](StackWindowServices &) {
             ++made;
             auto controller = std::make_unique<StartTestStacks>(*desktop);
             stacks = controller.get();
@@ -219,11 +221,11 @@ TEST_F(WindowManagerStartTest, TheLaunchStartsTheSchedulersAndASharedDiskCacheFo
 {
     int schedulerStarts = 0;
     const QString cacheFolder = dir.filePath(QStringLiteral("cache/network"));
-    adjustShell = [&](NoteWindowShell &shell) {
-        shell.startSchedulers = [&schedulerStarts] {
+    adjustShell = [&](TestShell &shell) {
+        shell.launch.startSchedulers = [&schedulerStarts] {
             ++schedulerStarts;
         };
-        shell.networkCacheFolder = cacheFolder;
+        shell.launch.networkCacheFolder = cacheFolder;
     };
     startDesktop();
     EXPECT_EQ(schedulerStarts, 1);

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "AskedOwner.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/locking/NoteLocks.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
 
 // A manager over the store with an owner who answers when told, and the alerts it asks for.
 class LockedNotesFixture : public WindowsFixture
@@ -13,8 +14,8 @@ protected:
     TestDesktop &start(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.authentication = &owner;
+        adjustShell = [this](TestShell &shell) {
+            shell.deletion.authentication = &owner;
         };
         TestDesktop &windows = startDesktop();
         windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });

@@ -1,7 +1,8 @@
+#include "TestShell.h"
 #include "locking/LockedNotesFixture.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/locking/NoteLocks.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/notes/NoteDeletion.h"
 
 using Outcome = DeviceOwnerAuthentication::Outcome;
@@ -13,7 +14,7 @@ protected:
     {
         TestDesktop &windows = start(notes);
         recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
-        windows.shell().recentlyDeleted = recentlyDeleted.get();
+        windows.shell().deletion.recentlyDeleted = recentlyDeleted.get();
         return windows;
     }
 

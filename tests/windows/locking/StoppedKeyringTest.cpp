@@ -1,9 +1,10 @@
 #include "PrivateKeyring.h"
+#include "TestShell.h"
 #include "locking/LockedNotesFixture.h"
 #include "platform/security/SecretServiceKeychain.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/locking/NoteLocks.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/notes/NoteDeletion.h"
 
 #include <QtCore/QCoreApplication>
@@ -193,7 +194,7 @@ TEST_F(StoppedKeyringTest, DeletingAndPurgingAskTheKeyringOnlyForLockedNotesAndN
     const NoteRecord locked = sealedNote(pinNote(), crypto);
     TestDesktop &windows = start({blank, plain, locked});
     recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
-    windows.shell().recentlyDeleted = recentlyDeleted.get();
+    windows.shell().deletion.recentlyDeleted = recentlyDeleted.get();
     windows.room<NoteDeletion>().deleteNoteNow(locked.id);
     owner.answer(Outcome::Authenticated);
     ASSERT_TRUE(recentlyDeleted->entryByID(locked.id));

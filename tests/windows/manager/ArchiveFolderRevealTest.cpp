@@ -1,8 +1,9 @@
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 #include <QtCore/QDir>
@@ -34,8 +35,8 @@ class ArchiveFolderRevealTest : public WindowsFixture
 protected:
     LibraryServices &startWithOpener()
     {
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.linkOpener = &opener;
+        adjustShell = [this](TestShell &shell) {
+            shell.connections.linkOpener = &opener;
         };
         TestDesktop &windows = startDesktop();
         windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });

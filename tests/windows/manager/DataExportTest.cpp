@@ -1,7 +1,8 @@
+#include "TestShell.h"
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 #include "platform/process/PrivateTemporaryRoot.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/noteactions/DataTransfer.h"
 
 #include <QtTest/QSignalSpy>
@@ -17,14 +18,14 @@ protected:
         seedNotes({note("Kept", Rect{100, 100, 330, 480})});
         writeBytes(dataFolder() + u"/Backups/notes-old.json", "old");
         TestDesktop &windows = startDesktop();
-        windows.shell().chooseExportDestination = [this](const QString &proposedName) {
+        windows.shell().files.chooseExportDestination = [this](const QString &proposedName) {
             proposedNames.append(proposedName);
             return chosenDestination;
         };
-        windows.shell().beep = [this] {
+        windows.shell().files.beep = [this] {
             ++beeps;
         };
-        windows.shell().revealFile = [this](const QString &path) {
+        windows.shell().files.revealFile = [this](const QString &path) {
             revealed.append(path);
         };
         windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });

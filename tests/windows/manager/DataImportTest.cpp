@@ -1,8 +1,9 @@
+#include "TestShell.h"
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 #include "store/StoreLinks.h"
 #include "store/cloud/LocalStoreReplacement.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/noteactions/DataTransfer.h"
 
 #include <QtTest/QTest>
@@ -30,17 +31,17 @@ protected:
         cloudSync = &importCloudSync;
         seedNotes({note("Live note", Rect{100, 100, 330, 480})});
         TestDesktop &windows = startDesktop();
-        windows.shell().confirmImport = [this](const QString &text) {
+        windows.shell().files.confirmImport = [this](const QString &text) {
             confirmations.append(text);
             return confirm;
         };
-        windows.shell().chooseImportFolder = [this] {
+        windows.shell().files.chooseImportFolder = [this] {
             return picked;
         };
-        windows.shell().beep = [this] {
+        windows.shell().files.beep = [this] {
             ++beeps;
         };
-        windows.shell().relaunch = [this](NoteWindowShell::RelaunchPath) {
+        windows.shell().files.relaunch = [this](ShellFiles::RelaunchPath) {
             ++relaunches;
         };
         windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });

@@ -1,3 +1,4 @@
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
@@ -6,7 +7,7 @@
 #include "model/inline/InlineChecklist.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/NoteFlush.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/window/NoteWindow.h"
@@ -108,7 +109,7 @@ TEST_F(EditorFlushTest, TheAnswerIsFalseWhenTheStoreOrTheSyncBaselinesFailed)
         store.reset();
         startDesktop();
         int baselineFlushes = 0;
-        desktop->shell().flushSyncBaselines = [&] {
+        desktop->shell().connections.flushSyncBaselines = [&] {
             ++baselineFlushes;
             return !c.baselinesFail;
         };

@@ -1,4 +1,5 @@
 #include "NoteTextViewDriver.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/reach/TextViewText.h"
@@ -8,7 +9,7 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/manager/NoteActivation.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/window/reach/NoteWindowPresence.h"
@@ -27,9 +28,9 @@ protected:
     LibraryServices &startLibraryServices(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        adjustShell = [this](NoteWindowShell &shell) {
+        adjustShell = [this](TestShell &shell) {
             recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
-            shell.recentlyDeleted = recentlyDeleted.get();
+            shell.deletion.recentlyDeleted = recentlyDeleted.get();
         };
         return startDesktop().room<NotesForLibrary>();
     }

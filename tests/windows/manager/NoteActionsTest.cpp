@@ -1,5 +1,6 @@
 #include "../store/IdleCloudSync.h"
 #include "NoteHistoryDriver.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/objects/cards/FloatingClicker.h"
@@ -9,7 +10,7 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/NoteDuplication.h"
 #include "windows/noteactions/PreviewImageCopies.h"
@@ -134,9 +135,9 @@ TEST_F(NoteActionsTest, ResetEmptiesTheLocalDataAndRelaunchesThroughTheQuitPath)
 {
     IdleCloudSync sync;
     cloudSync = &sync;
-    QList<NoteWindowShell::RelaunchPath> relaunches;
-    adjustShell = [&](NoteWindowShell &shell) {
-        shell.relaunch = [&](NoteWindowShell::RelaunchPath path) {
+    QList<ShellFiles::RelaunchPath> relaunches;
+    adjustShell = [&](TestShell &shell) {
+        shell.files.relaunch = [&](ShellFiles::RelaunchPath path) {
             relaunches.append(path);
         };
     };
@@ -168,7 +169,7 @@ TEST_F(NoteActionsTest, ResetEmptiesTheLocalDataAndRelaunchesThroughTheQuitPath)
     scheduler.advanceSeconds(0.149);
     EXPECT_TRUE(relaunches.isEmpty());
     scheduler.advanceSeconds(0.001);
-    EXPECT_EQ(relaunches, QList{NoteWindowShell::RelaunchPath::ThroughQuit});
+    EXPECT_EQ(relaunches, QList{ShellFiles::RelaunchPath::ThroughQuit});
 }
 
 TEST(PreviewImageCopiesTest, CopiesArePrivateNamedByTheImageAndRemovable)

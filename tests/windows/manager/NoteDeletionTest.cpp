@@ -1,5 +1,6 @@
 #include "AskedOwner.h"
 #include "FullPictureSteps.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "model/note/NoteFolder.h"
@@ -8,7 +9,10 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/locking/NoteLocks.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/FullPictureOverview.h"
@@ -69,7 +73,7 @@ protected:
     {
         TestDesktop &windows = startDesktop();
         recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
-        windows.shell().recentlyDeleted = recentlyDeleted.get();
+        windows.shell().deletion.recentlyDeleted = recentlyDeleted.get();
         windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows;
     }
@@ -355,7 +359,7 @@ TEST_F(NoteDeletionTest, ALockedNoteGoesOnlyOnceItsOwnerHasAuthenticated)
     seedNotes({secret, diary, plans, open});
     TestDesktop &windows = startWithRecentlyDeleted();
     AskedOwner owner;
-    windows.shell().authentication = &owner;
+    windows.shell().deletion.authentication = &owner;
     int completions = 0;
     const auto countCompletion = [&completions] {
         ++completions;
@@ -392,7 +396,7 @@ TEST_F(NoteDeletionTest, ThePopoversDeleteAsksNothingMoreButALockedNotesOwner)
     seedNotes({open, secret});
     TestDesktop &windows = startWithRecentlyDeleted();
     AskedOwner owner;
-    windows.shell().authentication = &owner;
+    windows.shell().deletion.authentication = &owner;
 
     EXPECT_TRUE(windows.room<NoteContextPopovers>().requestDeleteNote(open.id));
     EXPECT_TRUE(alerts.isEmpty()) << "the hold's alert was the question";
@@ -418,7 +422,7 @@ TEST_F(NoteDeletionTest, ThePopoversDeleteLetsThePopoverFadeWhileTheOwnerIsAsked
     seedNotes({secret});
     TestDesktop &windows = startWithRecentlyDeleted();
     AskedOwner owner;
-    windows.shell().authentication = &owner;
+    windows.shell().deletion.authentication = &owner;
     windows.room<NoteContextPopovers>().presentContextPopoverCentered(secret.id, false);
     const QPointer<ContextMenuPanel> panel = windows.contextPopovers().value(secret.id);
     ASSERT_TRUE(panel);
@@ -492,7 +496,7 @@ TEST_F(NoteDeletionTest, ALockedNoteKeepsItsCopyAndKeyHoweverEmptyItLooks)
     ASSERT_TRUE(crypto.lockingKey(sealed.id).has_value());
     TestDesktop &windows = startWithRecentlyDeleted();
     AskedOwner owner;
-    windows.shell().authentication = &owner;
+    windows.shell().deletion.authentication = &owner;
 
     windows.room<NoteDeletion>().deleteNoteNow(sealed.id);
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
@@ -511,21 +515,21 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
     DeletionEvents events;
     int syncs = 0;
     bool archives = false;
-    adjustShell = [&](NoteWindowShell &shell) {
-        shell.makeStackController = [&events](StackWindowServices &) {
+    adjustShell = [&](TestShell &shell) {
+        shell.stacks.makeStackController = [&events](StackWindowServices &) {
             return std::make_unique<NoteDeletionStacks>(events);
         };
-        shell.archiveNote = [&](const NoteRecord &note) {
+        shell.deletion.archiveNote = [&](const NoteRecord &note) {
             events.note(QStringLiteral("archive ") + note.title);
             return archives;
         };
-        shell.scheduleUserBoundarySync = [&syncs] {
+        shell.connections.scheduleUserBoundarySync = [&syncs] {
             ++syncs;
         };
     };
     TestDesktop &windows = startWithRecentlyDeleted();
     NoteDeletionTour tour(events);
-    windows.shell().onboardingTour = &tour;
+    windows.shell().launch.onboardingTour = &tour;
     events.state = [&] {
         return QStringLiteral("%1%2%3")
             .arg(isKept(archived.id) ? "kept" : "")
@@ -543,7 +547,7 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
     EXPECT_EQ(syncs, 1);
 
     AskedOwner owner;
-    windows.shell().authentication = &owner;
+    windows.shell().deletion.authentication = &owner;
     windows.room<NoteLocks>().unlockNote(unlocked.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);

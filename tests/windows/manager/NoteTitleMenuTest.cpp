@@ -1,5 +1,6 @@
 #include "FamilyStacks.h"
 #include "StackCommandRecorder.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -7,7 +8,8 @@
 #include "widgets/pickers/CloseStylePickerView.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/services/StackMembership.h"
 #include "windows/services/TitleBadgeServices.h"
@@ -81,8 +83,8 @@ TEST_F(NoteTitleMenuTest, StackOpenNotesNeedsTwoVisibleNotesAndWaitsForStacks)
     const NoteRecord two = note(QStringLiteral("two"), {500, 200, 300, 400});
     seedNotes({one, two});
     int stackCommands = 0;
-    adjustShell = [&](NoteWindowShell &shell) {
-        shell.makeStackController = [&](StackWindowServices &) {
+    adjustShell = [&](TestShell &shell) {
+        shell.stacks.makeStackController = [&](StackWindowServices &) {
             return std::make_unique<StackCommandRecorder>([&] { ++stackCommands; },
                                                           [] { return true; });
         };
@@ -116,8 +118,8 @@ TEST_F(NoteTitleMenuTest, WithAReminderPanelSetReminderOpensIt)
     const NoteRecord record = note(QStringLiteral("reminded"), {100, 200, 300, 400});
     seedNotes({record});
     OpeningReminderPanel panel;
-    adjustShell = [&](NoteWindowShell &shell) {
-        shell.titleBadgeServices = &panel;
+    adjustShell = [&](TestShell &shell) {
+        shell.features.titleBadgeServices = &panel;
     };
     startDesktop();
     std::unique_ptr<QMenu> menu(titleStrip(record.id).makeHiddenTitleMenu(nullptr));
@@ -144,7 +146,7 @@ TEST_F(NoteTitleMenuTest, AStackMemberIsOfferedNeitherRenameNorStacking)
     const NoteRecord member = note(QStringLiteral("member"), {100, 200, 300, 400});
     const NoteRecord loose = note(QStringLiteral("loose"), {500, 200, 300, 400});
     seedNotes({member, loose});
-    adjustShell = [&](NoteWindowShell &shell) {
+    adjustShell = [&](TestShell &shell) {
         installFamilyStacks(shell, std::make_shared<TitleMenuStacks>(QSet<QUuid>{member.id}));
     };
     startDesktop();

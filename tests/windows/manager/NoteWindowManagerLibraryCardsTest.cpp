@@ -1,7 +1,8 @@
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "model/appearance/StickyColor.h"
 #include "model/previews/NotePreview.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/SavedStackAnswers.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibrary.h"
@@ -55,8 +56,8 @@ TEST_F(NoteWindowManagerLibraryCardsTest, CardPreviewsWithoutAStoredBodyHoldItOn
 TEST_F(NoteWindowManagerLibraryCardsTest, TheFirstStackRequestOfTheLibraryIsAskedToo)
 {
     QList<QList<QUuid>> asked;
-    adjustShell = [&asked](NoteWindowShell &shell) {
-        shell.makeStackController = [&asked](StackWindowServices &) {
+    adjustShell = [&asked](TestShell &shell) {
+        shell.stacks.makeStackController = [&asked](StackWindowServices &) {
             return std::make_unique<CreateStackQuestions>(asked);
         };
     };

@@ -1,7 +1,9 @@
 #include "PeekCommandRecorder.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "windows/launch/LaunchVisibility.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/SpringServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekShortcut.h"
@@ -47,11 +49,11 @@ protected:
     void start(const QList<NoteRecord> &records)
     {
         seedNotes(records);
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.openLibrary = [this] {
+        adjustShell = [this](TestShell &shell) {
+            shell.application.openLibrary = [this] {
                 calls << u"library"_s;
             };
-            shell.makeStackController = [this](StackWindowServices &windows) {
+            shell.stacks.makeStackController = [this](StackWindowServices &windows) {
                 return std::make_unique<RecordingStacks>(windows, calls, hiddenBubbles);
             };
         };

@@ -1,7 +1,8 @@
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "model/preferences/PrefsTab.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
@@ -35,10 +36,10 @@ protected:
         WindowsFixture::SetUp();
         screens = {{preferencesLeftScreen, preferencesRightScreen}, 0, Point(2000, 400)};
         startDesktop();
-        desktop->shell().scheduleUserBoundarySync = [this] {
+        desktop->shell().connections.scheduleUserBoundarySync = [this] {
             ++syncRequests;
         };
-        desktop->shell().recordBreadcrumb = [this](const QString &event) {
+        desktop->shell().connections.recordBreadcrumb = [this](const QString &event) {
             breadcrumbs << event;
         };
     }

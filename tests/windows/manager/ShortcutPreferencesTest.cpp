@@ -1,11 +1,14 @@
 #include "FullPictureSteps.h"
 #include "PeekCommandRecorder.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "app/GlobalShortcutManager.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/ShellPresence.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/FullPictureKeyMonitor.h"
 #include "windows/services/JotBarControl.h"
 #include "windows/services/OnboardingTour.h"
@@ -74,16 +77,16 @@ protected:
     TestDesktop &startWithShortcuts(const CapturedShortcut &fullPicture = {})
     {
         shortcuts.setActivation([] { return true; }, [] {});
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.makeStackController = [this](StackWindowServices &windows) {
+        adjustShell = [this](TestShell &shell) {
+            shell.stacks.makeStackController = [this](StackWindowServices &windows) {
                 return std::make_unique<PeekCommandRecorder>(
                     windows, peeks, [this] { ++stackCommands; }, [this] { return canStack; });
             };
         };
         startDesktop(false);
-        NoteWindowShell &shell = desktop->shell();
-        shell.globalShortcuts = &shortcuts;
-        shell.onboardingTour = &tour;
+        const TestShell shell = desktop->shell();
+        shell.application.globalShortcuts = &shortcuts;
+        shell.launch.onboardingTour = &tour;
         AppPreferences preferences = store->preferences();
         preferences.fullPictureShortcut = fullPicture;
         store->setPreferences(preferences);
@@ -189,10 +192,10 @@ TEST_F(ShortcutPreferencesTest, DarkModeFollowsTheDesktopOnlyWhenAskedAndTheTray
     std::optional<bool> trayShown;
     std::optional<MenuBarIcon> trayIcon;
     startDesktop(false);
-    desktop->shell().setMenuBarVisibility = [&](bool shown) {
+    desktop->shell().application.setMenuBarVisibility = [&](bool shown) {
         trayShown = shown;
     };
-    desktop->shell().applyMenuBarIcon = [&](MenuBarIcon icon) {
+    desktop->shell().application.applyMenuBarIcon = [&](MenuBarIcon icon) {
         trayIcon = icon;
     };
     AppPreferences preferences = store->preferences();
@@ -224,7 +227,7 @@ TEST_F(ShortcutPreferencesTest, LaunchAtLoginFollowsThePreferenceEachTimeItIsApp
 {
     QList<bool> applied;
     startDesktop(false);
-    desktop->shell().setLaunchAtLogin = [&](bool enabled) {
+    desktop->shell().application.setLaunchAtLogin = [&](bool enabled) {
         applied << enabled;
     };
     desktop->start();

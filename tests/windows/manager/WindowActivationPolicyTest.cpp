@@ -1,8 +1,9 @@
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "ZOrderSpy.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/TargetedWindowActivationPolicy.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
@@ -52,11 +53,11 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.applicationIsActive = [this] {
+        adjustShell = [this](TestShell &shell) {
+            shell.application.applicationIsActive = [this] {
                 return applicationActive;
             };
-            shell.activateApplication = [this] {
+            shell.application.activateApplication = [this] {
                 steps.append(QStringLiteral("activate"));
             };
         };

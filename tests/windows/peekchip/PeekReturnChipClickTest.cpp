@@ -1,9 +1,10 @@
 #include "../FamilyStacks.h"
 #include "../WindowsFixture.h"
+#include "TestShell.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/manager/NoteViewModel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
 #include "windows/peekchip/PeekReturnChipMount.h"
 #include "windows/services/PeekedOutMembers.h"
@@ -51,7 +52,7 @@ protected:
     {
         WindowsFixture::SetUp();
         seedNotes({peeked});
-        adjustShell = [this](NoteWindowShell &shell) {
+        adjustShell = [this](TestShell &shell) {
             installFamilyStacks(shell, stacks, stacks);
         };
         startDesktop();

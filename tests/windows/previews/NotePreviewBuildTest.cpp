@@ -1,13 +1,14 @@
 #include "../FamilyStacks.h"
 #include "../WindowsFixture.h"
 #include "NoteTextViewDriver.h"
+#include "TestShell.h"
 #include "model/inline/InlineTally.h"
 #include "model/note/FolderFilter.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/previews/NotePreview.h"
 #include "model/previews/fan/FanNoteOrder.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/StackMembership.h"
 
@@ -38,7 +39,7 @@ protected:
 
     void useStacks(QList<FanNoteOrder::StackMembers> stacks, QHash<QUuid, QString> names)
     {
-        adjustShell = [stacks, names](NoteWindowShell &shell) {
+        adjustShell = [stacks, names](TestShell &shell) {
             const auto members = std::make_shared<TwoStacks>();
             members->stacks = stacks;
             members->names = names;
@@ -89,7 +90,8 @@ TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
     // A sealed note has no editor whose text a card could read.
     EXPECT_EQ(desktop->noteTextView(open.id), nullptr);
 
-    for (const auto &[record, title] : {std::pair{open, u"Untitled"_s}, std::pair{titled, u"Bank"_s}}) {
+    for (const auto &[record, title] :
+         {std::pair{open, u"Untitled"_s}, std::pair{titled, u"Bank"_s}}) {
         const NotePreview preview =
             desktop->room<NotePreviews>().makeNotePreview(record, false, true);
         const NotePreview fromStored =
@@ -120,7 +122,8 @@ TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
             {"remindersSilenced", preview.remindersSilenced},
             {"reminderTooltip", preview.reminderTooltip.has_value()},
             {"folderIDs", preview.folderIDs == current.folderIDs},
-            {"searchableText", preview.searchableText.isEmpty() && fromStored.searchableText.isEmpty()},
+            {"searchableText",
+             preview.searchableText.isEmpty() && fromStored.searchableText.isEmpty()},
             {"topStructureds", preview.topStructureds.isEmpty()},
             {"isTitleDividerHidden", !preview.isTitleDividerHidden},
             {"inlineReminders", preview.inlineReminders.isEmpty()},

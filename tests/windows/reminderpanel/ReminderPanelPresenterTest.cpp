@@ -1,6 +1,7 @@
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/PanelContentMakers.h"
@@ -23,18 +24,19 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.panelContent->reminderPanel = [this](QWidget &panel, ReminderPanelServices &,
-                                                       const ReminderPanelRequest &request) {
-                auto *layout = new QVBoxLayout(&panel);
-                field = new QLineEdit(&panel);
-                button = new QPushButton(u"Save"_s, &panel);
-                // As the panel's own controls: a click does not take the keyboard.
-                button->setFocusPolicy(Qt::NoFocus);
-                layout->addWidget(field);
-                layout->addWidget(button);
-                reportHeight = request.onContentHeightChange;
-            };
+        adjustShell = [this](TestShell &shell) {
+            shell.features.panelContent->reminderPanel =
+                [this](QWidget &panel, ReminderPanelServices &,
+                       const ReminderPanelRequest &request) {
+                    auto *layout = new QVBoxLayout(&panel);
+                    field = new QLineEdit(&panel);
+                    button = new QPushButton(u"Save"_s, &panel);
+                    // As the panel's own controls: a click does not take the keyboard.
+                    button->setFocusPolicy(Qt::NoFocus);
+                    layout->addWidget(field);
+                    layout->addWidget(button);
+                    reportHeight = request.onContentHeightChange;
+                };
         };
         const NoteRecord record = note(u"text"_s, Rect(200, 200, 330, 480));
         noteID = record.id;

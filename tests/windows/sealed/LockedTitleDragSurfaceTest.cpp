@@ -1,7 +1,8 @@
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "platform/input/CursorStack.h"
 #include "windows/chrome/NoteEdgeDragStrip.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/services/StackServices.h"
@@ -61,8 +62,8 @@ protected:
         NoteRecord record = note(QStringLiteral("sealed"), {100, 100, 320, 400});
         record.isLocked = true;
         seedNotes({record});
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.makeStackController = [this](StackWindowServices &) {
+        adjustShell = [this](TestShell &shell) {
+            shell.stacks.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<ScriptedStack>(&answer, &stackExists, &calls);
             };
         };

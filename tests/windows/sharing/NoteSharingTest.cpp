@@ -1,9 +1,10 @@
 #include "NoteTextViewDriver.h"
 #include "ShownBoxes.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "model/objects/FloatingTextBox.h"
 #include "platform/phone/PhoneMessenger.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/sharing/NoteSharing.h"
 
@@ -39,8 +40,8 @@ protected:
     TestDesktop &start(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.phoneMessenger = &phone;
+        adjustShell = [this](TestShell &shell) {
+            shell.connections.phoneMessenger = &phone;
         };
         TestDesktop &windows = startDesktop();
         windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });

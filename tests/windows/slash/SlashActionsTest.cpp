@@ -1,12 +1,14 @@
 #include "MenuTestSupport.h"
 #include "NoteHistoryDriver.h"
 #include "PeekCommandRecorder.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
 #include "model/insert/InsertCommand.h"
 #include "windows/context/NoteContextPopovers.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/slash/NoteFavorites.h"
@@ -40,11 +42,11 @@ protected:
         WindowsFixture::SetUp();
         record = note(u"host"_s, {100, 200, 330, 480});
         seedNotes({record});
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.openLibrary = [this] {
+        adjustShell = [this](TestShell &shell) {
+            shell.application.openLibrary = [this] {
                 shellCalls.append(u"library"_s);
             };
-            shell.makeStackController = [this](StackWindowServices &windows) {
+            shell.stacks.makeStackController = [this](StackWindowServices &windows) {
                 return std::make_unique<PeekCommandRecorder>(
                     windows, shellCalls, [this] { shellCalls.append(u"stack"_s); },
                     [] { return true; });

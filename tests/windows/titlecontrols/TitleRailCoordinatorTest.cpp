@@ -1,5 +1,6 @@
 #include "FakeTitleRailEnvironment.h"
 #include "PeekCommandRecorder.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "model/appearance/NoteChromeAccentPalette.h"
 #include "model/appearance/NoteTheme.h"
@@ -10,7 +11,8 @@
 #include "widgets/pickers/FolderMultiPickerRow.h"
 #include "widgets/pickers/FolderMultiPickerView.h"
 #include "windows/context/NoteContextPopovers.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -46,8 +48,8 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.titleRailEnvironment = &environment;
+        adjustShell = [this](TestShell &shell) {
+            shell.display.titleRailEnvironment = &environment;
         };
         const NoteRecord a = note(QStringLiteral("A"), {500, 300, 300, 400});
         const NoteRecord b = note(QStringLiteral("B"), {1200, 300, 300, 400});
@@ -297,7 +299,7 @@ TEST_F(TitleRailCoordinatorTest, TheNoteMayCloseWhileItsFolderMenuIsOpen)
 TEST_F(TitleRailCoordinatorTest, AChipClickTakesTheKeyboardFromTheTextForGood)
 {
     int libraryOpened = 0;
-    desktop->shell().openLibrary = [&] {
+    desktop->shell().application.openLibrary = [&] {
         ++libraryOpened;
     };
     NoteWindow *window = desktop->window(noteA);

@@ -1,9 +1,10 @@
 #include "NoteHistoryDriver.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "voice/FakeVoiceRecorder.h"
 #include "windows/manager/NoteKeyFocus.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
@@ -37,8 +38,8 @@ protected:
     TestDesktop &startHidden(const QList<NoteRecord> &notes, double installedGiB)
     {
         seedNotes(notes);
-        adjustShell = [installedGiB](NoteWindowShell &shell) {
-            shell.installedMemoryGiB = installedGiB;
+        adjustShell = [installedGiB](TestShell &shell) {
+            shell.launch.installedMemoryGiB = installedGiB;
         };
         TestDesktop &windows = startDesktop();
         scheduler.advanceSeconds(1);

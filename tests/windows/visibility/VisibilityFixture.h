@@ -1,8 +1,10 @@
 #pragma once
 
 #include "FakeWindowStackProbe.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 // Note windows shown on the offscreen screen, a desktop stacking order the test lays out, and
@@ -13,9 +15,11 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.windowStackProbe = &probe;
-            shell.applicationIsActive = [this] { return applicationActive; };
+        adjustShell = [this](TestShell &shell) {
+            shell.windowOrder.windowStackProbe = &probe;
+            shell.application.applicationIsActive = [this] {
+                return applicationActive;
+            };
         };
     }
 

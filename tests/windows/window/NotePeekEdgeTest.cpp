@@ -1,8 +1,8 @@
 #include "FamilyStacks.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
 #include "windows/chrome/ReturnGlyphButton.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/PeekedOutMembers.h"
 #include "windows/services/StackMembership.h"
 #include "windows/window/NoteRootView.h"
@@ -49,7 +49,7 @@ protected:
         seedNotes({record});
         if (peeked)
             peekedID = record.id;
-        adjustShell = [this](NoteWindowShell &shell) {
+        adjustShell = [this](TestShell &shell) {
             const auto stack = std::make_shared<OnePeekedNoteStack>(&peekedID, &calls);
             installFamilyStacks(shell, stack, stack);
         };

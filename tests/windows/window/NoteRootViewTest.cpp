@@ -1,5 +1,6 @@
 #include "AskedOwner.h"
 #include "NoteTextViewDriver.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
@@ -10,7 +11,7 @@
 #include "windows/chrome/NoteEdgeDragStrip.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/window/NoteChromeState.h"
@@ -37,8 +38,8 @@ protected:
         NoteRecord record = note(QStringLiteral("hover"), {100, 100, 320, 400});
         id = record.id;
         seedNotes({record});
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.authentication = &owner;
+        adjustShell = [this](TestShell &shell) {
+            shell.deletion.authentication = &owner;
         };
         startDesktop();
         root = desktop->window(id)->findChild<NoteRootView *>();

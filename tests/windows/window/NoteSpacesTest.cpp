@@ -1,9 +1,11 @@
 #include "PlacedStacks.h"
+#include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/host/NoteWindowHost.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "windows/manager/ShellPresence.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/window/NoteWindow.h"
@@ -159,7 +161,7 @@ TEST_F(NoteSpacesTest, OnlyTheExactLegacyValueMakesThePeekKeyBringTheProgramForw
 {
     RecordingShortcutRegistry registry;
     startDesktop(false);
-    desktop->shell().globalShortcuts = &registry;
+    desktop->shell().application.globalShortcuts = &registry;
     const auto peekActivatesApp = [&registry] {
         const auto peek = std::ranges::find(registry.bindings, 4U, &GlobalShortcutBinding::id);
         return peek != registry.bindings.end() && peek->activatesApp;
@@ -182,7 +184,7 @@ TEST_F(NoteSpacesTest, AStackMemberLeavingForTheDesktopInViewTakesItsPilesChrome
     NoteWindow &noteWindow = openNoteOnAnotherDesktop();
     PlacedStacks &stacks = PlacedStacks::of(*desktop);
     QList<QUuid> tornDown;
-    desktop->shell().tearDownStackChrome = [&tornDown](const QUuid &stackID) {
+    desktop->shell().stacks.tearDownStackChrome = [&tornDown](const QUuid &stackID) {
         tornDown.append(stackID);
     };
     StackMemberPlacement inPile;

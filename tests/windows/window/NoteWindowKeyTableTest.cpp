@@ -2,6 +2,7 @@
 #include "FamilyStacks.h"
 #include "NoteHistoryDriver.h"
 #include "NoteTextViewDriver.h"
+#include "TestShell.h"
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 #include "editor/NoteFindBar.h"
@@ -11,7 +12,8 @@
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "windows/manager/CodeBlockSearch.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
+#include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/PeekedOutMembers.h"
 #include "windows/window/NoteWindow.h"
@@ -52,7 +54,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowShell &shell) {
+        adjustShell = [this](TestShell &shell) {
             installFamilyStacks(shell, nullptr, std::make_shared<KeyTableStacks>(peekReturns));
         };
     }
@@ -250,7 +252,9 @@ TEST_F(NoteWindowKeyTableTest, CtrlZOnAButtonOfTheNotesPanelUndoesTheNoteThenBee
         return panel && panel->isVisible();
     }));
     int beeps = 0;
-    panel->beep = [&beeps] { ++beeps; };
+    panel->beep = [&beeps] {
+        ++beeps;
+    };
     auto *button = panel->findChild<QAbstractButton *>();
     ASSERT_NE(button, nullptr);
     button->setFocus();
@@ -269,9 +273,9 @@ TEST_F(NoteWindowKeyTableTest, ASecondaryClickOnALockedNoteOffersOnlyUnlockNote)
 {
     AskedOwner owner;
     const auto stacks = adjustShell;
-    adjustShell = [&](NoteWindowShell &shell) {
+    adjustShell = [&](TestShell &shell) {
         stacks(shell);
-        shell.authentication = &owner;
+        shell.deletion.authentication = &owner;
     };
     NoteWindow &window = *openNotes(1, false).first();
     const QUuid id = *window.noteID;
@@ -325,9 +329,11 @@ TEST_F(NoteWindowKeyTableTest, AUserDefinedNewNoteKeyMakesOneNoteAndFreesCtrlN)
         return QKeyEvent(QEvent::KeyPress, Qt::Key_N, modifiers, QString(), autoRepeat);
     };
 
-    EXPECT_TRUE(window.performKeyEquivalent(newNoteKey(Qt::ControlModifier | Qt::AltModifier, true)));
+    EXPECT_TRUE(
+        window.performKeyEquivalent(newNoteKey(Qt::ControlModifier | Qt::AltModifier, true)));
     EXPECT_EQ(store->notes().size(), before) << "a held key's repeats make nothing";
-    EXPECT_TRUE(window.performKeyEquivalent(newNoteKey(Qt::ControlModifier | Qt::AltModifier, false)));
+    EXPECT_TRUE(
+        window.performKeyEquivalent(newNoteKey(Qt::ControlModifier | Qt::AltModifier, false)));
     EXPECT_EQ(store->notes().size(), before + 1);
 
     scheduler.advanceSeconds(1);

@@ -10,7 +10,7 @@
 #include "windows/export/ExportFolder.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -57,8 +57,8 @@ void NoteExport::exportNoteAsMarkdownInto(const QUuid &noteID, const QString &de
         showExportFailedAlert(tr("Couldn't write the Markdown file."));
         return;
     }
-    if (m_shell.revealFile)
-        m_shell.revealFile(folder->path);
+    if (m_shellFiles.revealFile)
+        m_shellFiles.revealFile(folder->path);
     reportMissingAttachments(result.missing, noteID);
 }
 

@@ -10,7 +10,7 @@
 #include "windows/export/shareable/ShareableSavePanel.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/services/OkAlert.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
@@ -80,8 +80,8 @@ void NoteExport::exportShareableNote(const QUuid &noteID)
                                  if (!failure.isEmpty())
                                      self->showShareRefusalAlert(
                                          tr("Couldn’t write the shareable note. ") + failure);
-                                 else if (self->m_shell.revealFile)
-                                     self->m_shell.revealFile(path);
+                                 else if (self->m_shellFiles.revealFile)
+                                     self->m_shellFiles.revealFile(path);
                              });
             // The worker holds the snapshot only; it never reaches the room or the store.
             watcher->setFuture(QtConcurrent::run([taken, path] {

@@ -26,6 +26,7 @@
 #include "windows/manager/rooms/NoteWindowManagerPeers.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowRooms.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
@@ -72,7 +73,10 @@ void NoteWindowManager::makeRooms()
     NoteWindowRooms &rooms = *m_rooms;
     rooms.managerPeers = std::make_unique<NoteWindowManagerPeers>(*this);
     NoteWindowManagerPeers &peers = *rooms.managerPeers;
-    const NoteWindowRoomContext context{peers, m_store, m_scheduler, m_defaults, *m_shell};
+    const NoteWindowShell &shell = *m_shell;
+    const NoteWindowRoomContext context{peers, m_store, m_scheduler, m_defaults, shell,
+                                        shell, shell,   shell,       shell,      shell,
+                                        shell, shell,   shell};
     rooms.liveEditorBudget = std::make_unique<LiveEditorBudget>(context, peers);
     rooms.shellPresence = std::make_unique<ShellPresence>(context);
     rooms.dataTransfer = std::make_unique<DataTransfer>(context);

@@ -11,8 +11,8 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/SavedStackAnswers.h"
@@ -92,20 +92,20 @@ void NotesForLibrary::libraryOpenCodeBlockEditor(const QUuid &noteID, const QUui
 
 void NotesForLibrary::libraryOpenLink(const QUrl &url)
 {
-    if (m_shell.linkOpener)
-        m_shell.linkOpener->openUrl(url);
+    if (m_shellConnections.linkOpener)
+        m_shellConnections.linkOpener->openUrl(url);
 }
 
 void NotesForLibrary::libraryOpenFile(const QString &path)
 {
-    if (m_shell.linkOpener)
-        m_shell.linkOpener->openFile(path);
+    if (m_shellConnections.linkOpener)
+        m_shellConnections.linkOpener->openFile(path);
 }
 
 void NotesForLibrary::libraryRevealFile(const QString &path)
 {
-    if (m_shell.linkOpener)
-        m_shell.linkOpener->revealFile(path);
+    if (m_shellConnections.linkOpener)
+        m_shellConnections.linkOpener->revealFile(path);
 }
 
 void NotesForLibrary::libraryAfterFullPictureHides(std::function<void()> work)
@@ -115,8 +115,8 @@ void NotesForLibrary::libraryAfterFullPictureHides(std::function<void()> work)
 
 void NotesForLibrary::libraryOpenFolder(const QString &path)
 {
-    if (m_shell.linkOpener)
-        m_shell.linkOpener->openFolder(path);
+    if (m_shellConnections.linkOpener)
+        m_shellConnections.linkOpener->openFolder(path);
 }
 
 void NotesForLibrary::libraryRevealArchiveFolder()

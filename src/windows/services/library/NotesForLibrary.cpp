@@ -13,7 +13,8 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellDeletion.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/placement/ManyNotesOpener.h"
@@ -53,7 +54,8 @@ NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForL
                                  NoteFormatting &formatting, NoteExport &exporter,
                                  NoteDeletion &deletion, ManyNotesOpener &manyNotes)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
+      m_defaults(context.defaults), m_shellDeletion(context.deletion),
+      m_shellFeatures(context.features), m_shellConnections(context.connections), m_peers(peers),
       m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
       m_previews(previews), m_favorites(favorites), m_inserts(inserts), m_archiver(archiver),
       m_formatting(formatting), m_export(exporter), m_deletion(deletion), m_manyNotes(manyNotes)
@@ -63,12 +65,12 @@ NotesForLibrary::~NotesForLibrary() = default;
 
 RecentlyDeletedStore *NotesForLibrary::libraryDeletedStore() const
 {
-    return m_shell.recentlyDeleted;
+    return m_shellDeletion.recentlyDeleted;
 }
 
 KeywordServices *NotesForLibrary::libraryKeywordServices() const
 {
-    return m_shell.keywordServices;
+    return m_shellFeatures.keywordServices;
 }
 
 DeviceOwnerAuthentication &NotesForLibrary::libraryOwnerAuthentication() const

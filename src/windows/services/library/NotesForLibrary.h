@@ -22,7 +22,9 @@ class Scheduler;
 class TitleCommits;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellConnections;
+struct ShellDeletion;
+struct ShellFeatures;
 
 // What the library window and its Stacks pane ask of the notes (LibraryServices,
 // LibraryStacksServices): opening, finding, renaming, colouring, locking, deleting and filing
@@ -130,7 +132,9 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const NoteWindowShell &m_shell;
+    const ShellDeletion &m_shellDeletion;
+    const ShellFeatures &m_shellFeatures;
+    const ShellConnections &m_shellConnections;
     NotesForLibraryPeers &m_peers;
     FullPictureCardActions &m_cardActions;
     NoteLocks &m_locks;

@@ -11,7 +11,7 @@
 #include "windows/jots/JotRouting.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/OnboardingTour.h"
@@ -25,7 +25,7 @@
 
 NotesForTour::NotesForTour(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shell(context.shell)
+      m_shellApplication(context.application)
 {}
 
 Scheduler &NotesForTour::scheduler() const
@@ -264,8 +264,8 @@ bool NotesForTour::hideTourFullPicture(double seconds, std::function<void()> don
 
 void NotesForTour::openTrayMenu()
 {
-    if (m_shell.openMenu)
-        m_shell.openMenu();
+    if (m_shellApplication.openMenu)
+        m_shellApplication.openMenu();
 }
 
 void NotesForTour::openTourPreferences(std::optional<PrefsTab> tab)
@@ -277,8 +277,8 @@ void NotesForTour::openTourPreferences(std::optional<PrefsTab> tab)
 
 void NotesForTour::closeTrayMenu()
 {
-    if (m_shell.closeMenu)
-        m_shell.closeMenu();
+    if (m_shellApplication.closeMenu)
+        m_shellApplication.closeMenu();
 }
 
 bool NotesForTour::springEnabled() const

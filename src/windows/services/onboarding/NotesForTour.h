@@ -11,8 +11,8 @@ class NoteWindowRegistry;
 class Scheduler;
 struct NotePreview;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
 enum class StickyColor : quint8;
+struct ShellApplication;
 
 // What the onboarding tour asks of the note windows, answered over the registry: the notes it
 // stands by, the Spring and Fan lessons, the Full Picture's demonstration cards and the notes
@@ -106,5 +106,5 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellApplication &m_shellApplication;
 };

@@ -1,6 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/services/ShownTitleRail.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailHub.h"
@@ -26,6 +26,6 @@ std::optional<ShownTitleRail> NoteWindowManager::shownTitleRail() const
 
 void NoteWindowManager::scheduleUserBoundarySync()
 {
-    if (m_shell->scheduleUserBoundarySync)
-        m_shell->scheduleUserBoundarySync();
+    if (shellConnections().scheduleUserBoundarySync)
+        shellConnections().scheduleUserBoundarySync();
 }

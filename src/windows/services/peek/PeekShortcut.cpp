@@ -3,14 +3,15 @@
 #include "platform/time/Scheduler.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 
 PeekShortcut::PeekShortcut(const NoteWindowRoomContext &context)
-    : m_windows(context.windows), m_scheduler(context.scheduler), m_shell(context.shell)
+    : m_windows(context.windows), m_scheduler(context.scheduler),
+      m_shellApplication(context.application)
 {}
 
 PeekShortcut::~PeekShortcut() = default;
@@ -41,8 +42,8 @@ void PeekShortcut::peekLastNote()
     if (!noteID)
         noteID = m_windows.lastUsedNoteID();
     if (!noteID) {
-        if (m_shell.openLibrary)
-            m_shell.openLibrary();
+        if (m_shellApplication.openLibrary)
+            m_shellApplication.openLibrary();
         return;
     }
     if (peeks)

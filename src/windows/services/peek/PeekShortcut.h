@@ -10,7 +10,7 @@ class PeekServices;
 class Scheduler;
 struct GlobalShortcutInvocation;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellApplication;
 
 // The peek key and Peek Last Note, and the peek the stacks make on first use, kept here for
 // the windows' life: it outlives the stacks, which hold it by reference. A second press of the
@@ -38,7 +38,7 @@ public:
 private:
     NoteWindowRegistry &m_windows;
     Scheduler &m_scheduler;
-    const NoteWindowShell &m_shell;
+    const ShellApplication &m_shellApplication;
     std::unique_ptr<PeekServices> m_peek;
     bool m_appWasAlreadyActive = false;
     std::optional<Clock::Instant> m_lastPeekCommandAt;

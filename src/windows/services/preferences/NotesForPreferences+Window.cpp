@@ -7,7 +7,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowFadeIn.h"
@@ -91,8 +91,8 @@ void NotesForPreferences::openPreferences(const std::function<void()> &openWindo
     const bool showsGeneral = pendingPreferencesTab()
                                   ? *pendingPreferencesTab() == PrefsTab::General
                                   : !found || found->windowTitle() == tr("General");
-    if (showsGeneral && m_shell.scheduleUserBoundarySync)
-        m_shell.scheduleUserBoundarySync();
+    if (showsGeneral && m_shellConnections.scheduleUserBoundarySync)
+        m_shellConnections.scheduleUserBoundarySync();
     if (!found)
         revealPreferencesWhenFirstFocused();
     else if (!wasVisible)

@@ -9,7 +9,9 @@
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
@@ -24,7 +26,8 @@
 
 NotesForPreferences::NotesForPreferences(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shell(context.shell)
+      m_defaults(context.defaults), m_shellApplication(context.application),
+      m_shellDisplay(context.display), m_shellConnections(context.connections)
 {}
 
 void NotesForPreferences::setPendingPreferencesTab(std::optional<PrefsTab> tab)
@@ -178,13 +181,13 @@ void NotesForPreferences::preferencesRefreshAppIcon()
 
 SoftwareUpdates *NotesForPreferences::preferencesUpdates() const
 {
-    return m_shell.softwareUpdates;
+    return m_shellConnections.softwareUpdates;
 }
 
 void NotesForPreferences::preferencesShowAcknowledgements()
 {
-    if (m_shell.showAcknowledgements)
-        m_shell.showAcknowledgements();
+    if (m_shellConnections.showAcknowledgements)
+        m_shellConnections.showAcknowledgements();
 }
 
 void NotesForPreferences::preferencesRestartTour()
@@ -229,7 +232,7 @@ void NotesForPreferences::preferencesScheduleUserBoundarySync()
 
 CloudSyncEnabling *NotesForPreferences::preferencesCloudSync() const
 {
-    return m_shell.cloudSync;
+    return m_shellConnections.cloudSync;
 }
 
 void NotesForPreferences::presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result)
@@ -245,26 +248,29 @@ void NotesForPreferences::applyShortcutPreferences()
 
 void NotesForPreferences::pauseShortcutsForCapture()
 {
-    if (m_shell.globalShortcuts)
-        m_shell.globalShortcuts->pauseForCapture();
+    if (m_shellApplication.globalShortcuts)
+        m_shellApplication.globalShortcuts->pauseForCapture();
 }
 
 GlobalPressMonitor &NotesForPreferences::preferencesPressMonitor() const
 {
-    return m_shell.pressMonitor ? *m_shell.pressMonitor : GlobalPressMonitor::system();
+    return m_shellDisplay.pressMonitor ? *m_shellDisplay.pressMonitor
+                                       : GlobalPressMonitor::system();
 }
 
 QList<TakenGlobalShortcut> NotesForPreferences::shortcutsTakenByOtherPrograms() const
 {
-    return m_shell.globalShortcuts ? m_shell.globalShortcuts->takenByOtherPrograms()
-                                   : QList<TakenGlobalShortcut>();
+    return m_shellApplication.globalShortcuts
+               ? m_shellApplication.globalShortcuts->takenByOtherPrograms()
+               : QList<TakenGlobalShortcut>();
 }
 
 void NotesForPreferences::retryShortcutsTakenByOtherPrograms()
 {
-    if (!m_shell.globalShortcuts || m_shell.globalShortcuts->takenByOtherPrograms().isEmpty())
+    if (!m_shellApplication.globalShortcuts ||
+        m_shellApplication.globalShortcuts->takenByOtherPrograms().isEmpty())
         return;
-    m_shell.globalShortcuts->retryTakenShortcuts();
+    m_shellApplication.globalShortcuts->retryTakenShortcuts();
     Q_EMIT globalShortcutsRegistered();
 }
 

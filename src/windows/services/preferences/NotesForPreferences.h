@@ -11,7 +11,9 @@ class QWidget;
 class Scheduler;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellApplication;
+struct ShellConnections;
+struct ShellDisplay;
 
 // The preferences window's view of the notes: what it opens at next (a tab, the feedback
 // composer with a crash report's text), the tour's say over the tabs, cloud sync, the global
@@ -109,7 +111,9 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const NoteWindowShell &m_shell;
+    const ShellApplication &m_shellApplication;
+    const ShellDisplay &m_shellDisplay;
+    const ShellConnections &m_shellConnections;
     std::optional<PrefsTab> m_pendingPreferencesTab;
     std::optional<QString> m_pendingFeedbackPrefill;
     bool m_pendingFeedbackOpen = false;

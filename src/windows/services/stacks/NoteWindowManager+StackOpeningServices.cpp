@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "windows/launch/LaunchVisibility.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFeatures.h"
 
 void NoteWindowManager::openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn)
 {
@@ -20,6 +20,6 @@ QSet<QUuid> &NoteWindowManager::userHiddenNotes()
 
 void NoteWindowManager::stopAttachmentAudioPlayback()
 {
-    if (m_shell->stopAttachmentAudio)
-        m_shell->stopAttachmentAudio();
+    if (shellFeatures().stopAttachmentAudio)
+        shellFeatures().stopAttachmentAudio();
 }

@@ -4,7 +4,7 @@
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/input/PointerButtons.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"
 
 bool NoteWindowsForStacks::isPrimaryButtonHeld(const QUuid &noteID) const
@@ -16,7 +16,8 @@ bool NoteWindowsForStacks::isPrimaryButtonHeld(const QUuid &noteID) const
 
 std::optional<WindowStack> NoteWindowsForStacks::desktopWindowStack() const
 {
-    const WindowStackProbe &probe =
-        m_shell.windowStackProbe ? *m_shell.windowStackProbe : WindowStackProbe::system();
+    const WindowStackProbe &probe = m_shellWindowOrder.windowStackProbe
+                                        ? *m_shellWindowOrder.windowStackProbe
+                                        : WindowStackProbe::system();
     return probe.read();
 }

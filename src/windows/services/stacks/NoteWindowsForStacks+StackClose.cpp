@@ -5,7 +5,7 @@
 #include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
@@ -28,8 +28,8 @@ bool NoteWindowsForStacks::isNoteBlankForClose(const QUuid &noteID)
 void NoteWindowsForStacks::closeNoteNow(const QUuid &noteID)
 {
     m_windows.room<NoteClosing>().finishClosingNote(noteID);
-    if (m_shell.scheduleUserBoundarySync)
-        m_shell.scheduleUserBoundarySync();
+    if (m_shellConnections.scheduleUserBoundarySync)
+        m_shellConnections.scheduleUserBoundarySync();
 }
 
 void NoteWindowsForStacks::setWindowAlpha(QWidget &window, double alpha)

@@ -9,7 +9,8 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
@@ -20,9 +21,11 @@ NoteWindowsForStacks::NoteWindowsForStacks(const NoteWindowRoomContext &context,
                                            NoteChromeStates &chromeStates, NoteLocks &noteLocks,
                                            PeekShortcut &peekShortcut, TitleCommits &titleCommits)
     : m_windows(context.windows), m_peers(peers), m_store(context.store),
-      m_scheduler(context.scheduler), m_defaults(context.defaults), m_shell(context.shell),
-      m_chromeStates(chromeStates), m_noteLocks(noteLocks), m_peekShortcut(peekShortcut),
-      m_titleCommits(titleCommits), m_savedArrangeLayouts(context.defaults)
+      m_scheduler(context.scheduler), m_defaults(context.defaults),
+      m_shellApplication(context.application), m_shellWindowOrder(context.windowOrder),
+      m_shellConnections(context.connections), m_chromeStates(chromeStates), m_noteLocks(noteLocks),
+      m_peekShortcut(peekShortcut), m_titleCommits(titleCommits),
+      m_savedArrangeLayouts(context.defaults)
 {}
 
 void NoteWindowsForStacks::bumpStackMembershipRevision(const QUuid &noteID)
@@ -140,13 +143,15 @@ QWidget *NoteWindowsForStacks::noteWindowWidget(const QUuid &noteID) const
 
 WindowStacking &NoteWindowsForStacks::windowStacking() const
 {
-    return m_shell.windowStacking ? *m_shell.windowStacking : WindowStacking::system();
+    return m_shellWindowOrder.windowStacking ? *m_shellWindowOrder.windowStacking
+                                             : WindowStacking::system();
 }
 
 QList<quint64> NoteWindowsForStacks::onScreenWindowNumbers() const
 {
-    const WindowStackProbe &probe =
-        m_shell.windowStackProbe ? *m_shell.windowStackProbe : WindowStackProbe::system();
+    const WindowStackProbe &probe = m_shellWindowOrder.windowStackProbe
+                                        ? *m_shellWindowOrder.windowStackProbe
+                                        : WindowStackProbe::system();
     QList<quint64> numbers;
     if (const std::optional<WindowStack> stack = probe.read()) {
         for (const StackedWindow &stacked : stack->windows()) {
@@ -211,7 +216,7 @@ QList<Rect> NoteWindowsForStacks::screenVisibleFrames() const
 
 bool NoteWindowsForStacks::canOpenLibrary() const
 {
-    return bool(m_shell.openLibrary);
+    return bool(m_shellApplication.openLibrary);
 }
 
 void NoteWindowsForStacks::relockStackedNote(const QUuid &noteID)

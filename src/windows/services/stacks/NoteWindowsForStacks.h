@@ -17,7 +17,9 @@ class Scheduler;
 class TitleCommits;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct NoteWindowShell;
+struct ShellApplication;
+struct ShellConnections;
+struct ShellWindowOrder;
 
 // What the stacks ask of the note windows: their chrome flags, order, level, opacity, desktops
 // and title controls, the displays and the pointer, the saved arrange layouts, and what only
@@ -239,7 +241,9 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const NoteWindowShell &m_shell;
+    const ShellApplication &m_shellApplication;
+    const ShellWindowOrder &m_shellWindowOrder;
+    const ShellConnections &m_shellConnections;
     NoteChromeStates &m_chromeStates;
     NoteLocks &m_noteLocks;
     PeekShortcut &m_peekShortcut;

@@ -1,11 +1,12 @@
 #include "GeneratedMedia.h"
 #include "NoteTextViewDriver.h"
+#include "TestShell.h"
 #include "editor/inline/InlineItems.h"
 #include "export/ExportFixture.h"
 #include "model/objects/FloatingDivider.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/richtext/StoredRichText.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/slash/SlashCommands.h"
 
 #include <QtCore/QDir>
@@ -60,8 +61,8 @@ class MarkdownExportTest : public ExportFixture
 protected:
     TestDesktop &start(const QList<NoteRecord> &notes)
     {
-        adjustShell = [this](NoteWindowShell &shell) {
-            shell.revealFile = [this](const QString &path) {
+        adjustShell = [this](TestShell &shell) {
+            shell.files.revealFile = [this](const QString &path) {
                 revealed.append(path);
             };
         };

@@ -1,3 +1,4 @@
+#include "TestShell.h"
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 #include "model/export/shareable/ShareableNoteBundle.h"
@@ -8,7 +9,7 @@
 #include "store/archive/ShareablePackageReader.h"
 #include "windows/export/NoteExport.h"
 #include "windows/export/shareable/ShareableExportContents.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/shell/ShellFiles.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -39,7 +40,7 @@ protected:
     {
         seedNotes(notes);
         TestDesktop &windows = startDesktop();
-        windows.shell().revealFile = [this](const QString &path) {
+        windows.shell().files.revealFile = [this](const QString &path) {
             revealed.append(path);
         };
         windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
