@@ -57,6 +57,11 @@ void FloatingObjectColorController::customSelected()
                               Qt::QueuedConnection);
 }
 
+QWidget *FloatingObjectColorController::popover() const
+{
+    return m_popover;
+}
+
 MirvoColorPicker *FloatingObjectColorController::picker() const
 {
     return m_popover ? m_popover->findChild<MirvoColorPicker *>() : nullptr;

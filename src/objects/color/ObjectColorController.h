@@ -54,7 +54,7 @@ public:
     void closeSession();
 
     // The popover while it is open.
-    QWidget *popover() const { return m_popover; }
+    QWidget *popover() const;
     MirvoColorPicker *picker() const;
 
 private:

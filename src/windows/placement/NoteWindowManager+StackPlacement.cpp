@@ -1,7 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "windows/services/MemberWindowSettings.h"
-#include "windows/services/PeekedOutMembers.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"

@@ -4,7 +4,6 @@
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
 
 class MemberWindowSettings;
@@ -24,9 +23,8 @@ enum class StickyColor : quint8;
 
 // The stacks of the desktop, as the window manager drives them; their bubbles and the Spring,
 // their membership, their peeked-out members and their members' settings are families of their
-// own, so that a caller
-// includes, and a fake subclasses, only the family it asks. Every default answers as a desktop
-// without stacks does.
+// own, so that a caller includes, and a fake subclasses, only the family it asks. Every default
+// answers as a desktop without stacks does.
 class StackServices
 {
 public:

@@ -14,7 +14,6 @@
 #include "widgets/CardFonts.h"
 #include "widgets/CardSymbols.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QKeyEvent>
 #include <algorithm>

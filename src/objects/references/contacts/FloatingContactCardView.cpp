@@ -5,7 +5,6 @@
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "platform/desktop/fonts/Fonts.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>

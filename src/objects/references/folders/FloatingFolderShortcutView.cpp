@@ -9,7 +9,6 @@
 #include "widgets/CardSymbols.h"
 #include "widgets/painting/RoundedFillStamp.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewIcon.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QMenu>
 
 FloatingLinkPreviewView::FloatingLinkPreviewView(const FloatingLinkPreview &card,
