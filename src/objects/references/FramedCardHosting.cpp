@@ -58,10 +58,7 @@ template<class Record, class View> void FramedCardHosting<Record, View>::copy(co
 
 template<class Record, class View> bool FramedCardHosting<Record, View>::deleteSelected()
 {
-    const auto selected = m_slot.selectedRecordID();
-    if (selected)
-        deleteCard(*selected);
-    return selected.has_value();
+    return this->deleteSelectedBy([this](const QUuid &id) { deleteCard(id); });
 }
 
 template<class Record, class View>

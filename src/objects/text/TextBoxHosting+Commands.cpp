@@ -66,10 +66,7 @@ std::optional<QUuid> TextBoxHosting::insert()
 
 bool TextBoxHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedRecordID();
-    if (selected)
-        deleteBox(*selected);
-    return selected.has_value();
+    return deleteSelectedBy([this](const QUuid &id) { deleteBox(id); });
 }
 
 void TextBoxHosting::deleteBox(const QUuid &id)
