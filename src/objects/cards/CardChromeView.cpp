@@ -211,32 +211,31 @@ void CardChromeView::selectCard()
 void CardChromeView::aboutToBeRemoved()
 {
     popDragCursor();
-    if (m_colorController)
-        m_colorController->closeSession();
+    closeColorSession();
     delete std::exchange(m_gearSpin, nullptr);
     FloatingResizableCardView::aboutToBeRemoved();
 }
 
 FloatingObjectColorController &CardChromeView::colorController()
 {
-    if (m_colorController)
-        return *m_colorController;
-    const QPointer<CardChromeView> self(this);
-    FloatingObjectColorController::Binding binding;
-    binding.read = [self] {
-        return self ? self->colorSelection() : FloatingObjectColorSelection{};
-    };
-    binding.commit = [self](const FloatingObjectColorSelection &choice, const QString &actionName) {
-        if (!self)
-            return;
-        self->commitColor(choice, actionName);
-        self->update();
-    };
-    binding.accent = [self] {
-        return self ? self->cardPalette().accent : Rgb{0.5, 0.5, 0.5, 1};
-    };
-    m_colorController = new FloatingObjectColorController(this, m_names.colorAction, binding);
-    return *m_colorController;
+    return colorControllerFor(m_names.colorAction, [this] {
+        const QPointer<CardChromeView> self(this);
+        FloatingObjectColorController::Binding binding;
+        binding.read = [self] {
+            return self ? self->colorSelection() : FloatingObjectColorSelection{};
+        };
+        binding.commit = [self](const FloatingObjectColorSelection &choice,
+                                const QString &actionName) {
+            if (!self)
+                return;
+            self->commitColor(choice, actionName);
+            self->update();
+        };
+        binding.accent = [self] {
+            return self ? self->cardPalette().accent : Rgb{0.5, 0.5, 0.5, 1};
+        };
+        return binding;
+    });
 }
 
 std::optional<QColor> CardChromeView::overrideColor() const

@@ -270,7 +270,6 @@ private:
     CursorStack::Held m_heldCursor;
     InlineTitleEditor *m_titleEditor = nullptr;
     FloatingGearSpin *m_gearSpin = nullptr;
-    FloatingObjectColorController *m_colorController = nullptr;
     std::unique_ptr<FloatingObjectVisibility> m_visibility;
     struct FaceKey
     {

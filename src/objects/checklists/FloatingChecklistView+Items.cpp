@@ -186,19 +186,17 @@ void FloatingChecklistView::toggleItem(const QUuid &itemID)
 
 FloatingObjectColorController *FloatingChecklistView::colorController()
 {
-    if (m_colorController)
-        return m_colorController;
-    const QPointer<FloatingChecklistView> self(this);
-    auto binding = recordColorBinding(*this, &FloatingChecklistView::m_record,
-                                      &FloatingChecklistView::applyRecord);
-    binding.undoManager = [self]() -> NoteUndo * {
-        MirvoTextView *text = self ? self->owner() : nullptr;
-        return text ? noteUndo(*text) : nullptr;
-    };
-    binding.accent = [self] {
-        return self ? self->palette().boxFill : Rgb{0.5, 0.5, 0.5, 1};
-    };
-    m_colorController =
-        new FloatingObjectColorController(this, QStringLiteral("Change Checklist Color"), binding);
-    return m_colorController;
+    return &colorControllerFor(QStringLiteral("Change Checklist Color"), [this] {
+        const QPointer<FloatingChecklistView> self(this);
+        auto binding = recordColorBinding(*this, &FloatingChecklistView::m_record,
+                                          &FloatingChecklistView::applyRecord);
+        binding.undoManager = [self]() -> NoteUndo * {
+            MirvoTextView *text = self ? self->owner() : nullptr;
+            return text ? noteUndo(*text) : nullptr;
+        };
+        binding.accent = [self] {
+            return self ? self->palette().boxFill : Rgb{0.5, 0.5, 0.5, 1};
+        };
+        return binding;
+    });
 }

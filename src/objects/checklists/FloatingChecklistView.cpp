@@ -285,8 +285,7 @@ void FloatingChecklistView::aboutToBeRemoved()
     m_progressSessions.clear();
     m_progressEditorItemID.reset();
     closeProgressPopover();
-    if (m_colorController)
-        m_colorController->closeSession();
+    closeColorSession();
     stopAnimations();
     m_draftLayoutUpdate.cancel();
     popGestureCursor();

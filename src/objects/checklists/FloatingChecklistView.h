@@ -469,7 +469,6 @@ private:
     mutable std::unique_ptr<CachingTextMeasurer> m_measureCache;
     bool m_isEditingCaption = false;
     QLineEdit *m_captionEditor = nullptr;
-    FloatingObjectColorController *m_colorController = nullptr;
 
     QHash<QUuid, ChecklistRowTextView *> m_itemTextViews;
     QHash<QUuid, QString> m_itemTextDrafts;

@@ -27,10 +27,7 @@ QString blockDeletionName(const FloatingCodeBlock &block)
 
 bool CodeBlockHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedRecordID();
-    if (selected)
-        deleteBlock(*selected);
-    return selected.has_value();
+    return deleteSelectedBy([this](const QUuid &id) { deleteBlock(id); });
 }
 
 void CodeBlockHosting::deleteBlock(const QUuid &id)

@@ -13,25 +13,23 @@
 
 FloatingObjectColorController *FloatingCodeBlockView::colorController()
 {
-    if (m_colorController)
-        return m_colorController;
-    using Selection = FloatingObjectColorSelection;
-    const QPointer<FloatingCodeBlockView> self(this);
-    m_colorController = new FloatingObjectColorController(
-        this, QStringLiteral("Change Code Block Color"),
-        {.read = [this] { return Selection::of(m_block); },
-         .commit =
-             [self](const Selection &choice, const QString &actionName) {
-                 if (self && self->m_hosting &&
-                     self->m_hosting->slot().setColor(self->blockID(), choice.theme,
-                                                      choice.customHex, actionName))
-                     self->update();
-             },
-         .accent =
-             [self] {
-                 return Rgb::fromQColor(self ? self->accent() : QColor(Qt::gray));
-             }});
-    return m_colorController;
+    return &colorControllerFor(QStringLiteral("Change Code Block Color"), [this] {
+        using Selection = FloatingObjectColorSelection;
+        const QPointer<FloatingCodeBlockView> self(this);
+        return FloatingObjectColorController::Binding{
+            .read = [this] { return Selection::of(m_block); },
+            .commit =
+                [self](const Selection &choice, const QString &actionName) {
+                    if (self && self->m_hosting &&
+                        self->m_hosting->slot().setColor(self->blockID(), choice.theme,
+                                                         choice.customHex, actionName))
+                        self->update();
+                },
+            .accent =
+                [self] {
+                    return Rgb::fromQColor(self ? self->accent() : QColor(Qt::gray));
+                }};
+    });
 }
 
 std::unique_ptr<QMenu> FloatingCodeBlockView::makeContextMenu()
@@ -118,7 +116,6 @@ void FloatingCodeBlockView::addThemeMenu(QMenu &menu)
                          h.changeTheme(id, preset);
                      });
              },
-         .setAsDefault =
-             on([](CodeBlockHosting &h, const QUuid &id) { h.setThemeAsDefault(id); }),
+         .setAsDefault = on([](CodeBlockHosting &h, const QUuid &id) { h.setThemeAsDefault(id); }),
          .applyToAll = on([](CodeBlockHosting &h, const QUuid &id) { h.applyThemeToAll(id); })});
 }

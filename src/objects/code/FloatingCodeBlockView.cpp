@@ -159,8 +159,7 @@ void FloatingCodeBlockView::activateFromKeyboard(bool preview)
 
 void FloatingCodeBlockView::aboutToBeRemoved()
 {
-    if (m_colorController)
-        m_colorController->closeSession();
+    closeColorSession();
     delete std::exchange(m_gearSpin, nullptr);
     popGestureCursor();
     FloatingObjectView::aboutToBeRemoved();

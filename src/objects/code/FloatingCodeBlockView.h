@@ -153,7 +153,6 @@ private:
     CodeBlockTheme m_theme;
     QPointer<CodeBlockHosting> m_hosting;
     const CodeBlockFaceRenderer *m_renderer;
-    FloatingObjectColorController *m_colorController = nullptr;
     FloatingGearSpin *m_gearSpin = nullptr;
     InlineTitleEditor *m_titleEditor = nullptr;
     QLineEdit *m_captionEditor = nullptr;

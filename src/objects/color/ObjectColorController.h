@@ -13,6 +13,20 @@ class NoteUndo;
 class QMenu;
 class QWidget;
 
+// What the view that hosts a colour choice supplies.
+struct FloatingObjectColorBinding
+{
+    std::function<FloatingObjectColorSelection()> read;
+    // Stores the choice in the record, hands it to the note (one undo step under the name
+    // while registration is on) and redraws.
+    std::function<void(const FloatingObjectColorSelection &, const QString &actionName)> commit;
+    // The undo history the host's changes go to; may be none. Left empty, it is that of the
+    // note text the host sits in.
+    std::function<NoteUndo *()> undoManager;
+    // The colour the object draws in while it follows the note.
+    std::function<Rgb()> accent;
+};
+
 // The colour choice of one floating object, offered as a "Color" menu of themes and as a
 // custom-colour popover. It knows nothing of the object's kind: the view reads and commits
 // the choice through two functions. A theme chosen from the menu is one undo step; everything
@@ -24,19 +38,7 @@ class FloatingObjectColorController : public QObject
 
 public:
     using Selection = FloatingObjectColorSelection;
-    // What the host view supplies.
-    struct Binding
-    {
-        std::function<Selection()> read;
-        // Stores the choice in the record, hands it to the note (one undo step under the
-        // name while registration is on) and redraws.
-        std::function<void(const Selection &, const QString &actionName)> commit;
-        // The undo history the host's changes go to; may be none. Left empty, it is that of
-        // the note text the host sits in.
-        std::function<NoteUndo *()> undoManager;
-        // The colour the object draws in while it follows the note.
-        std::function<Rgb()> accent;
-    };
+    using Binding = FloatingObjectColorBinding;
 
     FloatingObjectColorController(QWidget *host, QString actionName, Binding binding);
     ~FloatingObjectColorController() override;

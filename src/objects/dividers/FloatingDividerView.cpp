@@ -87,11 +87,9 @@ Rgb FloatingDividerView::accentColor() const
 
 FloatingObjectColorController *FloatingDividerView::colorController()
 {
-    if (!m_colorController)
-        m_colorController = new FloatingObjectColorController(
-            this, QStringLiteral("Change Divider Color"),
-            floatingSlotColorBinding(*this, m_owner, [this] { return accentColor(); }));
-    return m_colorController;
+    return &colorControllerFor(QStringLiteral("Change Divider Color"), [this] {
+        return floatingSlotColorBinding(*this, m_owner, [this] { return accentColor(); });
+    });
 }
 
 QMenu *FloatingDividerView::makeContextMenu(QWidget *parent)
@@ -140,8 +138,7 @@ void FloatingDividerView::keyPressEvent(QKeyEvent *event)
 
 void FloatingDividerView::aboutToBeRemoved()
 {
-    if (m_colorController)
-        m_colorController->closeSession();
+    closeColorSession();
     popGestureCursor();
     if (isDragging() && !m_activeResizeEnd)
         FloatingDragAutoScroll::shared().stop();

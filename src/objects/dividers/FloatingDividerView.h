@@ -77,7 +77,6 @@ private:
 
     FloatingDivider m_record;
     QPointer<DividerHosting> m_owner;
-    FloatingObjectColorController *m_colorController = nullptr;
     std::optional<QString> m_foregroundHex;
     QPointF m_dragStartInOwner;
     Rect m_dragStartFrame;

@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectView.h"
 
+#include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
 #include "objects/hosting/views/FloatingViewReach.h"
@@ -172,4 +173,19 @@ void FloatingObjectView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     announceFloatingObject(*this);
+}
+
+FloatingObjectColorController &
+FloatingObjectView::colorControllerFor(const QString &actionName,
+                                       const std::function<FloatingObjectColorBinding()> &bind)
+{
+    if (!m_colorController)
+        m_colorController = new FloatingObjectColorController(this, actionName, bind());
+    return *m_colorController;
+}
+
+void FloatingObjectView::closeColorSession()
+{
+    if (m_colorController)
+        m_colorController->closeSession();
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class FloatingObjectColorController;
+struct FloatingObjectColorBinding;
 class QAccessibleInterface;
 class QKeyEvent;
 class QPainter;
@@ -109,6 +111,14 @@ protected:
     // Views draw in paintObject() on the painter handed to them, which already carries
     // objectAlpha(); they scale opacity from there rather than set it outright.
     virtual void paintObject(QPainter &painter);
+    // The object's colour choice, made on first use under the action name from the binding
+    // `bind` gives; the view owns it.
+    FloatingObjectColorController &
+    colorControllerFor(const QString &actionName,
+                       const std::function<FloatingObjectColorBinding()> &bind);
+    // Closes the custom-colour popover without its step (the object is going); nothing while
+    // the choice was never offered.
+    void closeColorSession();
 
 private:
     void paintEvent(QPaintEvent *event) final;
@@ -121,4 +131,5 @@ private:
     bool m_dragging = false;
     bool m_resizing = false;
     double m_objectAlpha = 1;
+    FloatingObjectColorController *m_colorController = nullptr;
 };

@@ -71,6 +71,16 @@ protected:
           m_slotBase(slot), m_recordSlot(slot)
     {}
 
+    // The Delete key's step: `remove` takes the selected object's id; false when none of the
+    // kind is selected.
+    template<class Remove> bool deleteSelectedBy(Remove &&remove)
+    {
+        const std::optional<QUuid> selected = m_slot.selectedRecordID();
+        if (selected)
+            remove(*selected);
+        return selected.has_value();
+    }
+
     Slot &m_slot;
 
 private:

@@ -50,16 +50,14 @@ std::unique_ptr<QMenu> FloatingMindMapView::makeSettingsMenu()
 
 FloatingObjectColorController &FloatingMindMapView::colorController()
 {
-    if (!m_colorController) {
+    return colorControllerFor(tr("Change Mind Map Color"), [this] {
         auto binding =
             recordColorBinding(*this, &FloatingMindMapView::m_map, &FloatingMindMapView::commitMap);
         binding.accent = [this] {
             return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
         };
-        m_colorController =
-            new FloatingObjectColorController(this, tr("Change Mind Map Color"), binding);
-    }
-    return *m_colorController;
+        return binding;
+    });
 }
 
 MindMapPanZoom::Canvas FloatingMindMapView::currentCanvas() const

@@ -293,8 +293,8 @@ private:
 
     void requestSelection();
     void press(QMouseEvent &event, int clickCount);
-    void beginMapGesture(const QMouseEvent &event, const std::optional<Zone> &zone,
-                         bool focusClick, bool command);
+    void beginMapGesture(const QMouseEvent &event, const std::optional<Zone> &zone, bool focusClick,
+                         bool command);
     void dragIdea(const QMouseEvent &event);
     void dragMap(const QMouseEvent &event);
     void runControl(const Zone &zone, const QPointF &viewPoint);
@@ -305,7 +305,8 @@ private:
     QPointF superviewPoint(const QPointF &widgetPoint) const;
     void runMenu(QMenu &menu, const QPointF &viewPoint);
     void addTintItems(QMenu &menu, const QUuid &id, const std::optional<MindMapNodeTint> &current);
-    void performOnMenuIdea(const QAction *sender, void (FloatingMindMapView::*command)(const QUuid &));
+    void performOnMenuIdea(const QAction *sender,
+                           void (FloatingMindMapView::*command)(const QUuid &));
     // Selects the idea with the keyboard and opens its editor.
     void editIdea(const QUuid &id);
     void applyMenuTint(const QAction *sender);
@@ -387,7 +388,6 @@ private:
     // Where a dragged branch shows; wins over the record's centres.
     QHash<QUuid, QPointF> m_liveCenters;
 
-    FloatingObjectColorController *m_colorController = nullptr;
     // One element per visible idea while it stays visible, by its QAccessible::Id.
     mutable QHash<QUuid, unsigned> m_accessibleIdeas;
 

@@ -71,13 +71,6 @@ Qt::CursorShape FloatingFileAttachmentView::bodyCursorAt(Point point) const
     return fileNameRect(bodyInFrame()).contains(point) ? Qt::IBeamCursor : Qt::OpenHandCursor;
 }
 
-void FloatingFileAttachmentView::send(
-    const std::function<void(FloatingFileAttachmentView &)> &action)
-{
-    if (action)
-        action(*this);
-}
-
 bool FloatingFileAttachmentView::canPreview() const
 {
     return m_delegate.canPreview && m_delegate.canPreview(*this);

@@ -78,7 +78,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void send(const std::function<void(FloatingFileAttachmentView &)> &action);
     bool canPreview() const;
     void endRenaming(const std::optional<QString> &typed, bool textTakesFocus);
 

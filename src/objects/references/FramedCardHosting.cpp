@@ -11,6 +11,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/contacts/FloatingContactCardView.h"
+#include "objects/references/frame/SharedFrameHost.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"
 
 #include <QtCore/QMimeData>
@@ -19,7 +20,7 @@ template<class Record, class View>
 FramedCardHosting<Record, View>::FramedCardHosting(FloatingObjectHost &host, Slot &slot,
                                                    QObject *parent,
                                                    ReminderAnchor::Kind reminderKind)
-    : KindSlotHosting<Record, View>(host, slot, parent)
+    : KindSlotHosting<Record, View>(host, slot, parent), m_reminderKind(reminderKind)
 {
     hasAnchoredReminder = [&host, reminderKind](const QUuid &cardID) {
         return hasEnabledReminderAt(host.textView(), ReminderAnchor{reminderKind, cardID, {}});
@@ -58,10 +59,7 @@ template<class Record, class View> void FramedCardHosting<Record, View>::copy(co
 
 template<class Record, class View> bool FramedCardHosting<Record, View>::deleteSelected()
 {
-    const auto selected = m_slot.selectedRecordID();
-    if (selected)
-        deleteCard(*selected);
-    return selected.has_value();
+    return this->deleteSelectedBy([this](const QUuid &id) { deleteCard(id); });
 }
 
 template<class Record, class View>
@@ -74,6 +72,27 @@ template<class Record, class View> void FramedCardHosting<Record, View>::redrawV
 {
     for (FloatingObjectView *view : m_slot.liveViews())
         view->update();
+}
+
+template<class Record, class View>
+ReferenceCardFrameHost FramedCardHosting<Record, View>::frameHost()
+{
+    const auto cardView = [](ReferenceCardFrameView &view) -> View & {
+        return static_cast<View &>(view);
+    };
+    ReferenceCardFrameHost frame = sharedFrameHost(m_host, m_slot, m_slot.kind());
+    hostReminders(frame, m_host, m_reminderKind);
+    frame.move = [this, cardView](ReferenceCardFrameView &view, Point origin) {
+        dragView(cardView(view), origin);
+    };
+    frame.resize = [this, cardView](ReferenceCardFrameView &view, const Rect &proposed) {
+        resizeView(cardView(view), proposed);
+    };
+    frame.commit = [this, cardView](ReferenceCardFrameView &view, bool resized) {
+        commitGesture(cardView(view), resized);
+    };
+    hostFootnotes(frame, m_host, *this);
+    return frame;
 }
 
 template<class Record, class View>

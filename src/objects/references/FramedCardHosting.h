@@ -7,6 +7,7 @@
 #include <optional>
 
 class FloatingObjectHost;
+struct ReferenceCardFrameHost;
 
 // What the hostings of contact and link cards share on a note's text view: the kind's slot,
 // whose views sit a 6-point margin around their body with a badge strip to the right (an
@@ -31,6 +32,7 @@ public:
     // The Delete key's: false when no card of the kind is selected.
     bool deleteSelected();
     virtual void deleteCard(const QUuid &id) = 0;
+    virtual void insertFootnote(const QUuid &id) = 0;
     void removeFootnote(const QUuid &id);
     // Marks every card view for redrawing (the note's colours changed).
     void redrawViews();
@@ -42,6 +44,14 @@ protected:
     FramedCardHosting(FloatingObjectHost &host, Slot &slot, QObject *parent,
                       ReminderAnchor::Kind reminderKind);
 
+    // The live gestures move only the view's frame; the commit reads that frame.
+    virtual void dragView(View &view, Point proposedOrigin) = 0;
+    virtual void resizeView(View &view, const Rect &proposedFrame) = 0;
+    virtual void commitGesture(View &view, bool resized) = 0;
+    // What the card views' frames ask of the hosting: selection, colour, reminders, the
+    // gestures and the footnote; the kind adds what it has besides.
+    ReferenceCardFrameHost frameHost();
+
     std::optional<Record> card(const QUuid &id) const;
     // The view origin for a body of `bodySize` proposed at `origin`, held inside the band
     // objects may lie in.
@@ -49,4 +59,7 @@ protected:
 
     using KindSlotHosting<Record, View>::m_host;
     using KindSlotHosting<Record, View>::m_slot;
+
+private:
+    ReminderAnchor::Kind m_reminderKind;
 };

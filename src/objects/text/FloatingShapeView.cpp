@@ -175,17 +175,14 @@ void FloatingShapeView::resizeEvent(QResizeEvent *event)
 
 FloatingObjectColorController *FloatingShapeView::colorController()
 {
-    if (!m_colorController)
-        m_colorController = new FloatingObjectColorController(
-            this, QStringLiteral("Change Shape Color"),
-            floatingSlotColorBinding(*this, m_owner, [this] { return shapeColor(); }));
-    return m_colorController;
+    return &colorControllerFor(QStringLiteral("Change Shape Color"), [this] {
+        return floatingSlotColorBinding(*this, m_owner, [this] { return shapeColor(); });
+    });
 }
 
 void FloatingShapeView::aboutToBeRemoved()
 {
-    if (m_colorController)
-        m_colorController->closeSession();
+    closeColorSession();
     if (m_colorPopup)
         m_colorPopup->close();
     finishLabelEditing(true, false);

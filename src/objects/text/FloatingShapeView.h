@@ -126,7 +126,6 @@ private:
 
     FloatingShape m_record;
     QPointer<ShapeHosting> m_owner;
-    FloatingObjectColorController *m_colorController = nullptr;
     std::optional<QString> m_foregroundHex;
     QFont m_labelFont;
     double m_rotation = 0;

@@ -26,25 +26,23 @@ bool isPresent(const std::optional<QString> &text)
 
 FloatingObjectColorController *FloatingTextBoxView::colorController()
 {
-    if (!m_colorController) {
-        m_colorController = new FloatingObjectColorController(
-            this, QStringLiteral("Change Text Box Color"),
-            {.read = [this] { return FloatingObjectColorSelection::of(m_record); },
-             .commit =
-                 [this](const FloatingObjectColorSelection &choice, const QString &actionName) {
-                     if (m_host)
-                         m_host->setColor(*this, choice.theme, choice.customHex, actionName);
-                     QWidget::update();
-                 },
-             .undoManager = [this]() -> NoteUndo * {
-                 return m_host ? m_host->undoManager() : nullptr;
-             },
-             .accent =
-                 [this] {
-                     return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
-                 }});
-    }
-    return m_colorController;
+    return &colorControllerFor(QStringLiteral("Change Text Box Color"), [this] {
+        return FloatingObjectColorController::Binding{
+            .read = [this] { return FloatingObjectColorSelection::of(m_record); },
+            .commit =
+                [this](const FloatingObjectColorSelection &choice, const QString &actionName) {
+                    if (m_host)
+                        m_host->setColor(*this, choice.theme, choice.customHex, actionName);
+                    QWidget::update();
+                },
+            .undoManager = [this]() -> NoteUndo * {
+                return m_host ? m_host->undoManager() : nullptr;
+            },
+            .accent =
+                [this] {
+                    return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
+                }};
+    });
 }
 
 void FloatingTextBoxView::copyText() const

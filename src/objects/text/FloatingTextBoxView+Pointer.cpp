@@ -1,10 +1,10 @@
 #include "objects/text/FloatingTextBoxView.h"
 
-#include "objects/footnotes/FloatingFootnoteBadgeView.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
-#include "objects/hosting/FloatingObjectsProcessState.h"
-#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHost.h"
@@ -219,8 +219,7 @@ void FloatingTextBoxView::popGestureCursor()
 
 void FloatingTextBoxView::aboutToBeRemoved()
 {
-    if (m_colorController)
-        m_colorController->closeSession();
+    closeColorSession();
     popGestureCursor();
     if (isDragging() || isResizing())
         FloatingDragAutoScroll::shared().stop();

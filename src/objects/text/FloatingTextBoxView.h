@@ -153,7 +153,6 @@ private:
     FloatingTextBoxControlsView *m_controls;
     FloatingFootnoteBadgeView *m_footnoteBadge;
     FloatingReminderBadgeView *m_reminderBadge;
-    FloatingObjectColorController *m_colorController = nullptr;
 
     struct Press
     {

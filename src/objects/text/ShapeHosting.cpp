@@ -287,10 +287,7 @@ void ShapeHosting::deleteFloatingShape(const QUuid &id)
 
 bool ShapeHosting::deleteSelected()
 {
-    const std::optional<QUuid> id = m_slot.selectedRecordID();
-    if (id)
-        deleteFloatingShape(*id);
-    return id.has_value();
+    return deleteSelectedBy([this](const QUuid &id) { deleteFloatingShape(id); });
 }
 
 void ShapeHosting::commitFloatingShapeFrame(const QUuid &id, const QString &actionName)

@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/views/CaptionStepName.h"
 #include "objects/text/FloatingTextBoxView.h"
 #include "objects/text/TextBoxClipboardBundle.h"
 
@@ -66,10 +67,7 @@ std::optional<QUuid> TextBoxHosting::insert()
 
 bool TextBoxHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedRecordID();
-    if (selected)
-        deleteBox(*selected);
-    return selected.has_value();
+    return deleteSelectedBy([this](const QUuid &id) { deleteBox(id); });
 }
 
 void TextBoxHosting::deleteBox(const QUuid &id)
@@ -149,10 +147,7 @@ void TextBoxHosting::setCaption(FloatingTextBoxView &view, const std::optional<Q
     const QString wanted = caption.value_or(QString());
     if (old == wanted)
         return;
-    const QString name = old.isEmpty()      ? QStringLiteral("Add Caption")
-                         : wanted.isEmpty() ? QStringLiteral("Remove Caption")
-                                            : QStringLiteral("Edit Caption");
-    change(view, name, [&](FloatingTextBox &b) {
+    change(view, captionStepName(old, wanted), [&](FloatingTextBox &b) {
         b.caption = wanted.isEmpty() ? std::nullopt : std::optional(wanted);
     });
     deselectAllFloatingObjects(m_textView);

@@ -3,6 +3,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "model/values/Geometry.h"
+#include "model/values/JsonTry.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QUuid>
@@ -122,31 +123,26 @@ template<class V> QJsonArray writeSnapshotMap(const QHash<QUuid, V> &map, const 
 
 } // namespace
 
-#define MIRVO_SNAPSHOT_TRY(var, expr)                                                              \
-    auto var = (expr);                                                                             \
-    if (!var)                                                                                      \
-        return std::unexpected(var.error());
-
 JsonResult<ClosedStackSnapshot> Json<ClosedStackSnapshot>::read(const QJsonValue &value)
 {
-    MIRVO_SNAPSHOT_TRY(reader, JsonObjectReader::from(value));
-    MIRVO_SNAPSHOT_TRY(stackID, reader->required<QUuid>("stackID"));
-    MIRVO_SNAPSHOT_TRY(memberIDs, snapshotIDList(*reader, "memberIDs"));
-    MIRVO_SNAPSHOT_TRY(name, reader->optional<QString>("name"));
-    MIRVO_SNAPSHOT_TRY(ordinal, reader->required<qint64>("ordinal"));
-    MIRVO_SNAPSHOT_TRY(folderID, reader->optional<QUuid>("folderID"));
-    MIRVO_SNAPSHOT_TRY(floats, reader->required<bool>("membersFloatOnTop"));
-    MIRVO_SNAPSHOT_TRY(glued, reader->required<bool>("membersGluedToDesktop"));
-    MIRVO_SNAPSHOT_TRY(allSpaces, reader->required<bool>("membersShowOnAllSpaces"));
-    MIRVO_SNAPSHOT_TRY(frames, requiredSnapshotMap<Rect>(*reader, "frames"));
-    MIRVO_SNAPSHOT_TRY(preStackFrames, requiredSnapshotMap<Rect>(*reader, "preStackFrames"));
-    MIRVO_SNAPSHOT_TRY(peekedOutIDs, snapshotIDList(*reader, "peekedOutIDs"));
-    MIRVO_SNAPSHOT_TRY(side, readSnapshotPeekSide(*reader));
-    MIRVO_SNAPSHOT_TRY(peekSizes, requiredSnapshotMap<Size>(*reader, "peekSizes"));
-    MIRVO_SNAPSHOT_TRY(dragPopped, snapshotIDList(*reader, "dragPoppedIDs"));
-    MIRVO_SNAPSHOT_TRY(compressed, reader->required<bool>("isCompressed"));
-    MIRVO_SNAPSHOT_TRY(compressedRestore, optionalSnapshotMap<Rect>(*reader, "compressedRestore"));
-    MIRVO_SNAPSHOT_TRY(compressedFrames, optionalSnapshotMap<Rect>(*reader, "compressedFrames"));
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(stackID, reader->required<QUuid>("stackID"));
+    MIRVO_TRY(memberIDs, snapshotIDList(*reader, "memberIDs"));
+    MIRVO_TRY(name, reader->optional<QString>("name"));
+    MIRVO_TRY(ordinal, reader->required<qint64>("ordinal"));
+    MIRVO_TRY(folderID, reader->optional<QUuid>("folderID"));
+    MIRVO_TRY(floats, reader->required<bool>("membersFloatOnTop"));
+    MIRVO_TRY(glued, reader->required<bool>("membersGluedToDesktop"));
+    MIRVO_TRY(allSpaces, reader->required<bool>("membersShowOnAllSpaces"));
+    MIRVO_TRY(frames, requiredSnapshotMap<Rect>(*reader, "frames"));
+    MIRVO_TRY(preStackFrames, requiredSnapshotMap<Rect>(*reader, "preStackFrames"));
+    MIRVO_TRY(peekedOutIDs, snapshotIDList(*reader, "peekedOutIDs"));
+    MIRVO_TRY(side, readSnapshotPeekSide(*reader));
+    MIRVO_TRY(peekSizes, requiredSnapshotMap<Size>(*reader, "peekSizes"));
+    MIRVO_TRY(dragPopped, snapshotIDList(*reader, "dragPoppedIDs"));
+    MIRVO_TRY(compressed, reader->required<bool>("isCompressed"));
+    MIRVO_TRY(compressedRestore, optionalSnapshotMap<Rect>(*reader, "compressedRestore"));
+    MIRVO_TRY(compressedFrames, optionalSnapshotMap<Rect>(*reader, "compressedFrames"));
     ClosedStackSnapshot s;
     s.stackID = *stackID;
     s.memberIDs = uuidsUniquedPreservingOrder(*memberIDs);
@@ -167,8 +163,6 @@ JsonResult<ClosedStackSnapshot> Json<ClosedStackSnapshot>::read(const QJsonValue
     s.compressedFrames = *compressedFrames;
     return s;
 }
-
-#undef MIRVO_SNAPSHOT_TRY
 
 QJsonValue Json<ClosedStackSnapshot>::write(const ClosedStackSnapshot &s)
 {

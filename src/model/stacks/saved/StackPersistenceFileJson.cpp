@@ -3,6 +3,7 @@
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "model/values/JsonFields.h"
+#include "model/values/JsonTry.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QUuid>
@@ -25,16 +26,6 @@ constexpr auto springMemberFields =
     std::tuple{JsonFields::optional("noteID", &Spring::Member::noteID),
                JsonFields::optional("stackID", &Spring::Member::stackID),
                JsonFields::optional("pinned", &Spring::Member::pinned)};
-
-template<class T> JsonResult<T> fail(JsonError error)
-{
-    return std::unexpected(std::move(error));
-}
-
-#define MIRVO_TRY(var, expr)                                                                       \
-    auto var = (expr);                                                                             \
-    if (!var)                                                                                      \
-        return fail<ResultType>(var.error());
 
 std::optional<double> clampedCoordinate(const std::optional<double> &value)
 {
@@ -127,13 +118,12 @@ JsonResult<std::optional<QList<T>>> readableRecords(const JsonObjectReader &read
 
 JsonResult<StackPersistenceJson::Reading> readFile(const QJsonValue &value)
 {
-    using ResultType = StackPersistenceJson::Reading;
     MIRVO_TRY(reader, JsonObjectReader::from(value));
     StackPersistenceJson::Reading reading;
     qsizetype &unreadable = reading.unreadableRecords;
     MIRVO_TRY(schema, reader->required<int>("schemaVersion"));
     if (!reader->has("stacks"))
-        return fail<ResultType>(JsonError{QStringLiteral("stacks"), QStringLiteral("missing")});
+        return std::unexpected(JsonError{QStringLiteral("stacks"), QStringLiteral("missing")});
     MIRVO_TRY(stacks, readableRecords<Entry>(*reader, "stacks", unreadable));
     MIRVO_TRY(bookmarks, readableRecords<Entry>(*reader, "bookmarks", unreadable));
     MIRVO_TRY(bubbled, readableRecords<Bubbled>(*reader, "bubbledNotes", unreadable));
@@ -163,7 +153,6 @@ QJsonValue Json<EditSize>::write(const EditSize &value)
 
 JsonResult<Entry> Json<Entry>::read(const QJsonValue &value)
 {
-    using ResultType = Entry;
     MIRVO_TRY(reader, JsonObjectReader::from(value));
     Entry e;
     MIRVO_TRY(id, reader->required<QUuid>("id"));
@@ -238,7 +227,6 @@ QJsonValue Json<Entry>::write(const Entry &e)
 
 JsonResult<Bubbled> Json<Bubbled>::read(const QJsonValue &value)
 {
-    using ResultType = Bubbled;
     MIRVO_TRY(reader, JsonObjectReader::from(value));
     MIRVO_TRY(noteID, reader->required<QUuid>("noteID"));
     MIRVO_TRY(x, reader->required<double>("x"));
@@ -271,7 +259,6 @@ QJsonValue Json<Spring::Member>::write(const Spring::Member &value)
 
 JsonResult<Spring> Json<Spring>::read(const QJsonValue &value)
 {
-    using ResultType = Spring;
     MIRVO_TRY(reader, JsonObjectReader::from(value));
     Spring s;
     MIRVO_TRY(x, reader->required<double>("x"));

@@ -18,16 +18,14 @@ constexpr std::array<double, 5> stepPresets{1, 5, 10, 25, 100};
 
 FloatingObjectColorController *FloatingProgressView::colorController()
 {
-    if (m_colorController)
-        return m_colorController;
-    auto binding =
-        recordColorBinding(*this, &FloatingProgressView::m_progress, &FloatingProgressView::store);
-    binding.accent = [self = QPointer(this)] {
-        return self ? self->objectPalette().accent : Rgb{0.5, 0.5, 0.5, 1};
-    };
-    m_colorController =
-        new FloatingObjectColorController(this, QStringLiteral("Change Progress Color"), binding);
-    return m_colorController;
+    return &colorControllerFor(QStringLiteral("Change Progress Color"), [this] {
+        auto binding = recordColorBinding(*this, &FloatingProgressView::m_progress,
+                                          &FloatingProgressView::store);
+        binding.accent = [self = QPointer(this)] {
+            return self ? self->objectPalette().accent : Rgb{0.5, 0.5, 0.5, 1};
+        };
+        return binding;
+    });
 }
 
 QMenu *FloatingProgressView::openMenu() const
@@ -53,7 +51,8 @@ void FloatingProgressView::showSettingsMenu(const QPointF &cardPoint, bool fromG
     });
     m_openMenu = menu;
     const ProgressCardLayout parts = layout();
-    const QPointF at = fromGear ? QPointF(parts.gear.left() - 4, parts.gear.bottom() + 6) : cardPoint;
+    const QPointF at =
+        fromGear ? QPointF(parts.gear.left() - 4, parts.gear.bottom() + 6) : cardPoint;
     // Shown without an event loop of its own, so the card may go while it is open; its actions
     // check that it is still there.
     menu->popup(mapToGlobal(cardTransform().map(at)).toPoint());
@@ -103,8 +102,7 @@ std::unique_ptr<QMenu> FloatingProgressView::makeSettingsMenu()
     add(*step, tr("Custom…"), [](FloatingProgressView &view) { view.promptForStep(); });
 
     const bool currency = m_progress.style == ProgressValueStyle::currency;
-    QMenu *format =
-        menu->addMenu(tr("Format · %1").arg(currency ? tr("Currency") : tr("Number")));
+    QMenu *format = menu->addMenu(tr("Format · %1").arg(currency ? tr("Currency") : tr("Number")));
     QAction *number = add(*format, tr("Number"),
                           change(QStringLiteral("Change Format"), [](FloatingProgress &record) {
                               record.style = ProgressValueStyle::number;
@@ -120,8 +118,7 @@ std::unique_ptr<QMenu> FloatingProgressView::makeSettingsMenu()
     money->setChecked(currency);
     format->addSeparator();
     QAction *unit =
-        add(*format,
-            m_progress.unit ? tr("Unit · %1…").arg(*m_progress.unit) : tr("Add a Unit…"),
+        add(*format, m_progress.unit ? tr("Unit · %1…").arg(*m_progress.unit) : tr("Add a Unit…"),
             [](FloatingProgressView &view) { view.promptForUnit(); });
     // A currency card has no unit.
     unit->setEnabled(!currency);

@@ -169,8 +169,7 @@ void FloatingProgressView::aboutToBeRemoved()
         setDragging(false);
         FloatingDragAutoScroll::shared().stop();
     }
-    if (m_colorController)
-        m_colorController->closeSession();
+    closeColorSession();
     delete std::exchange(m_gearSpin, nullptr);
     if (m_openMenu)
         m_openMenu->close();

@@ -209,7 +209,6 @@ private:
     FloatingProgress m_progress;
     QPointer<ProgressHosting> m_hosting;
     mutable ProgressCardFormatters m_formatters;
-    FloatingObjectColorController *m_colorController = nullptr;
     FloatingGearSpin *m_gearSpin = nullptr;
     InlineTitleEditor *m_titleEditor = nullptr;
     QPointer<QMenu> m_openMenu;

@@ -9,30 +9,28 @@
 
 FloatingObjectColorController *FloatingImageView::colorController()
 {
-    if (m_colorController)
-        return m_colorController;
-    using Selection = FloatingObjectColorSelection;
-    const QPointer<FloatingImageView> self(this);
-    m_colorController = new FloatingObjectColorController(
-        this, QStringLiteral("Change Image Color"),
-        {.read =
-             [this] {
-                 return Selection{m_colorTheme, m_customColorHex};
-             },
-         .commit =
-             [self](const Selection &choice, const QString &actionName) {
-                 if (!self)
-                     return;
-                 self->withDelegate([&](FloatingImageViewDelegate &d) {
-                     d.imageViewSetColor(*self, choice.theme, choice.customHex, actionName);
-                 });
-                 self->update();
-             },
-         .accent =
-             [self] {
-                 return Rgb::fromQColor(self ? self->accentColor() : QColor(Qt::gray));
-             }});
-    return m_colorController;
+    return &colorControllerFor(QStringLiteral("Change Image Color"), [this] {
+        using Selection = FloatingObjectColorSelection;
+        const QPointer<FloatingImageView> self(this);
+        return FloatingObjectColorController::Binding{
+            .read =
+                [this] {
+                    return Selection{m_colorTheme, m_customColorHex};
+                },
+            .commit =
+                [self](const Selection &choice, const QString &actionName) {
+                    if (!self)
+                        return;
+                    self->withDelegate([&](FloatingImageViewDelegate &d) {
+                        d.imageViewSetColor(*self, choice.theme, choice.customHex, actionName);
+                    });
+                    self->update();
+                },
+            .accent =
+                [self] {
+                    return Rgb::fromQColor(self ? self->accentColor() : QColor(Qt::gray));
+                }};
+    });
 }
 
 std::unique_ptr<QMenu> FloatingImageView::makeContextMenu()

@@ -266,8 +266,7 @@ void FloatingImageView::showEvent(QShowEvent *event)
 
 void FloatingImageView::aboutToBeRemoved()
 {
-    if (m_colorController)
-        m_colorController->closeSession();
+    closeColorSession();
     setCropClickOutsideWatch(false);
     popCursor();
     m_pendingStaticRelease.cancel();

@@ -332,6 +332,4 @@ private:
     std::optional<Point> m_captionEditingBodyOrigin;
     bool m_captionEditorShowsPlaceholder = false;
     ImageCaptionEditor *m_captionEditor = nullptr;
-
-    FloatingObjectColorController *m_colorController = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
+#include "objects/hosting/views/CaptionStepName.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "platform/time/Scheduler.h"
 
@@ -186,15 +187,12 @@ void ImageHosting::setCaption(const QUuid &id, const std::optional<QString> &cap
     const QString now = caption.value_or(QString());
     if (old == now)
         return;
-    const QString name = old.isEmpty()   ? QStringLiteral("Add Caption")
-                         : now.isEmpty() ? QStringLiteral("Remove Caption")
-                                         : QStringLiteral("Edit Caption");
     apply(*m_slot.changedRecords(id,
                                  [&](FloatingImage &image) {
                                      image.caption =
                                          now.isEmpty() ? std::nullopt : std::optional(now);
                                  }),
-          name);
+          captionStepName(old, now));
     deselectAllFloatingObjects(textView());
 }
 

@@ -181,10 +181,7 @@ void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
 
 bool ImageHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedRecordID();
-    if (selected)
-        deleteImage(*selected);
-    return selected.has_value();
+    return deleteSelectedBy([this](const QUuid &id) { deleteImage(id); });
 }
 
 void ImageHosting::deleteImage(const QUuid &id)

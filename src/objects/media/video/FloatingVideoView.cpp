@@ -52,8 +52,12 @@ FloatingVideoView::FloatingVideoView(const FloatingVideo &record, const QString 
 {
     if (isAudioOnly())
         m_audioControls = new FloatingAudioControlsView(this);
-    m_footnoteBadge->onClick = [this] { footnoteBadgeClicked(); };
-    m_reminderBadge->onClick = [this] { reminderBadgeClicked(); };
+    m_footnoteBadge->onClick = [this] {
+        footnoteBadgeClicked();
+    };
+    m_reminderBadge->onClick = [this] {
+        reminderBadgeClicked();
+    };
     m_controls->onFullScreen = [this] {
         if (isPresentingPlayerWindow())
             closePlayerWindow();
@@ -281,8 +285,7 @@ void FloatingVideoView::tearDown()
 
 void FloatingVideoView::aboutToBeRemoved()
 {
-    if (m_colorController)
-        m_colorController->closeSession();
+    closeColorSession();
     if (isDragging())
         FloatingDragAutoScroll::shared().stop();
     popCursor();
@@ -297,22 +300,20 @@ std::optional<QColor> FloatingVideoView::overrideColor() const
 
 FloatingObjectColorController *FloatingVideoView::colorController()
 {
-    if (m_colorController)
-        return m_colorController;
-    m_colorController = new FloatingObjectColorController(
-        this, QStringLiteral("Change Video Color"),
-        {.read = [this] { return FloatingObjectColorSelection::of(m_record); },
-         .commit =
-             [this](const FloatingObjectColorSelection &choice, const QString &actionName) {
-                 if (FloatingVideoViewDelegate *host = delegate())
-                     host->floatingVideoViewSetColor(*this, choice, actionName);
-                 update();
-             },
-         .accent =
-             [this] {
-                 return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
-             }});
-    return m_colorController;
+    return &colorControllerFor(QStringLiteral("Change Video Color"), [this] {
+        return FloatingObjectColorController::Binding{
+            .read = [this] { return FloatingObjectColorSelection::of(m_record); },
+            .commit =
+                [this](const FloatingObjectColorSelection &choice, const QString &actionName) {
+                    if (FloatingVideoViewDelegate *host = delegate())
+                        host->floatingVideoViewSetColor(*this, choice, actionName);
+                    update();
+                },
+            .accent =
+                [this] {
+                    return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
+                }};
+    });
 }
 
 bool FloatingVideoView::event(QEvent *event)

@@ -293,5 +293,4 @@ private:
     bool m_pressOnControls = false;
 
     QPointer<QLineEdit> m_captionEditor;
-    FloatingObjectColorController *m_colorController = nullptr;
 };

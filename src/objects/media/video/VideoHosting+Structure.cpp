@@ -88,8 +88,5 @@ void VideoHosting::deleteFloatingVideo(const QUuid &id)
 
 bool VideoHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedRecordID();
-    if (selected)
-        deleteFloatingVideo(*selected);
-    return selected.has_value();
+    return deleteSelectedBy([this](const QUuid &id) { deleteFloatingVideo(id); });
 }

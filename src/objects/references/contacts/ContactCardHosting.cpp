@@ -12,7 +12,6 @@
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "objects/references/contacts/FloatingContactCardView.h"
-#include "objects/references/frame/SharedFrameHost.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QDesktopServices>
@@ -89,26 +88,12 @@ FloatingContactCardView *ContactCardHosting::makeView(const FloatingContactCard 
 
 ReferenceCardFrameHost ContactCardHosting::frameHost()
 {
-    const auto contact = [](ReferenceCardFrameView &view) -> FloatingContactCardView & {
-        return static_cast<FloatingContactCardView &>(view);
-    };
-    ReferenceCardFrameHost frame = sharedFrameHost(m_host, m_slot, FloatingKind::contactCard);
-    hostReminders(frame, m_host, ReminderAnchor::Kind::floatingContactCard);
-    frame.move = [this, contact](ReferenceCardFrameView &view, Point origin) {
-        dragView(contact(view), origin);
-    };
-    frame.resize = [this, contact](ReferenceCardFrameView &view, const Rect &proposed) {
-        resizeView(contact(view), proposed);
-    };
+    ReferenceCardFrameHost frame = FramedCardHosting::frameHost();
     // The limits follow the card's details and the note's column at every step.
     frame.resizeLimits = [this](const ReferenceCardFrameView &view) {
         const auto &card = static_cast<const FloatingContactCardView &>(view).card();
         return ContactCardGeometry::resizeLimits(card, m_host.textView().floatingLayoutWidth());
     };
-    frame.commit = [this, contact](ReferenceCardFrameView &view, bool resized) {
-        commitGesture(contact(view), resized);
-    };
-    hostFootnotes(frame, m_host, *this);
     return frame;
 }
 

@@ -35,15 +35,15 @@ public:
     Rect frameFor(const FloatingContactCard &card) const;
 
     // The live gestures move only the view's frame; the commit reads that frame.
-    void dragView(FloatingContactCardView &view, Point proposedOrigin);
-    void resizeView(FloatingContactCardView &view, const Rect &proposedFrame);
+    void dragView(FloatingContactCardView &view, Point proposedOrigin) override;
+    void resizeView(FloatingContactCardView &view, const Rect &proposedFrame) override;
     // A corner released without moving stores a card kept outside its limits as it is shown.
-    void commitGesture(FloatingContactCardView &view, bool resized);
+    void commitGesture(FloatingContactCardView &view, bool resized) override;
 
     // Deletes after the question a footnote or a reminder asks for, as "Remove Contact"; one
     // undo brings back the card and its footnote.
     void deleteCard(const QUuid &id) override;
-    void insertFootnote(const QUuid &id);
+    void insertFootnote(const QUuid &id) override;
     // Nothing on a read-only note.
     void removePhoto(const QUuid &id);
 

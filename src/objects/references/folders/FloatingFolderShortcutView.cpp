@@ -31,13 +31,6 @@ void FloatingFolderShortcutView::setShortcut(const FloatingFolderShortcut &short
     updateAccessibility();
 }
 
-void FloatingFolderShortcutView::send(
-    const std::function<void(FloatingFolderShortcutView &)> &action)
-{
-    if (action)
-        action(*this);
-}
-
 void FloatingFolderShortcutView::primaryAction()
 {
     send(m_delegate.open);

@@ -43,7 +43,5 @@ protected:
     QStringList accessibleValueParts() const override;
 
 private:
-    void send(const std::function<void(FloatingFolderShortcutView &)> &action);
-
     Delegate m_delegate;
 };

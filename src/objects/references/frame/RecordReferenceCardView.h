@@ -2,6 +2,7 @@
 
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
+#include <functional>
 #include <optional>
 
 struct FloatingObjectColorSelection;
@@ -21,6 +22,13 @@ protected:
                                  std::move(names), clock),
           m_record(record)
     {}
+
+    // Runs the delegate's action on the card; nothing while the delegate leaves it unset.
+    template<class Card> void send(const std::function<void(Card &)> &action)
+    {
+        if (action)
+            action(static_cast<Card &>(*this));
+    }
 
     // Takes the record the hosting pushed in; false when it is the one shown.
     bool takeRecord(const Record &record)

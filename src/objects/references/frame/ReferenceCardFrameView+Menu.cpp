@@ -63,8 +63,8 @@ void ReferenceCardFrameView::addReminderItem(QMenu &menu)
                     [this, id = *reminder] { m_host.removeReminder(*this, id); });
         return;
     }
-    addMenuItem(menu, tr("Set Reminder…"), [this] { openReminderPanel(); },
-                bool(m_host.openReminder));
+    addMenuItem(
+        menu, tr("Set Reminder…"), [this] { openReminderPanel(); }, bool(m_host.openReminder));
 }
 
 void ReferenceCardFrameView::openReminderPanel()
@@ -89,9 +89,11 @@ void ReferenceCardFrameView::runMenu(QMenu &menu, const QPoint &globalPosition)
 
 FloatingObjectColorController &ReferenceCardFrameView::colorController()
 {
-    if (!m_colorController) {
+    return colorControllerFor(m_names.colorAction, [this] {
         FloatingObjectColorController::Binding binding;
-        binding.read = [this] { return colorSelection(); };
+        binding.read = [this] {
+            return colorSelection();
+        };
         binding.commit = [this](const FloatingObjectColorSelection &chosen,
                                 const QString &actionName) {
             if (m_host.setColor)
@@ -100,9 +102,8 @@ FloatingObjectColorController &ReferenceCardFrameView::colorController()
         binding.accent = [this] {
             return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
         };
-        m_colorController = new FloatingObjectColorController(this, m_names.colorAction, binding);
-    }
-    return *m_colorController;
+        return binding;
+    });
 }
 
 InlineTitleEditor *ReferenceCardFrameView::captionEditor() const
@@ -177,8 +178,9 @@ void ReferenceCardFrameView::endCaptionEditing(bool commit)
         return;
     }
     Rect shrunk = frame();
-    shrunk.size.height = bodyHeight + 2 * m_frameValues.bodyInset +
-                         ReferenceCardGeometry::captionStripHeight(m_frameValues, marks().captioned);
+    shrunk.size.height =
+        bodyHeight + 2 * m_frameValues.bodyInset +
+        ReferenceCardGeometry::captionStripHeight(m_frameValues, marks().captioned);
     setFrame(shrunk);
     update();
 }

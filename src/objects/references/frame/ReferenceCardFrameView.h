@@ -208,5 +208,4 @@ private:
     bool m_hoveringHandle = false;
     bool m_editingCaption = false;
     QPointer<InlineTitleEditor> m_captionEditor;
-    FloatingObjectColorController *m_colorController = nullptr;
 };

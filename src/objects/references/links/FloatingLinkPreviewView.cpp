@@ -65,12 +65,6 @@ bool FloatingLinkPreviewView::hoverMoved(std::optional<Point> point)
     return std::exchange(m_iconHovered, over) != over;
 }
 
-void FloatingLinkPreviewView::send(const std::function<void(FloatingLinkPreviewView &)> &action)
-{
-    if (action)
-        action(*this);
-}
-
 void FloatingLinkPreviewView::primaryAction()
 {
     send(m_delegate.open);

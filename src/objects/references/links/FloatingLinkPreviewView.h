@@ -60,7 +60,6 @@ protected:
     void paintContent(QPainter &painter, const QRectF &body) override;
 
 private:
-    void send(const std::function<void(FloatingLinkPreviewView &)> &action);
     void paintIcon(QPainter &painter, const QRectF &tile, const FloatingObjectPalette &colors);
     void paintActions(QPainter &painter, const FloatingObjectPalette &colors);
 

@@ -10,7 +10,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/hosting/kinds/KindInstall.h"
-#include "objects/references/frame/SharedFrameHost.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewMetadata.h"
@@ -79,21 +78,7 @@ FloatingLinkPreviewView *LinkPreviewHosting::makeView(const FloatingLinkPreview 
 
 ReferenceCardFrameHost LinkPreviewHosting::frameHost()
 {
-    const auto link = [](ReferenceCardFrameView &view) -> FloatingLinkPreviewView & {
-        return static_cast<FloatingLinkPreviewView &>(view);
-    };
-    ReferenceCardFrameHost frame = sharedFrameHost(m_host, m_slot, FloatingKind::linkPreview);
-    hostReminders(frame, m_host, ReminderAnchor::Kind::floatingLinkPreview);
-    frame.move = [this, link](ReferenceCardFrameView &view, Point origin) {
-        dragView(link(view), origin);
-    };
-    frame.resize = [this, link](ReferenceCardFrameView &view, const Rect &proposed) {
-        resizeView(link(view), proposed);
-    };
-    frame.commit = [this, link](ReferenceCardFrameView &view, bool resized) {
-        commitGesture(link(view), resized);
-    };
-    hostFootnotes(frame, m_host, *this);
+    ReferenceCardFrameHost frame = FramedCardHosting::frameHost();
     frame.setCaption = [this](ReferenceCardFrameView &view, const std::optional<QString> &caption) {
         setCaption(view.objectID(), caption);
     };

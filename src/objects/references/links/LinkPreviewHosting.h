@@ -57,15 +57,15 @@ public:
     void setCaption(const QUuid &id, const std::optional<QString> &caption);
 
     // The live gestures move only the view's frame; the commit reads that frame.
-    void dragView(FloatingLinkPreviewView &view, Point proposedOrigin);
-    void resizeView(FloatingLinkPreviewView &view, const Rect &proposedFrame);
-    void commitGesture(FloatingLinkPreviewView &view, bool resized);
+    void dragView(FloatingLinkPreviewView &view, Point proposedOrigin) override;
+    void resizeView(FloatingLinkPreviewView &view, const Rect &proposedFrame) override;
+    void commitGesture(FloatingLinkPreviewView &view, bool resized) override;
 
     // Both deletes ask first when a footnote or a reminder is attached; the card and its
     // footnote go in one undo step "Delete Link".
     void deleteCard(const QUuid &id) override;
     // A card that has a footnote opens it instead of making a second one.
-    void insertFootnote(const QUuid &id);
+    void insertFootnote(const QUuid &id) override;
 
     // Marks the card loading and starts a new fetch; the previous one of the card is cancelled.
     // With undo it is one step "Refresh Link Preview" (the card's own Refresh).

@@ -49,12 +49,6 @@ QString FloatingNoteReferenceView::displayTitle() const
     return title.isEmpty() ? tr("Missing note") : title;
 }
 
-void FloatingNoteReferenceView::send(const std::function<void(FloatingNoteReferenceView &)> &action)
-{
-    if (action)
-        action(*this);
-}
-
 void FloatingNoteReferenceView::primaryAction()
 {
     send(isMissing() ? m_delegate.missingTargetClicked : m_delegate.open);

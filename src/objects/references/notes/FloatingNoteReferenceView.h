@@ -61,7 +61,6 @@ protected:
     QStringList accessibleValueParts() const override;
 
 private:
-    void send(const std::function<void(FloatingNoteReferenceView &)> &action);
     QColor titleColor() const;
     QFont titleFont() const;
     void fitWidthToTitle(const QString &typed);

@@ -1,6 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "model/values/text/TextCharacters.h"
+#include "objects/hosting/views/CaptionStepName.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "platform/desktop/fonts/Fonts.h"
 
@@ -97,9 +98,7 @@ bool FloatingTableView::storeCaption(const QString &typed)
         return false;
     FloatingTable edited = m_record;
     edited.caption = caption.isEmpty() ? std::nullopt : std::optional(caption);
-    commitRecord(edited, caption.isEmpty() ? QStringLiteral("Remove Caption")
-                         : !old.isEmpty()  ? QStringLiteral("Edit Caption")
-                                           : QStringLiteral("Add Caption"));
+    commitRecord(edited, captionStepName(old, caption));
     return true;
 }
 

@@ -233,7 +233,7 @@ TablePalette FloatingTableView::tablePalette() const
 
 FloatingObjectColorController *FloatingTableView::colorController()
 {
-    if (!m_colorController) {
+    return &colorControllerFor(QStringLiteral("Change Table Color"), [this] {
         const QPointer<FloatingTableView> self(this);
         auto binding =
             recordColorBinding(*this, &FloatingTableView::record, &FloatingTableView::commitRecord);
@@ -244,10 +244,8 @@ FloatingObjectColorController *FloatingTableView::colorController()
         binding.accent = [self] {
             return self->tablePalette().bodyText;
         };
-        m_colorController =
-            new FloatingObjectColorController(this, QStringLiteral("Change Table Color"), binding);
-    }
-    return m_colorController;
+        return binding;
+    });
 }
 
 QFont FloatingTableView::objectFont(double points, QFont::Weight weight) const
@@ -259,8 +257,7 @@ void FloatingTableView::teardown()
 {
     if (std::exchange(m_tornDown, true))
         return;
-    if (m_colorController)
-        m_colorController->closeSession();
+    closeColorSession();
     commitActiveEditor();
     endCaptionEditing(true);
     // The view's undo steps have nothing to address any more: the history drops them.

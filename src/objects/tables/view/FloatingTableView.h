@@ -540,7 +540,6 @@ private:
     TableSelection m_selection;
     bool m_isEditingCaption = false;
     QLineEdit *m_captionEditor = nullptr;
-    FloatingObjectColorController *m_colorController = nullptr;
     QPointer<FloatingTableCellEditor> m_activeEditor;
     Beeper *m_beeper;
     QPointer<FloatingTableToolbar> m_toolbar;
