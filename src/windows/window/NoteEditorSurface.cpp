@@ -168,7 +168,8 @@ void NoteEditorSurface::buildWaitingEditor()
 // The layouts the new views asked for across the window, and what showing them marked, join
 // the paint to come: on a later turn they would paint the window again. Qt posts those marks to
 // each view it shows, not to the window. Only this window's views: others, its popovers among
-// them, wait for their turn.
+// them, wait for their turn. A mark on a view hidden once the layouts are done paints nothing,
+// and asking for it costs a walk over every event posted to the program.
 void NoteEditorSurface::settleShownEditor()
 {
     QWidget *top = window();
@@ -179,8 +180,10 @@ void NoteEditorSurface::settleShownEditor()
     }
     for (QWidget *view : std::as_const(views))
         QCoreApplication::sendPostedEvents(view, QEvent::LayoutRequest);
-    for (QWidget *view : std::as_const(views))
-        QCoreApplication::sendPostedEvents(view, QEvent::UpdateLater);
+    for (QWidget *view : std::as_const(views)) {
+        if (view->isVisible())
+            QCoreApplication::sendPostedEvents(view, QEvent::UpdateLater);
+    }
 }
 
 void NoteEditorSurface::showEvent(QShowEvent *event)

@@ -131,7 +131,31 @@ protected:
         return made;
     }
 
-    static QImage firstPaint(PaperWindow &window)
+    // PaintsOnce::waitedOnly: the window built at once paints again on a later turn, as it
+    // does for a note longer than the window; the one that waited must still paint once.
+    enum class PaintsOnce { both, waitedOnly };
+
+    void expectWaitingEditorFirstPaintsAsOneBuiltAtOnce(PaintsOnce paintsOnce)
+    {
+        Window built = makeWindow(false);
+        const QImage expected = firstPaint(*built.window, paintsOnce == PaintsOnce::both);
+        built.window.reset();
+
+        Window waiting = makeWindow(true);
+        EXPECT_TRUE(waiting.surface->isEditorWaiting());
+        EXPECT_EQ(textViewIn(*waiting.surface), nullptr);
+        const QImage shown = firstPaint(*waiting.window, true);
+        EXPECT_FALSE(waiting.surface->isEditorWaiting());
+
+        ASSERT_EQ(shown.size(), expected.size());
+        EXPECT_TRUE(shown == expected) << "the first paint differs from an editor built at once";
+        // The text is on it, not the paper alone.
+        QImage paper(expected.size(), expected.format());
+        paper.fill(PaperWindow::paper);
+        EXPECT_FALSE(shown == paper);
+    }
+
+    static QImage firstPaint(PaperWindow &window, bool paintsOnce)
     {
         window.show();
         window.keepFirstExposure();
@@ -140,7 +164,9 @@ protected:
         // Nothing the first paint left marked paints the window again on the turns after it.
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::processEvents();
-        EXPECT_EQ(window.paints(), 1) << "painted again after its first exposure";
+        if (paintsOnce) {
+            EXPECT_EQ(window.paints(), 1) << "painted again after its first exposure";
+        }
         return window.firstExposure();
     }
 
@@ -158,22 +184,18 @@ protected:
 
 TEST_F(NoteEditorWaitTest, AWindowWhoseEditorWaitedFirstPaintsAsOneBuiltAtOnce)
 {
-    Window built = makeWindow(false);
-    const QImage expected = firstPaint(*built.window);
-    built.window.reset();
+    expectWaitingEditorFirstPaintsAsOneBuiltAtOnce(PaintsOnce::both);
+}
 
-    Window waiting = makeWindow(true);
-    EXPECT_TRUE(waiting.surface->isEditorWaiting());
-    EXPECT_EQ(textViewIn(*waiting.surface), nullptr);
-    const QImage shown = firstPaint(*waiting.window);
-    EXPECT_FALSE(waiting.surface->isEditorWaiting());
-
-    ASSERT_EQ(shown.size(), expected.size());
-    EXPECT_TRUE(shown == expected) << "the first paint differs from an editor built at once";
-    // The text is on it, not the paper alone.
-    QImage paper(expected.size(), expected.format());
-    paper.fill(PaperWindow::paper);
-    EXPECT_FALSE(shown == paper);
+// Text past the window's foot: the editor's scrolling parts take part in the first paint.
+TEST_F(NoteEditorWaitTest, AWindowWhoseLongNoteWaitedFirstPaintsAsOneBuiltAtOnce)
+{
+    const QString text = u"A line of the list\n"_s.repeated(60);
+    store->updateNote(noteID, [&text](NoteRecord &record) {
+        record.text = text;
+        record.richTextDataV2 = StoredRichText::richTextDataV2(AttributedText(text));
+    });
+    expectWaitingEditorFirstPaintsAsOneBuiltAtOnce(PaintsOnce::waitedOnly);
 }
 
 TEST_F(NoteEditorWaitTest, AskingForTheTextBuildsTheEditorWithTheNoteInIt)
@@ -217,7 +239,7 @@ TEST_F(NoteEditorWaitTest, ASealedNoteBuildsNoEditorWhenItsWindowIsSeen)
     NoteEditorSurface::Inputs sealed = waiting.surface->inputs();
     sealed.isSealed = true;
     waiting.surface->setInputs(sealed);
-    firstPaint(*waiting.window);
+    firstPaint(*waiting.window, true);
     EXPECT_EQ(waiting.surface->textView(), nullptr);
     EXPECT_EQ(textViewIn(*waiting.surface), nullptr);
 }
