@@ -23,16 +23,11 @@ public:
     QPointer<FanBubblePanel> lentFanBubble;
 };
 
-TestShell familiesOf(NoteWindowShell &shell)
-{
-    return {shell, shell, shell, shell, shell, shell, shell, shell, shell};
-}
-
 NoteWindowShell lentShell(const std::function<void(TestShell &)> &lend)
 {
     NoteWindowShell shell;
     if (lend) {
-        TestShell families = familiesOf(shell);
+        TestShell families(shell);
         lend(families);
     }
     return shell;
@@ -59,7 +54,7 @@ void TestDesktop::start()
 
 TestShell TestDesktop::shell() const
 {
-    return familiesOf(m_manager->shell());
+    return TestShell(m_manager->shell());
 }
 
 NoteWindowServices &TestDesktop::services() const

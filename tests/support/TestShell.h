@@ -1,26 +1,10 @@
 #pragma once
 
-struct ShellApplication;
-struct ShellConnections;
-struct ShellDeletion;
-struct ShellDisplay;
-struct ShellFeatures;
-struct ShellFiles;
-struct ShellLaunch;
-struct ShellStacks;
-struct ShellWindowOrder;
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 
-// The hooks of the test desktop's shell, by family (windows/manager/rooms/shell/): a test
-// includes the headers of the families it fills, not the whole shell.
-struct TestShell
+// The hooks of the test desktop's shell, by family, for a test to fill in: it includes the
+// headers of the families it fills, not the whole shell. A struct, so tests may declare it ahead.
+struct TestShell : ShellFamiliesOf<std::type_identity_t>
 {
-    ShellApplication &application;
-    ShellDisplay &display;
-    ShellWindowOrder &windowOrder;
-    ShellFiles &files;
-    ShellDeletion &deletion;
-    ShellFeatures &features;
-    ShellConnections &connections;
-    ShellLaunch &launch;
-    ShellStacks &stacks;
+    using ShellFamiliesOf::ShellFamiliesOf;
 };

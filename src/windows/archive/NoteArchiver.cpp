@@ -41,7 +41,7 @@ bool unchangedSinceArchived(const NoteStore &store, const NoteRecord &now,
 
 NoteArchiver::NoteArchiver(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_alerts(context.windows), m_store(context.store),
-      m_shellFiles(context.files), m_shellConnections(context.connections)
+      m_shell(context.shell)
 {}
 
 NoteArchiver::~NoteArchiver() = default;
@@ -71,15 +71,15 @@ void NoteArchiver::openFolderMakingIt(const QString &folder, const QString &fail
                     tr("Check that you can write to %1.").arg(QDir::toNativeSeparators(folder))));
         return;
     }
-    if (m_shellConnections.linkOpener)
-        m_shellConnections.linkOpener->openFolder(folder);
+    if (m_shell.connections.linkOpener)
+        m_shell.connections.linkOpener->openFolder(folder);
 }
 
 void NoteArchiver::revealArchivesFolder()
 {
     const QString folder = archivesFolder();
-    if (m_shellFiles.revealFile && QDir().mkpath(folder))
-        m_shellFiles.revealFile(folder);
+    if (m_shell.files.revealFile && QDir().mkpath(folder))
+        m_shell.files.revealFile(folder);
 }
 
 SerialQueue &NoteArchiver::archiveWriteQueue()
@@ -274,7 +274,7 @@ void NoteArchiver::removeArchivedNote(const QUuid &noteID)
     m_store.deleteNote(noteID, false);
     m_windows.springServices().discardNoteBubble(noteID);
     m_store.flushPendingSaves();
-    if (m_shellConnections.scheduleUserBoundarySync)
-        m_shellConnections.scheduleUserBoundarySync();
+    if (m_shell.connections.scheduleUserBoundarySync)
+        m_shell.connections.scheduleUserBoundarySync();
     m_windows.announce(tr("Note archived"));
 }

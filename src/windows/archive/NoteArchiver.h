@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
+
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
@@ -19,8 +21,6 @@ struct ArchiveOutcome;
 struct NoteRecord;
 struct NoteWindowRoomContext;
 struct PendingArchiveRun;
-struct ShellConnections;
-struct ShellFiles;
 
 // Archiving: a note becomes a readable text file in the data folder's "Archives", with copies
 // of its files beside it, and leaves the desktop and the store only when that archive is
@@ -76,8 +76,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteWindowAlerts &m_alerts;
     NoteStore &m_store;
-    const ShellFiles &m_shellFiles;
-    const ShellConnections &m_shellConnections;
+    const ShellFamilies m_shell;
     std::unique_ptr<SerialQueue> m_archiveWriteQueue;
     std::vector<std::shared_ptr<PendingArchiveRun>> m_archiveRuns;
     // Base names chosen by a run whose assembly has not begun, across all window managers.

@@ -16,8 +16,8 @@ void NoteContextPopovers::revealObjectInNote(const QUuid &noteID, const QUuid &o
 void NoteContextPopovers::revealAttachmentFile(const QUuid &, const QString &path)
 {
     // Shown selected in its folder, so an attachment that would run as a program never runs.
-    if (m_shellConnections.linkOpener)
-        m_shellConnections.linkOpener->revealFile(path);
+    if (m_shell.connections.linkOpener)
+        m_shell.connections.linkOpener->revealFile(path);
 }
 
 void NoteContextPopovers::previewAttachmentFiles(const QUuid &, const QStringList &files,

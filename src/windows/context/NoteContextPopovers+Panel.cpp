@@ -29,7 +29,7 @@
 void NoteContextPopovers::fillContextPanel(ContextMenuPanel &panel, const QUuid &noteID,
                                            bool opensNoteInfo)
 {
-    const PanelContentMakers *makers = m_shellFeatures.panelContent.get();
+    const PanelContentMakers *makers = m_shell.features.panelContent.get();
     if (makers && makers->contextPopover && m_store.noteByID(noteID))
         makers->contextPopover(panel, *this, noteID, opensNoteInfo);
 }
@@ -38,7 +38,7 @@ bool NoteContextPopovers::offers(NotePopoverHost::Operation operation) const
 {
     switch (operation) {
     case Operation::openLibrary:
-        return bool(m_shellApplication.openLibrary);
+        return bool(m_shell.application.openLibrary);
     case Operation::openSettings:
         return bool(m_peers.preferencesOpener());
     case Operation::lockNote:
@@ -219,8 +219,8 @@ bool NoteContextPopovers::requestDeleteNote(const QUuid &noteID)
 
 void NoteContextPopovers::openLibrary(const QUuid &noteID)
 {
-    if (m_shellApplication.openLibrary)
-        closePopover(noteID, m_shellApplication.openLibrary);
+    if (m_shell.application.openLibrary)
+        closePopover(noteID, m_shell.application.openLibrary);
 }
 
 void NoteContextPopovers::openSettings(const QUuid &noteID)

@@ -29,11 +29,9 @@ NoteContextPopovers::NoteContextPopovers(const NoteWindowRoomContext &context,
                                          NoteFormatting &formatting, NoteExport &exporter,
                                          NoteDeletion &deletion)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellApplication(context.application), m_shellFeatures(context.features),
-      m_shellConnections(context.connections), m_peers(peers), m_locks(locks),
-      m_dictation(dictation), m_titles(titles), m_sharing(sharing), m_favorites(favorites),
-      m_inserts(inserts), m_archiver(archiver), m_formatting(formatting), m_export(exporter),
-      m_deletion(deletion)
+      m_shell(context.shell), m_peers(peers), m_locks(locks), m_dictation(dictation),
+      m_titles(titles), m_sharing(sharing), m_favorites(favorites), m_inserts(inserts),
+      m_archiver(archiver), m_formatting(formatting), m_export(exporter), m_deletion(deletion)
 {}
 
 NoteContextPopovers::~NoteContextPopovers() = default;

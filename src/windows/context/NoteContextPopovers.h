@@ -2,6 +2,7 @@
 
 #include "windows/context/NoteContextPopoverPeers.h"
 #include "windows/export/NoteExport.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/sharing/NoteSharing.h"
 
@@ -23,9 +24,6 @@ class Scheduler;
 class TitleCommits;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct ShellApplication;
-struct ShellConnections;
-struct ShellFeatures;
 
 // The notes' context popovers: presenting and closing them, the glue choice a popover holds
 // until it closes, and everything a popover's controls ask of its note (NotePopoverHost). What
@@ -172,9 +170,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellApplication &m_shellApplication;
-    const ShellFeatures &m_shellFeatures;
-    const ShellConnections &m_shellConnections;
+    const ShellFamilies m_shell;
     NoteContextPopoverPeers &m_peers;
     NoteLocks &m_locks;
     NoteDictation &m_dictation;

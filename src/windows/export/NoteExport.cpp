@@ -25,7 +25,7 @@ constexpr int symbolSide = 16;
 
 NoteExport::NoteExport(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_intake(context.windows), m_store(context.store),
-      m_scheduler(context.scheduler), m_shellFiles(context.files)
+      m_scheduler(context.scheduler), m_shell(context.shell)
 {}
 
 NoteExport::~NoteExport() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QHash>
@@ -45,7 +46,7 @@ public:
     // What the writers reach once their wait is over.
     NoteWindowRegistry &windows() const { return m_windows; }
     NoteStore &store() const { return m_store; }
-    const ShellFiles &files() const { return m_shellFiles; }
+    const ShellFiles &files() const { return m_shell.files; }
 
     // The library's "Export As…": the lock guard, an export-only window for a closed note, then
     // the format menu at the pointer.
@@ -159,5 +160,5 @@ private:
     NoteWindowIntake &m_intake;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellFiles &m_shellFiles;
+    const ShellFamilies m_shell;
 };

@@ -114,12 +114,12 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
     });
     callbacks.onCreateNote =
         live([](Host &m) { m.m_windows.room<NewNotes>().makeNoteInFullPicture(); });
-    if (m_shellApplication.openLibrary)
+    if (m_shell.application.openLibrary)
         callbacks.onOpenLibrary = live([self](Host &m) {
             // Gone already: the library stays closed.
             m.hideFullPicture(fullPictureViewHideSeconds, [self] {
-                if (self && self->m_shellApplication.openLibrary)
-                    self->m_shellApplication.openLibrary();
+                if (self && self->m_shell.application.openLibrary)
+                    self->m_shell.application.openLibrary();
             });
         });
     if (m_windows.canOpenPreferences())
@@ -156,7 +156,7 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
         if (!self)
             return false;
         const AppPreferences &preferences = self->m_store.preferences();
-        const GlobalShortcutRegistry *shortcuts = self->m_shellApplication.globalShortcuts;
+        const GlobalShortcutRegistry *shortcuts = self->m_shell.application.globalShortcuts;
         const bool togglesFullPicture = self->hasAppLocalFullPictureMonitor() &&
                                         !(shortcuts && shortcuts->isPausedForCapture()) &&
                                         preferences.fullPictureShortcut.isPressedBy(event);
@@ -195,8 +195,8 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
     callbacks.cardActions = &m_cardNoteActions;
     // Through the program's one opener, which asks before any link but a web or mail one.
     callbacks.openLink = live([](Host &m, const QUrl &url) {
-        if (m.m_shellConnections.linkOpener)
-            m.m_shellConnections.linkOpener->openUrl(url);
+        if (m.m_shell.connections.linkOpener)
+            m.m_shell.connections.linkOpener->openUrl(url);
     });
     return callbacks;
 }

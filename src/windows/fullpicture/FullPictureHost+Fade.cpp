@@ -63,7 +63,7 @@ void FullPictureHost::fadeOutNotesForFullPicture()
     fade.start(targets, fullPictureNoteFadeSeconds);
     // Without a compositor a clear window would still show: the windows go too, front first,
     // to come back in the reverse order.
-    if (!m_shellDisplay.compositorRuns()) {
+    if (!m_shell.display.compositorRuns()) {
         const QList<QWidget *> frontToBack = VisibleWindows::frontToBack();
         const auto depth = [&frontToBack](const NoteWindowAlphaFade::Target &target) {
             const qsizetype index = frontToBack.indexOf(target.window);
@@ -77,8 +77,8 @@ void FullPictureHost::fadeOutNotesForFullPicture()
             target.window->orderOut();
         }
         // The overview takes its picture of the desktop next: once the notes are off it.
-        WindowsOffScreen::await(m_shellWindowOrder.windowStackProbe
-                                    ? *m_shellWindowOrder.windowStackProbe
+        WindowsOffScreen::await(m_shell.windowOrder.windowStackProbe
+                                    ? *m_shell.windowOrder.windowStackProbe
                                     : WindowStackProbe::system(),
                                 orderedOut, hiddenNotesLeaveLimit);
     }

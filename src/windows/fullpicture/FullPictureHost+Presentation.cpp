@@ -50,7 +50,7 @@ void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int
             presentAgain();
         return;
     }
-    if (!m_shellFeatures.fullPictureMaker)
+    if (!m_shell.features.fullPictureMaker)
         return;
 
     FullPictureOverview::Setup setup;
@@ -77,7 +77,7 @@ void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int
     if (const std::optional<ScreenInfo> screen = m_windows.screens().screenUnderPointer())
         setup.screen = *screen;
 
-    m_fullPictureController = m_shellFeatures.fullPictureMaker->makeFullPictureOverview(
+    m_fullPictureController = m_shell.features.fullPictureMaker->makeFullPictureOverview(
         std::move(setup), fullPictureCallbacks());
     if (!m_fullPictureController)
         return;
@@ -98,8 +98,8 @@ void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int
 
 ActiveDesktopWindow &FullPictureHost::activeDesktop() const
 {
-    return m_shellDisplay.activeDesktopWindow ? *m_shellDisplay.activeDesktopWindow
-                                              : ActiveDesktopWindow::system();
+    return m_shell.display.activeDesktopWindow ? *m_shell.display.activeDesktopWindow
+                                               : ActiveDesktopWindow::system();
 }
 
 bool FullPictureHost::isVisibleOnActiveSpace(const NoteWindow &window) const

@@ -145,8 +145,8 @@ void FullPictureHost::refreshFullPictureAfterStaleSelection()
 
 bool FullPictureHost::isWindowUncoveredAtCenter(const NoteWindow &window) const
 {
-    const WindowStackProbe &probe = m_shellWindowOrder.windowStackProbe
-                                        ? *m_shellWindowOrder.windowStackProbe
+    const WindowStackProbe &probe = m_shell.windowOrder.windowStackProbe
+                                        ? *m_shell.windowOrder.windowStackProbe
                                         : WindowStackProbe::system();
     const std::optional<WindowStack> desktop = probe.read();
     const quint64 ownID = quint64(window.internalWinId());

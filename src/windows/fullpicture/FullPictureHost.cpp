@@ -16,9 +16,7 @@ FullPictureHost::FullPictureHost(const NoteWindowRoomContext &context, FullPictu
                                  NotePreviews &previews, CardNoteActions &cardActions,
                                  NoteInserts &inserts)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shellApplication(context.application),
-      m_shellDisplay(context.display), m_shellWindowOrder(context.windowOrder),
-      m_shellFeatures(context.features), m_shellConnections(context.connections), m_peers(peers),
+      m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
       m_notePreviews(previews), m_cardNoteActions(cardActions), m_inserts(inserts)
 {}
 
@@ -74,8 +72,8 @@ void FullPictureHost::installAppLocalFullPictureMonitor(const CapturedShortcut &
     const QPointer<FullPictureHost> self(this);
     m_appLocalFullPictureMonitor = new FullPictureKeyMonitor(
         [self] {
-            return !self || (self->m_shellApplication.globalShortcuts &&
-                             self->m_shellApplication.globalShortcuts->isPausedForCapture());
+            return !self || (self->m_shell.application.globalShortcuts &&
+                             self->m_shell.application.globalShortcuts->isPausedForCapture());
         },
         [self] {
             if (self)

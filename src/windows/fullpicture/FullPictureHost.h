@@ -5,6 +5,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -39,11 +40,6 @@ struct NoteRecord;
 struct NoteReminderRecurrence;
 struct NoteWindowRoomContext;
 struct ScreenInfo;
-struct ShellApplication;
-struct ShellConnections;
-struct ShellDisplay;
-struct ShellFeatures;
-struct ShellWindowOrder;
 
 // The Full Picture overview: toggling and presenting it, the notes faded out behind it and
 // the keyboard lent to it, its dismissal, the cards chosen in it and the notes they open, the
@@ -211,11 +207,7 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const ShellApplication &m_shellApplication;
-    const ShellDisplay &m_shellDisplay;
-    const ShellWindowOrder &m_shellWindowOrder;
-    const ShellFeatures &m_shellFeatures;
-    const ShellConnections &m_shellConnections;
+    const ShellFamilies m_shell;
     FullPictureHostPeers &m_peers;
     NotePreviews &m_notePreviews;
     CardNoteActions &m_cardNoteActions;

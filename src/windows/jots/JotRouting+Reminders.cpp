@@ -22,7 +22,7 @@ void JotRouting::addJotReminder(const QUuid &noteID, const QString &jotText,
         textView ? textView->string() : m_store.noteByID(noteID).value_or(NoteRecord{}).text;
     static const InlineReminderPhrases inlinePhrases;
     const ReminderPhraseLocator &phrases =
-        m_shellFeatures.reminderPhrases ? *m_shellFeatures.reminderPhrases : inlinePhrases;
+        m_shell.features.reminderPhrases ? *m_shell.features.reminderPhrases : inlinePhrases;
     const JotReminderPlacement::Placement placement = JotReminderPlacement::place(
         noteText, insertedRange, jotText, inlineEmbed, phrases, m_scheduler.clock().now());
 

@@ -23,7 +23,7 @@
 
 JotRouting::JotRouting(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellFeatures(context.features)
+      m_shell(context.shell)
 {}
 
 void JotRouting::sortNotesByLastViewed(QList<NoteRecord> &notes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/JotSubmissionManaging.h"
 
 #include <QtCore/QObject>
@@ -8,7 +9,6 @@ class NoteStore;
 class NoteWindowRegistry;
 class Scheduler;
 struct NoteWindowRoomContext;
-struct ShellFeatures;
 struct TextRange;
 
 // Jots: a jot goes into its note's open editor, else into the stored record, and its reminder
@@ -60,5 +60,5 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellFeatures &m_shellFeatures;
+    const ShellFamilies m_shell;
 };

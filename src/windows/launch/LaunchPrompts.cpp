@@ -21,8 +21,7 @@
 
 LaunchPrompts::LaunchPrompts(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shellConnections(context.connections),
-      m_shellLaunch(context.launch)
+      m_defaults(context.defaults), m_shell(context.shell)
 {}
 
 void LaunchPrompts::scheduleLaunchPrompts()
@@ -42,9 +41,9 @@ void LaunchPrompts::scheduleLaunchPrompts()
         !gated.hasSeenSyncPrompt)
         deliverLaunchPrompt(cloudOfferDelaySeconds, [this] { presentSyncOffer(); });
 
-    if (m_shellLaunch.externalQuitNoticeIsDue && m_shellLaunch.externalQuitNoticeIsDue() &&
-        m_shellLaunch.showExternalQuitNotice)
-        deliverLaunchPrompt(externalQuitNoticeDelaySeconds, m_shellLaunch.showExternalQuitNotice);
+    if (m_shell.launch.externalQuitNoticeIsDue && m_shell.launch.externalQuitNoticeIsDue() &&
+        m_shell.launch.showExternalQuitNotice)
+        deliverLaunchPrompt(externalQuitNoticeDelaySeconds, m_shell.launch.showExternalQuitNotice);
 
     if (CrashReportSource *reports = m_windows.crashReports()) {
         if (reports->didCrashLastLaunch())
@@ -167,10 +166,10 @@ void LaunchPrompts::presentCrashReportPrompt()
 
 void LaunchPrompts::enableCloudSyncFromOffer()
 {
-    if (!m_shellConnections.cloudSync)
+    if (!m_shell.connections.cloudSync)
         return;
     QPointer<LaunchPrompts> self(this);
-    m_shellConnections.cloudSync->enable([self](const CloudSyncEnableResult::Value &result) {
+    m_shell.connections.cloudSync->enable([self](const CloudSyncEnableResult::Value &result) {
         if (!self)
             return;
         self->m_windows.room<LaunchSequence>().performWhenScreenIsClear(

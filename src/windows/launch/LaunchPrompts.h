@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
+
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <functional>
@@ -13,8 +15,6 @@ class NoteWindowRegistry;
 class Scheduler;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct ShellConnections;
-struct ShellLaunch;
 
 // What the launch asks the user: the welcome picker or the tour, then the cloud sync offer, the
 // crash prompt and the external quit notice, each at its delay and then once the screen is
@@ -49,7 +49,6 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const ShellConnections &m_shellConnections;
-    const ShellLaunch &m_shellLaunch;
+    const ShellFamilies m_shell;
     QList<std::function<void()>> m_dueLaunchPrompts;
 };

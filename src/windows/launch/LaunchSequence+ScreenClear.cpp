@@ -20,7 +20,7 @@ bool LaunchSequence::isScreenClear() const
     // An alert would take the keys of a jot being typed.
     if (const JotBarControl *jotBar = m_windows.jotBar(); jotBar && jotBar->isVisible())
         return false;
-    return !m_shellLaunch.overlayIsUp || !m_shellLaunch.overlayIsUp();
+    return !m_shell.launch.overlayIsUp || !m_shell.launch.overlayIsUp();
 }
 
 void LaunchSequence::performWhenScreenIsClear(std::function<void()> action)

@@ -29,9 +29,8 @@ LaunchSequence::LaunchSequence(const NoteWindowRoomContext &context, LastViewedN
                                LaunchVisibility &visibility, ShellPresence &shellPresence,
                                LaunchSequencePeers &peers)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shellDeletion(context.deletion),
-      m_shellLaunch(context.launch), m_lastViewed(lastViewed), m_visibility(visibility),
-      m_shellPresence(shellPresence), m_peers(peers)
+      m_defaults(context.defaults), m_shell(context.shell), m_lastViewed(lastViewed),
+      m_visibility(visibility), m_shellPresence(shellPresence), m_peers(peers)
 {}
 
 void LaunchSequence::start()
@@ -47,8 +46,8 @@ void LaunchSequence::start()
                                   ? m_windows.room<PeekShortcut>().peek()
                                   : nullptr)
         peeks->restoreBoostedOpacities();
-    if (m_shellDeletion.recentlyDeleted)
-        m_shellDeletion.recentlyDeleted->startExpiry();
+    if (m_shell.deletion.recentlyDeleted)
+        m_shell.deletion.recentlyDeleted->startExpiry();
     m_shellPresence.applyDockIconVisibility();
     m_shellPresence.applyShortcutPreferences();
     // The desktop's appearance: followed on a later turn whenever its palette changes.
@@ -82,15 +81,15 @@ void LaunchSequence::start()
     // Reminders, countdowns, focus timers and sync wait for the launch windows to paint; a
     // reminder that fell due while the program was closed goes off then.
     LaunchPhase::afterLaunchPaint(this, [this] {
-        if (m_shellLaunch.startSchedulers)
-            m_shellLaunch.startSchedulers();
+        if (m_shell.launch.startSchedulers)
+            m_shell.launch.startSchedulers();
         StartupTrace::mark("finish schedulers started");
         if (m_store.isCloudSyncAvailable() && m_store.preferences().cloudSyncEnabled)
             m_store.cloudSync()->start();
     });
     // Only named here: the cache is made with the first fetch.
-    if (!m_shellLaunch.networkCacheFolder.isEmpty())
-        SharedNetworkAccess::setCacheFolder(m_shellLaunch.networkCacheFolder);
+    if (!m_shell.launch.networkCacheFolder.isEmpty())
+        SharedNetworkAccess::setCacheFolder(m_shell.launch.networkCacheFolder);
     qCInfo(lcWindows).noquote() << QStringLiteral("window manager started: %1 notes, %2 open")
                                        .arg(m_store.notes().size())
                                        .arg(m_windows.openWindowIDs().size() +

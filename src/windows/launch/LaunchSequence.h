@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
+
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
@@ -16,8 +18,6 @@ class Scheduler;
 class ShellPresence;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct ShellDeletion;
-struct ShellLaunch;
 
 // The launch: reopens the notes that were open and applies the shell preferences, then queues
 // the rest. The welcome note opens in front, or clear and click-through while it waits behind
@@ -84,8 +84,7 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const ShellDeletion &m_shellDeletion;
-    const ShellLaunch &m_shellLaunch;
+    const ShellFamilies m_shell;
     LastViewedNote &m_lastViewed;
     LaunchVisibility &m_visibility;
     ShellPresence &m_shellPresence;

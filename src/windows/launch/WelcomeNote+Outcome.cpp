@@ -45,8 +45,8 @@ void WelcomeNote::presentWelcomePicker()
             self->confirmWelcomeSetup(choices, skipTour);
     };
     // A harness without a picker: nothing else would reveal the welcome note held back for it.
-    m_welcomePickerOpen = m_shellLaunch.welcomePicker &&
-                          m_shellLaunch.welcomePicker->present(initial, std::move(actions));
+    m_welcomePickerOpen = m_shell.launch.welcomePicker &&
+                          m_shell.launch.welcomePicker->present(initial, std::move(actions));
     if (!m_welcomePickerOpen)
         revealDeferredWelcomeNote();
 }

@@ -49,14 +49,14 @@ QColor qtColor(const Rgb &colour)
 
 WelcomeNote::WelcomeNote(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellLaunch(context.launch)
+      m_shell(context.shell)
 {}
 
 std::optional<QUuid> WelcomeNote::ensureWelcomeNote()
 {
     // An empty store is a first start, whatever the flag says: a desktop without a single
     // note would leave the user with nothing to click.
-    if (m_store.notes().isEmpty() && m_shellLaunch.makesWelcomeNote)
+    if (m_store.notes().isEmpty() && m_shell.launch.makesWelcomeNote)
         return createWelcomeNote();
     if (!m_store.notes().isEmpty() && !m_store.preferences().hasShownWelcomeNote)
         assignPreference(m_store, &AppPreferences::hasShownWelcomeNote, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -10,7 +12,6 @@ class NoteWindowRegistry;
 class Scheduler;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct ShellLaunch;
 struct WelcomeSetupChoices;
 enum class CloseButtonXStyle;
 enum class WelcomeThemeChoice;
@@ -64,6 +65,6 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellLaunch &m_shellLaunch;
+    const ShellFamilies m_shell;
     bool m_welcomePickerOpen = false;
 };

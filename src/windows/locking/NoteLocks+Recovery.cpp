@@ -13,7 +13,7 @@
 
 std::optional<QUuid> NoteLocks::restoreDeletedNote(const DeletedNoteEntry &entry)
 {
-    RecentlyDeletedStore *deleted = m_shellDeletion.recentlyDeleted;
+    RecentlyDeletedStore *deleted = m_shell.deletion.recentlyDeleted;
     if (!deleted)
         return std::nullopt;
     const auto restored = deleted->restore(entry.id);
@@ -45,7 +45,7 @@ void NoteLocks::openRestoredNote(const QUuid &noteID)
 
 void NoteLocks::permanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs)
 {
-    RecentlyDeletedStore *deleted = m_shellDeletion.recentlyDeleted;
+    RecentlyDeletedStore *deleted = m_shell.deletion.recentlyDeleted;
     const QSet<QUuid> unique(entryIDs.cbegin(), entryIDs.cend());
     if (!deleted || unique.isEmpty())
         return;
@@ -69,17 +69,17 @@ void NoteLocks::permanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs)
 
 void NoteLocks::emptyRecentlyDeleted()
 {
-    if (!m_shellDeletion.recentlyDeleted)
+    if (!m_shell.deletion.recentlyDeleted)
         return;
     QList<QUuid> ids;
-    for (const DeletedNoteEntry &entry : m_shellDeletion.recentlyDeleted->entries())
+    for (const DeletedNoteEntry &entry : m_shell.deletion.recentlyDeleted->entries())
         ids.append(entry.id);
     permanentlyDeleteDeletedNotes(ids);
 }
 
 void NoteLocks::removeDeletedNotesNow(const QList<QUuid> &entryIDs)
 {
-    RecentlyDeletedStore *deleted = m_shellDeletion.recentlyDeleted;
+    RecentlyDeletedStore *deleted = m_shell.deletion.recentlyDeleted;
     if (!deleted)
         return;
     for (const QUuid &id : entryIDs)

@@ -18,7 +18,7 @@
 
 NoteLocks::NoteLocks(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellDeletion(context.deletion)
+      m_shell(context.shell)
 {}
 
 bool NoteLocks::offersNoteLocking() const

@@ -4,6 +4,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -18,7 +19,6 @@ class NoteWindowRegistry;
 class Scheduler;
 struct DeletedNoteEntry;
 struct NoteWindowRoomContext;
-struct ShellDeletion;
 
 // Locked notes. A locked note's body is stored only sealed; after the owner authenticated it
 // stays open until it is locked again, its window closes, the program quits, or it was idle for
@@ -113,7 +113,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellDeletion &m_shellDeletion;
+    const ShellFamilies m_shell;
     QHash<QUuid, Clock::Instant> m_unlockTimestamps;
     QHash<QUuid, quint64> m_unlockedContentRevisions;
     QHash<QUuid, int> m_scrollOffsetBeforeLock;

@@ -33,14 +33,13 @@ bool isNonActivatingNoteWindow(const QWidget *target)
 } // namespace
 
 NoteActivation::NoteActivation(const NoteWindowRoomContext &context)
-    : m_windows(context.windows), m_scheduler(context.scheduler),
-      m_shellApplication(context.application)
+    : m_windows(context.windows), m_scheduler(context.scheduler), m_shell(context.shell)
 {}
 
 bool NoteActivation::isApplicationActive() const
 {
-    if (m_shellApplication.applicationIsActive)
-        return m_shellApplication.applicationIsActive();
+    if (m_shell.application.applicationIsActive)
+        return m_shell.application.applicationIsActive();
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/library/LibraryWindowIdentity.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -12,7 +13,6 @@ class NoteWindowRegistry;
 class QWidget;
 class Scheduler;
 struct NoteWindowRoomContext;
-struct ShellApplication;
 
 // Bringing a window forward, the program activated only where it must be: note windows take
 // the keyboard without bringing the rest of the program forward. Main thread only.
@@ -41,5 +41,5 @@ public:
 private:
     NoteWindowRegistry &m_windows;
     Scheduler &m_scheduler;
-    const ShellApplication &m_shellApplication;
+    const ShellFamilies m_shell;
 };

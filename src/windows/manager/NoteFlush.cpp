@@ -39,7 +39,7 @@ NoteEditorSurface *editorSurfaceOf(NoteWindow *noteWindow)
 NoteFlush::NoteFlush(const NoteWindowRoomContext &context, NoteFlushPeers &peers,
                      NoteContextPopovers &popovers)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellConnections(context.connections), m_peers(peers), m_popovers(popovers),
+      m_shell(context.shell), m_peers(peers), m_popovers(popovers),
       m_editorCommits(std::make_unique<EditorCommitList>())
 {}
 
@@ -78,7 +78,7 @@ NoteFlush::FlushOutcome NoteFlush::flushEverything(bool endEditing)
     StartupTrace::mark("notes written");
     if (!outcome.saved)
         qCWarning(lcSaveLoad) << "flush: the store could not write everything";
-    if (m_shellConnections.flushSyncBaselines && !m_shellConnections.flushSyncBaselines()) {
+    if (m_shell.connections.flushSyncBaselines && !m_shell.connections.flushSyncBaselines()) {
         qCWarning(lcSaveLoad) << "flush: the sync baselines could not be written";
         outcome.saved = false;
     }

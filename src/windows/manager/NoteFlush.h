@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/process/FlushParticipant.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -19,7 +20,6 @@ class Scheduler;
 struct CodeSnippet;
 struct InlineChecklist;
 struct NoteWindowRoomContext;
-struct ShellConnections;
 
 // The flush that brings the disk up to date: the last one before quitting and every one a
 // reader of a note triggers. Its steps run in order, and every step runs even after one failed.
@@ -81,7 +81,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellConnections &m_shellConnections;
+    const ShellFamilies m_shell;
     NoteFlushPeers &m_peers;
     NoteContextPopovers &m_popovers;
     std::unique_ptr<EditorCommitList> m_editorCommits;

@@ -52,22 +52,22 @@ ActiveDesktopWindow &desktopActiveWindow(const ShellDisplay &display)
 
 ShellPresence::ShellPresence(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellApplication(context.application), m_shellDisplay(context.display),
+      m_shell(context.shell),
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
-                                                         &desktopActiveWindow(m_shellDisplay))),
+                                                         &desktopActiveWindow(m_shell.display))),
       m_jotDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
-                                                    &desktopActiveWindow(m_shellDisplay),
-                                                    m_shellApplication.tapHold))
+                                                    &desktopActiveWindow(m_shell.display),
+                                                    m_shell.application.tapHold))
 {}
 
 void ShellPresence::applyShortcutPreferences()
 {
     const AppPreferences &preferences = m_store.preferences();
-    if (m_shellApplication.setLaunchAtLogin)
-        m_shellApplication.setLaunchAtLogin(preferences.launchAtLogin);
+    if (m_shell.application.setLaunchAtLogin)
+        m_shell.application.setLaunchAtLogin(preferences.launchAtLogin);
     const QPointer<ShellPresence> self(this);
     const CapturedShortcut &fullPicture = preferences.fullPictureShortcut;
-    if (m_shellApplication.globalShortcuts) {
+    if (m_shell.application.globalShortcuts) {
         QList<GlobalShortcutBinding> bindings;
         // First, so that a key the user gave one of the Shortcuts tab's rows wins over it.
         bindings.append({jotBarHotKey, bound(preferences.jotShortcut),
@@ -102,7 +102,7 @@ void ShellPresence::applyShortcutPreferences()
                                  self->stackVisibleNotesFromShortcut();
                          },
                          false, false, tr("Stack Notes")});
-        m_shellApplication.globalShortcuts->registerBindings(bindings);
+        m_shell.application.globalShortcuts->registerBindings(bindings);
         Q_EMIT m_windows.room<NotesForPreferences>().globalShortcutsRegistered();
     }
     m_windows.room<FullPictureHost>().installAppLocalFullPictureMonitor(fullPicture);
@@ -118,10 +118,10 @@ void ShellPresence::applyShortcutPreferences()
 
 void ShellPresence::applyMenuBarPresence()
 {
-    if (m_shellApplication.setMenuBarVisibility)
-        m_shellApplication.setMenuBarVisibility(true);
-    if (m_shellApplication.applyMenuBarIcon)
-        m_shellApplication.applyMenuBarIcon(m_store.preferences().menuBarIcon);
+    if (m_shell.application.setMenuBarVisibility)
+        m_shell.application.setMenuBarVisibility(true);
+    if (m_shell.application.applyMenuBarIcon)
+        m_shell.application.applyMenuBarIcon(m_store.preferences().menuBarIcon);
 }
 
 void ShellPresence::syncDarkModeWithSystem()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
+
 #include <QtCore/QObject>
 
 class JotDoubleTapMonitor;
@@ -8,8 +10,6 @@ class NoteWindowRegistry;
 class Scheduler;
 class TaskbarPresence;
 struct NoteWindowRoomContext;
-struct ShellApplication;
-struct ShellDisplay;
 
 // How the program shows on the desktop beyond its notes: the global shortcuts and the double
 // taps that open the jot bar and the fan, the tray icon, the program's icon in the note colour
@@ -44,8 +44,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellApplication &m_shellApplication;
-    const ShellDisplay &m_shellDisplay;
+    const ShellFamilies m_shell;
     // Made on the first apply of the app icon switch.
     TaskbarPresence *m_taskbarPresence = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;

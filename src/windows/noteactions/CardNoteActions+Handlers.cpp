@@ -101,8 +101,8 @@ void CardNoteActions::setPreviewChecklistItemText(const QUuid &noteID, const QUu
     const QString cut = text.left(InlineChecklistItem::maximumTextLength);
     if (!itemID) {
         if (checklist->items.size() >= previewChecklistItemLimit) {
-            if (m_shellFiles.beep)
-                m_shellFiles.beep();
+            if (m_shell.files.beep)
+                m_shell.files.beep();
             return;
         }
         checklist->items.append(InlineChecklistItem::make(cut));

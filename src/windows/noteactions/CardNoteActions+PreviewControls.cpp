@@ -44,8 +44,8 @@ void CardNoteActions::performPreviewObjectControl(const QUuid &noteID, const QUu
     if (!record)
         return;
     const auto openURL = [this](const std::optional<QUrl> &url) {
-        if (url && m_shellConnections.linkOpener)
-            m_shellConnections.linkOpener->openUrl(*url);
+        if (url && m_shell.connections.linkOpener)
+            m_shell.connections.linkOpener->openUrl(*url);
     };
     const auto contact = [&]() {
         return objectWithID(record->floatingContactCards, objectID);
@@ -196,7 +196,7 @@ void CardNoteActions::openAttachmentFromCard(const NoteRecord &record, const QUu
         return;
     }
     const FloatingFolderShortcut *shortcut = objectWithID(record.floatingFolderShortcuts, objectID);
-    if (!shortcut || !m_shellConnections.linkOpener)
+    if (!shortcut || !m_shell.connections.linkOpener)
         return;
     // Synced bookmarks come from other devices: only a path that really is a folder here opens.
     const std::optional<QString> folder = FolderBookmark::resolve(shortcut->bookmarkData);
@@ -205,5 +205,5 @@ void CardNoteActions::openAttachmentFromCard(const NoteRecord &record, const QUu
     const QFileInfo canonical(QFileInfo(*folder).canonicalFilePath());
     if (!canonical.exists() || !canonical.isDir())
         return;
-    m_shellConnections.linkOpener->openFolder(canonical.filePath());
+    m_shell.connections.linkOpener->openFolder(canonical.filePath());
 }

@@ -40,7 +40,7 @@ AlertRequest shortcutFailureAlert(const ShortcutsBridge::RunFailure &failure)
 
 CardNoteActions::CardNoteActions(const NoteWindowRoomContext &context, NoteDictation &dictation)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellFiles(context.files), m_shellConnections(context.connections), m_dictation(dictation),
+      m_shell(context.shell), m_dictation(dictation),
       m_desktopShortcuts(std::make_unique<LinuxShortcutsBridge>(context.scheduler))
 {}
 

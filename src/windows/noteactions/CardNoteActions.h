@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/FullPictureCardActions.h"
 
 #include <QtCore/QObject>
@@ -15,8 +16,6 @@ class ShortcutsBridge;
 struct FloatingImage;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct ShellConnections;
-struct ShellFiles;
 
 // What a note's card in the Full Picture or the library does to its note: an object mini's
 // controls, inline tallies, checklist rows, opening the note at an object, a footnote or a
@@ -85,8 +84,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellFiles &m_shellFiles;
-    const ShellConnections &m_shellConnections;
+    const ShellFamilies m_shell;
     NoteDictation &m_dictation;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;

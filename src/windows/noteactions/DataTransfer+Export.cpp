@@ -17,14 +17,14 @@
 
 DataTransfer::DataTransfer(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shellFiles(context.files)
+      m_defaults(context.defaults), m_shell(context.shell)
 {}
 
 void DataTransfer::exportNoteData()
 {
     if (m_isExportingData) {
-        if (m_shellFiles.beep)
-            m_shellFiles.beep();
+        if (m_shell.files.beep)
+            m_shell.files.beep();
         return;
     }
     if (!m_windows.room<NoteFlush>().flushAllEditors(false)) {
@@ -33,8 +33,8 @@ void DataTransfer::exportNoteData()
     }
     const QString stamp = DataArchive::dateStamp(QDate::currentDate());
     const std::optional<QString> destination =
-        m_shellFiles.chooseExportDestination
-            ? m_shellFiles.chooseExportDestination(DataArchive::proposedFileName(stamp))
+        m_shell.files.chooseExportDestination
+            ? m_shell.files.chooseExportDestination(DataArchive::proposedFileName(stamp))
             : std::nullopt;
     if (!destination || destination->isEmpty())
         return;
@@ -68,11 +68,11 @@ void DataTransfer::finishDataExport(const QString &failure, const QString &desti
 {
     m_isExportingData = false;
     if (failure.isEmpty()) {
-        if (m_shellFiles.revealFile)
-            m_shellFiles.revealFile(destination);
+        if (m_shell.files.revealFile)
+            m_shell.files.revealFile(destination);
     } else {
-        if (m_shellFiles.beep)
-            m_shellFiles.beep();
+        if (m_shell.files.beep)
+            m_shell.files.beep();
         AlertRequest alert;
         alert.style = AlertRequest::Style::Warning;
         alert.message = tr("Export Failed");

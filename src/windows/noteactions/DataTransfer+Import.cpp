@@ -18,8 +18,8 @@
 void DataTransfer::importNoteData()
 {
     if (m_isImportingData) {
-        if (m_shellFiles.beep)
-            m_shellFiles.beep();
+        if (m_shell.files.beep)
+            m_shell.files.beep();
         return;
     }
     QString confirmation =
@@ -32,18 +32,18 @@ void DataTransfer::importNoteData()
             u"\n\n" + tr("Sync is on, so any newer changes on your sync server will be merged "
                          "back into the imported notes. To keep the backup exactly as it "
                          "was, turn off sync first.");
-    if (!m_shellFiles.confirmImport || !m_shellFiles.confirmImport(confirmation))
+    if (!m_shell.files.confirmImport || !m_shell.files.confirmImport(confirmation))
         return;
     const std::optional<QString> picked =
-        m_shellFiles.chooseImportFolder ? m_shellFiles.chooseImportFolder() : std::nullopt;
+        m_shell.files.chooseImportFolder ? m_shell.files.chooseImportFolder() : std::nullopt;
     if (!picked || picked->isEmpty())
         return;
 
     const BackupImport::Limits limits;
     const std::optional<QString> backup = BackupImport::resolveDataFolder(*picked, limits);
     if (!backup) {
-        if (m_shellFiles.beep)
-            m_shellFiles.beep();
+        if (m_shell.files.beep)
+            m_shell.files.beep();
         AlertRequest alert;
         alert.style = AlertRequest::Style::Warning;
         alert.message = tr("Not a Mirvo Backup");
@@ -84,13 +84,13 @@ void DataTransfer::finishDataImport(const QString &failure)
     if (failure.isEmpty()) {
         // Sync must treat the imported store as new, not push it over the cloud's copy.
         LocalStoreReplacement::markPending(m_defaults);
-        if (m_shellFiles.relaunch)
-            m_shellFiles.relaunch(ShellFiles::RelaunchPath::SkippingQuit);
+        if (m_shell.files.relaunch)
+            m_shell.files.relaunch(ShellFiles::RelaunchPath::SkippingQuit);
         return;
     }
     m_isImportingData = false;
-    if (m_shellFiles.beep)
-        m_shellFiles.beep();
+    if (m_shell.files.beep)
+        m_shell.files.beep();
     AlertRequest alert;
     alert.style = AlertRequest::Style::Critical;
     alert.message = tr("Import Failed");
@@ -98,7 +98,7 @@ void DataTransfer::finishDataImport(const QString &failure)
         tr("Mirvo couldn't import that backup, so your data was left unchanged. ") + failure +
         u"\n\n" + tr("Mirvo will restart.");
     alert.buttons = {tr("Restart")};
-    alert.finished = [relaunch = m_shellFiles.relaunch](int) {
+    alert.finished = [relaunch = m_shell.files.relaunch](int) {
         if (relaunch)
             relaunch(ShellFiles::RelaunchPath::SkippingQuit);
     };

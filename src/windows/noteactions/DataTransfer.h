@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -8,7 +10,6 @@ class NoteWindowRegistry;
 class Scheduler;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct ShellFiles;
 
 // The data folder as a whole. Export packs it into a zip archive at a place the user chooses,
 // from a snapshot taken after the editors are flushed. Import puts a backup's data folder in
@@ -38,7 +39,7 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const ShellFiles &m_shellFiles;
+    const ShellFamilies m_shell;
     bool m_isExportingData = false;
     bool m_isImportingData = false;
 };

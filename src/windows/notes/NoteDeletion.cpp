@@ -37,8 +37,7 @@ bool isBlankNote(const NoteRecord &note, const QList<FloatingImage> &defaultImag
 
 NoteDeletion::NoteDeletion(const NoteWindowRoomContext &context, NoteArchiver &archiver)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellDeletion(context.deletion), m_shellConnections(context.connections),
-      m_archiver(archiver)
+      m_shell(context.shell), m_archiver(archiver)
 {}
 
 NoteDeletion::~NoteDeletion() = default;
@@ -79,8 +78,8 @@ bool NoteDeletion::removeNote(const QUuid &noteID)
     // A locked note's body is sealed away: its empty fields say nothing about what it holds.
     const bool keepCopy = !note->holdsNothingToKeep(defaultImagesOf(m_store));
     if (keepCopy && !note->isLocked && m_store.preferences().autoArchiveOnDelete &&
-        !(m_shellDeletion.archiveNote
-              ? m_shellDeletion.archiveNote(*note)
+        !(m_shell.deletion.archiveNote
+              ? m_shell.deletion.archiveNote(*note)
               : m_archiver.archiveNotes({m_store.materializedRecord(*note)}, {}))) {
         qCWarning(lcWindows) << "delete refused: the archive copy failed";
         return false;
@@ -94,18 +93,18 @@ bool NoteDeletion::removeNote(const QUuid &noteID)
     m_windows.springServices().discardNoteBubble(noteID);
     // A deletion is written at once, not after the save's debounce.
     m_store.flushPendingSaves();
-    if (m_shellConnections.scheduleUserBoundarySync)
-        m_shellConnections.scheduleUserBoundarySync();
+    if (m_shell.connections.scheduleUserBoundarySync)
+        m_shell.connections.scheduleUserBoundarySync();
     return true;
 }
 
 bool NoteDeletion::moveNoteToRecentlyDeleted(const NoteRecord &note)
 {
     QString failure;
-    if (!m_shellDeletion.recentlyDeleted) {
+    if (!m_shell.deletion.recentlyDeleted) {
         qCWarning(lcWindows) << "delete refused: nowhere to keep the note";
     } else if (const auto kept =
-                   m_shellDeletion.recentlyDeleted->moveIn(note, m_scheduler.clock().now());
+                   m_shell.deletion.recentlyDeleted->moveIn(note, m_scheduler.clock().now());
                !kept) {
         qCWarning(lcWindows) << "delete refused: Recently Deleted could not keep the note";
         failure = kept.error().describe();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
+
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
@@ -11,8 +13,6 @@ class NoteWindowRegistry;
 class Scheduler;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct ShellConnections;
-struct ShellDeletion;
 
 // Deleting notes and folders. A deleted note is kept in Recently Deleted unless it holds nothing
 // at all; a locked note is left alone until the device owner authenticated. The questions before
@@ -58,8 +58,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellDeletion &m_shellDeletion;
-    const ShellConnections &m_shellConnections;
+    const ShellFamilies m_shell;
     NoteArchiver &m_archiver;
 
     // Deletes without the locked-note check: the caller has authenticated the owner.

@@ -53,7 +53,7 @@ void SlashCommands::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anc
         return;
     const QList<NoteRecord> notes = embedCandidates(m_store, noteID);
 
-    auto *picker = new SlashEmbedPicker(*noteWindow, textView, m_shellDisplay.pressMonitor,
+    auto *picker = new SlashEmbedPicker(*noteWindow, textView, m_shell.display.pressMonitor,
                                         SlashPicker::Keyboard::Takes);
     const QPointer<SlashCommands> self(this);
     const QPointer<SlashPicker> shown(picker);
@@ -76,7 +76,7 @@ void SlashCommands::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anc
                 afterChoice();
         });
     const Size size = Size::from(QSizeF(EmbedNotePicker::pickerSize));
-    const Rect area = visibleFrameHolding(m_shellDisplay.screens(), noteWindow->frame())
+    const Rect area = visibleFrameHolding(m_shell.display.screens(), noteWindow->frame())
                           .value_or(noteWindow->frame());
     m_windowLookup.room<NoteWindowLevels>().placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),

@@ -38,7 +38,7 @@ void SlashCommands::showSlashFolderPicker(const QUuid &noteID, const Rect &ancho
         return;
 
     auto *picker = new SlashFolderPickerController(
-        *noteWindow, textView, m_shellDisplay.pressMonitor, SlashPicker::Keyboard::Takes);
+        *noteWindow, textView, m_shell.display.pressMonitor, SlashPicker::Keyboard::Takes);
     auto *model = new SlashFolderPickerModel(folderRows(m_store.preferences().folders), picker);
     model->setSelectedIndex(model->folders().isEmpty() ? 1 : 0);
     const QPointer<SlashCommands> self(this);

@@ -50,14 +50,13 @@ bool isAuxiliaryWindow(const QWidget &window)
 } // namespace
 
 LibraryWindowOpener::LibraryWindowOpener(const NoteWindowRoomContext &context)
-    : m_windows(context.windows), m_scheduler(context.scheduler),
-      m_shellConnections(context.connections)
+    : m_windows(context.windows), m_scheduler(context.scheduler), m_shell(context.shell)
 {}
 
 void LibraryWindowOpener::showLibraryWindow(const std::function<void()> &openWindow)
 {
-    if (m_shellConnections.scheduleUserBoundarySync)
-        m_shellConnections.scheduleUserBoundarySync();
+    if (m_shell.connections.scheduleUserBoundarySync)
+        m_shell.connections.scheduleUserBoundarySync();
     const ScreenLayout layout = m_windows.screens();
     const std::optional<ScreenInfo> target =
         layout.screens.isEmpty() ? std::nullopt : layout.screenUnderPointer();

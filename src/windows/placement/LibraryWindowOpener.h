@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
+
 #include <QtCore/QObject>
 #include <functional>
 
@@ -8,7 +10,6 @@ class QWidget;
 class Scheduler;
 struct NoteWindowRoomContext;
 struct ScreenInfo;
-struct ShellConnections;
 
 // The library window on the desktop in view: an existing one comes forward on this desktop
 // (onto the pointer's display when it was hidden); otherwise `openWindow` makes it and, one
@@ -30,5 +31,5 @@ private:
 
     NoteWindowRegistry &m_windows;
     Scheduler &m_scheduler;
-    const ShellConnections &m_shellConnections;
+    const ShellFamilies m_shell;
 };

@@ -35,7 +35,7 @@ constexpr double toggleGuardSeconds = 0.35;
 
 ReminderPanels::ReminderPanels(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellDisplay(context.display), m_shellFeatures(context.features)
+      m_shell(context.shell)
 {}
 
 bool ReminderPanels::anchorHasReminder(const std::optional<ReminderAnchorContext> &context,
@@ -89,8 +89,8 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
             text ? ReminderSuggestController::of(*text) : nullptr)
         suggestions->dismissConfirmPanel();
     NoteWindow *noteWindow = m_windows.window(noteID);
-    if (!noteWindow || !noteWindow->screen() || !m_shellFeatures.panelContent ||
-        !m_shellFeatures.panelContent->reminderPanel)
+    if (!noteWindow || !noteWindow->screen() || !m_shell.features.panelContent ||
+        !m_shell.features.panelContent->reminderPanel)
         return;
 
     auto *panel = new ContextMenuPanel(noteWindow);
@@ -98,7 +98,7 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
     const bool prefersLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     auto router = std::make_shared<ReminderPanelKeyRouter>();
     auto *watch = new ReminderPanelWatch(*this, m_windows, noteID, *panel, *noteWindow, router,
-                                         prefersLeft, m_shellDisplay.pressMonitor);
+                                         prefersLeft, m_shell.display.pressMonitor);
     const QPointer<ReminderPanelWatch> watching(watch);
     ReminderPanelRequest request;
     request.noteID = noteID;
@@ -112,7 +112,7 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
         if (watching)
             watching->reportContentHeight(height);
     };
-    m_shellFeatures.panelContent->reminderPanel(*panel, *this, request);
+    m_shell.features.panelContent->reminderPanel(*panel, *this, request);
     m_windows.room<NoteWindowLevels>().placePopoverWithNote(*panel, noteID);
 
     const Rect visible = m_windows.visibleFrameOf(noteWindow->frame());

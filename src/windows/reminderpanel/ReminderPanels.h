@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/time/Clock.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/ReminderPanelServices.h"
 
 #include <QtCore/QHash>
@@ -15,8 +16,6 @@ class NoteWindow;
 class NoteWindowRegistry;
 class Scheduler;
 struct NoteWindowRoomContext;
-struct ShellDisplay;
-struct ShellFeatures;
 
 // The reminder panel: at most one per note, beside its window, for the whole note or one
 // anchor, optionally editing one reminder or starting from a draft. A request while the note's
@@ -70,8 +69,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellDisplay &m_shellDisplay;
-    const ShellFeatures &m_shellFeatures;
+    const ShellFamilies m_shell;
     QHash<QUuid, ReminderAnchor> reminderPanelOpenAnchor;
     // The anchor of each note's panel closed last, and when.
     QHash<QUuid, std::pair<std::optional<ReminderAnchor>, Clock::Instant>> reminderPanelToggleGuard;

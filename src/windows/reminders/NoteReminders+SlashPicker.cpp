@@ -37,7 +37,7 @@ void NoteReminders::showSlashReminderPicker(const QUuid &noteID, const Rect &anc
     const bool hasReminder = !note->reminders.isEmpty();
     const QList<ReminderOption> options = JotReminderOptions::offeredOptions(hasReminder);
 
-    auto *picker = new SlashReminderPicker(*noteWindow, m_shellDisplay.pressMonitor);
+    auto *picker = new SlashReminderPicker(*noteWindow, m_shell.display.pressMonitor);
     const QPointer<NoteReminders> self(this);
     const QPointer<SlashPicker> shown(picker);
     const auto choose = [self, shown, noteID](ReminderOption option) {

@@ -21,9 +21,9 @@
 
 bool NoteReminders::requestReminderPanel(const QUuid &noteID)
 {
-    if (m_shellFeatures.titleBadgeServices)
-        return m_shellFeatures.titleBadgeServices->showReminderPanel(noteID);
-    if (!m_shellFeatures.panelContent || !m_shellFeatures.panelContent->reminderPanel)
+    if (m_shell.features.titleBadgeServices)
+        return m_shell.features.titleBadgeServices->showReminderPanel(noteID);
+    if (!m_shell.features.panelContent || !m_shell.features.panelContent->reminderPanel)
         return false;
     m_windows.room<ReminderPanels>().showReminderPanel(noteID);
     return true;

@@ -93,14 +93,13 @@ void markStoredText(NoteRecord &record, NoteReminder reminder, const TextRange &
 
 NoteReminders::NoteReminders(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellDisplay(context.display), m_shellFeatures(context.features),
-      m_shellLaunch(context.launch)
+      m_shell(context.shell)
 {}
 
 void NoteReminders::resyncRemindersAfterAuthorization()
 {
-    if (m_shellLaunch.resyncRemindersAfterAuthorization)
-        m_shellLaunch.resyncRemindersAfterAuthorization();
+    if (m_shell.launch.resyncRemindersAfterAuthorization)
+        m_shell.launch.resyncRemindersAfterAuthorization();
 }
 
 void NoteReminders::surfaceReminder(const QUuid &noteID, const NoteReminder &reminder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/ReminderServices.h"
 
 #include <QtCore/QList>
@@ -14,9 +15,6 @@ class Scheduler;
 struct NoteReminderRecurrence;
 struct NoteWindowRoomContext;
 struct Rect;
-struct ShellDisplay;
-struct ShellFeatures;
-struct ShellLaunch;
 struct TextRange;
 enum class JotReminderOption : int;
 enum class ReminderSound;
@@ -92,7 +90,5 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellDisplay &m_shellDisplay;
-    const ShellFeatures &m_shellFeatures;
-    const ShellLaunch &m_shellLaunch;
+    const ShellFamilies m_shell;
 };

@@ -85,8 +85,8 @@ void NoteSharing::confirmAndSendToPhone(const QString &text, const QString &numb
 void NoteSharing::sendTextToPhone(const QString &text, const QString &number)
 {
     const PhoneMessenger::Outcome outcome =
-        m_shellConnections.phoneMessenger ? m_shellConnections.phoneMessenger->send(number, text)
-                                          : PhoneMessenger::Outcome::NotAvailable;
+        m_shell.connections.phoneMessenger ? m_shell.connections.phoneMessenger->send(number, text)
+                                           : PhoneMessenger::Outcome::NotAvailable;
     switch (outcome) {
     case PhoneMessenger::Outcome::Sent:
         return;

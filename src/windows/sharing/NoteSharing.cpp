@@ -47,8 +47,8 @@ QString fileNameOf(const QString &title)
 
 NoteSharing::NoteSharing(const NoteWindowRoomContext &context, NoteSharingPeers &peers,
                          NoteExport &exporter)
-    : m_windows(context.windows), m_store(context.store), m_shellFiles(context.files),
-      m_shellConnections(context.connections), m_peers(peers), m_export(exporter)
+    : m_windows(context.windows), m_store(context.store), m_shell(context.shell), m_peers(peers),
+      m_export(exporter)
 {}
 
 NoteSharing::~NoteSharing() = default;
@@ -181,14 +181,14 @@ void NoteSharing::shareNote(const QUuid &noteID)
     });
     menu->addAction(tr("Email…"), this, [self, noteID] {
         const std::optional<QString> text = self ? self->noteShareText(noteID) : std::nullopt;
-        if (!text || !self->m_shellConnections.linkOpener)
+        if (!text || !self->m_shell.connections.linkOpener)
             return;
         const std::optional<NoteRecord> record = self->m_store.noteByID(noteID);
         const QString subject = record ? record->displayTitle() : QString();
         const QUrl mail = QUrl::fromEncoded("mailto:?subject=" + QUrl::toPercentEncoding(subject) +
                                                 "&body=" + QUrl::toPercentEncoding(*text),
                                             QUrl::StrictMode);
-        (void)self->m_shellConnections.linkOpener->openUrl(mail);
+        (void)self->m_shell.connections.linkOpener->openUrl(mail);
     });
     menu->addAction(tr("Save as Text…"), this, [self, noteID] {
         const std::optional<NoteRecord> record =
@@ -196,9 +196,10 @@ void NoteSharing::shareNote(const QUuid &noteID)
         if (!record)
             return;
         const QString proposed = fileNameOf(record->displayTitle());
-        const std::optional<QString> path = self->m_shellFiles.chooseTextDestination
-                                                ? self->m_shellFiles.chooseTextDestination(proposed)
-                                                : [&]() -> std::optional<QString> {
+        const std::optional<QString> path =
+            self->m_shell.files.chooseTextDestination
+                ? self->m_shell.files.chooseTextDestination(proposed)
+                : [&]() -> std::optional<QString> {
             const QString chosen = QFileDialog::getSaveFileName(nullptr, tr("Save as Text"),
                                                                 proposed, tr("Plain text (*.txt)"));
             return chosen.isEmpty() ? std::nullopt : std::optional(chosen);

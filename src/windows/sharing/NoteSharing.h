@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QObject>
@@ -16,8 +17,6 @@ class NoteStore;
 class NoteWindowRegistry;
 struct NoteRecord;
 struct NoteWindowRoomContext;
-struct ShellConnections;
-struct ShellFiles;
 
 // A note's text leaving the program: shared through our menu at the popover or the window,
 // copied, saved, mailed, or sent from the user's phone. Main thread only.
@@ -61,8 +60,7 @@ private:
 
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
-    const ShellFiles &m_shellFiles;
-    const ShellConnections &m_shellConnections;
+    const ShellFamilies m_shell;
     NoteSharingPeers &m_peers;
     NoteExport &m_export;
 };

@@ -65,8 +65,8 @@ void SlashCommands::performSlashAction(const InsertCommandAction &action, const 
                                open();
                            break;
                        case Verb::openLibrary:
-                           if (m_shellApplication.openLibrary)
-                               m_shellApplication.openLibrary();
+                           if (m_shell.application.openLibrary)
+                               m_shell.application.openLibrary();
                            break;
                        case Verb::sendToPhone:
                            m_sharing.sendNoteToPhone(noteID);

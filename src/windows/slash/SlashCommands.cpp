@@ -8,9 +8,8 @@ SlashCommands::SlashCommands(const NoteWindowRoomContext &context, SlashCommands
                              NoteFavorites &favorites, NoteSharing &sharing,
                              NoteFormatting &formatting)
     : m_windows(context.windows), m_windowLookup(context.windows), m_store(context.store),
-      m_shellApplication(context.application), m_shellDisplay(context.display), m_peers(peers),
-      m_inserts(inserts), m_popovers(popovers), m_favorites(favorites), m_sharing(sharing),
-      m_formatting(formatting)
+      m_shell(context.shell), m_peers(peers), m_inserts(inserts), m_popovers(popovers),
+      m_favorites(favorites), m_sharing(sharing), m_formatting(formatting)
 {}
 
 SlashCommands::~SlashCommands() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
@@ -22,8 +23,6 @@ enum class NoteQuickAction;
 enum class NoteWindowBehavior;
 struct InsertCommandAction;
 struct NoteWindowRoomContext;
-struct ShellApplication;
-struct ShellDisplay;
 
 // The insert catalogue's commands, the insert grid's buttons and the pickers that open at a
 // note's caret. `anchor` is the caret in design screen space; the zero rectangle places pickers
@@ -69,8 +68,7 @@ private:
     // What the pickers need of the windows.
     NoteWindowLookup &m_windowLookup;
     NoteStore &m_store;
-    const ShellApplication &m_shellApplication;
-    const ShellDisplay &m_shellDisplay;
+    const ShellFamilies m_shell;
     SlashCommandsPeers &m_peers;
     NoteInserts &m_inserts;
     NoteContextPopovers &m_popovers;

@@ -78,8 +78,8 @@ void restoreSelection(QTextEdit &textView, std::pair<int, int> anchorAndPosition
 
 LiveEditorBudget::LiveEditorBudget(const NoteWindowRoomContext &context,
                                    LiveEditorBudgetPeers &peers)
-    : budget(liveEditorBudgetFor(context.launch.installedMemoryGiB
-                                     ? *context.launch.installedMemoryGiB
+    : budget(liveEditorBudgetFor(context.shell.launch.installedMemoryGiB
+                                     ? *context.shell.launch.installedMemoryGiB
                                      : InstalledMemory::gibibytes())),
       m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_peers(peers)

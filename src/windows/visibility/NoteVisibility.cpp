@@ -17,8 +17,7 @@
 NoteVisibility::NoteVisibility(const NoteWindowRoomContext &context, LiveEditorBudget &editors,
                                HiddenNoteWork &hiddenWork, NoteVisibilityPeers &peers)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellWindowOrder(context.windowOrder), m_editors(editors), m_hiddenWork(hiddenWork),
-      m_peers(peers)
+      m_shell(context.shell), m_editors(editors), m_hiddenWork(hiddenWork), m_peers(peers)
 {}
 
 bool NoteVisibility::isEffectivelyVisible(const NoteWindow &window) const
@@ -35,8 +34,8 @@ bool NoteVisibility::isEffectivelyVisible(const NoteWindow &window) const
 
 NoteVisibility::NoteWindowOrder NoteVisibility::visibleWindowsFrontToBack() const
 {
-    const WindowStackProbe &probe = m_shellWindowOrder.windowStackProbe
-                                        ? *m_shellWindowOrder.windowStackProbe
+    const WindowStackProbe &probe = m_shell.windowOrder.windowStackProbe
+                                        ? *m_shell.windowOrder.windowStackProbe
                                         : WindowStackProbe::system();
     const std::optional<WindowStack> stack = probe.read();
     if (!stack)

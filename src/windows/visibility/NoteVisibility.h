@@ -2,6 +2,7 @@
 
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -20,7 +21,6 @@ class NoteWindowRegistry;
 class Scheduler;
 struct MemoryPressureEvents;
 struct NoteWindowRoomContext;
-struct ShellWindowOrder;
 
 // Which note windows are seen and which are buried, and what follows from it. A note window is
 // seen when it is shown, not minimised, more than 0.05 opaque and exposed; it is buried when
@@ -92,7 +92,7 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellWindowOrder &m_shellWindowOrder;
+    const ShellFamilies m_shell;
     LiveEditorBudget &m_editors;
     HiddenNoteWork &m_hiddenWork;
     NoteVisibilityPeers &m_peers;

@@ -57,8 +57,8 @@ void NoteExport::exportNoteAsMarkdownInto(const QUuid &noteID, const QString &de
         showExportFailedAlert(tr("Couldn't write the Markdown file."));
         return;
     }
-    if (m_shellFiles.revealFile)
-        m_shellFiles.revealFile(folder->path);
+    if (m_shell.files.revealFile)
+        m_shell.files.revealFile(folder->path);
     reportMissingAttachments(result.missing, noteID);
 }
 

@@ -80,8 +80,8 @@ void NoteExport::exportShareableNote(const QUuid &noteID)
                                  if (!failure.isEmpty())
                                      self->showShareRefusalAlert(
                                          tr("Couldn’t write the shareable note. ") + failure);
-                                 else if (self->m_shellFiles.revealFile)
-                                     self->m_shellFiles.revealFile(path);
+                                 else if (self->m_shell.files.revealFile)
+                                     self->m_shell.files.revealFile(path);
                              });
             // The worker holds the snapshot only; it never reaches the room or the store.
             watcher->setFuture(QtConcurrent::run([taken, path] {

@@ -73,10 +73,8 @@ void NoteWindowManager::makeRooms()
     NoteWindowRooms &rooms = *m_rooms;
     rooms.managerPeers = std::make_unique<NoteWindowManagerPeers>(*this);
     NoteWindowManagerPeers &peers = *rooms.managerPeers;
-    const NoteWindowShell &shell = *m_shell;
-    const NoteWindowRoomContext context{peers, m_store, m_scheduler, m_defaults, shell,
-                                        shell, shell,   shell,       shell,      shell,
-                                        shell, shell,   shell};
+    const NoteWindowRoomContext context{peers, m_store, m_scheduler, m_defaults,
+                                        ShellFamilies(*m_shell)};
     rooms.liveEditorBudget = std::make_unique<LiveEditorBudget>(context, peers);
     rooms.shellPresence = std::make_unique<ShellPresence>(context);
     rooms.dataTransfer = std::make_unique<DataTransfer>(context);

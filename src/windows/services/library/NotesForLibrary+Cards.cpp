@@ -92,20 +92,20 @@ void NotesForLibrary::libraryOpenCodeBlockEditor(const QUuid &noteID, const QUui
 
 void NotesForLibrary::libraryOpenLink(const QUrl &url)
 {
-    if (m_shellConnections.linkOpener)
-        m_shellConnections.linkOpener->openUrl(url);
+    if (m_shell.connections.linkOpener)
+        m_shell.connections.linkOpener->openUrl(url);
 }
 
 void NotesForLibrary::libraryOpenFile(const QString &path)
 {
-    if (m_shellConnections.linkOpener)
-        m_shellConnections.linkOpener->openFile(path);
+    if (m_shell.connections.linkOpener)
+        m_shell.connections.linkOpener->openFile(path);
 }
 
 void NotesForLibrary::libraryRevealFile(const QString &path)
 {
-    if (m_shellConnections.linkOpener)
-        m_shellConnections.linkOpener->revealFile(path);
+    if (m_shell.connections.linkOpener)
+        m_shell.connections.linkOpener->revealFile(path);
 }
 
 void NotesForLibrary::libraryAfterFullPictureHides(std::function<void()> work)
@@ -115,8 +115,8 @@ void NotesForLibrary::libraryAfterFullPictureHides(std::function<void()> work)
 
 void NotesForLibrary::libraryOpenFolder(const QString &path)
 {
-    if (m_shellConnections.linkOpener)
-        m_shellConnections.linkOpener->openFolder(path);
+    if (m_shell.connections.linkOpener)
+        m_shell.connections.linkOpener->openFolder(path);
 }
 
 void NotesForLibrary::libraryRevealArchiveFolder()

@@ -54,8 +54,7 @@ NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForL
                                  NoteFormatting &formatting, NoteExport &exporter,
                                  NoteDeletion &deletion, ManyNotesOpener &manyNotes)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shellDeletion(context.deletion),
-      m_shellFeatures(context.features), m_shellConnections(context.connections), m_peers(peers),
+      m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
       m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
       m_previews(previews), m_favorites(favorites), m_inserts(inserts), m_archiver(archiver),
       m_formatting(formatting), m_export(exporter), m_deletion(deletion), m_manyNotes(manyNotes)
@@ -65,12 +64,12 @@ NotesForLibrary::~NotesForLibrary() = default;
 
 RecentlyDeletedStore *NotesForLibrary::libraryDeletedStore() const
 {
-    return m_shellDeletion.recentlyDeleted;
+    return m_shell.deletion.recentlyDeleted;
 }
 
 KeywordServices *NotesForLibrary::libraryKeywordServices() const
 {
-    return m_shellFeatures.keywordServices;
+    return m_shell.features.keywordServices;
 }
 
 DeviceOwnerAuthentication &NotesForLibrary::libraryOwnerAuthentication() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/LibraryServices.h"
 #include "windows/services/LibraryStacksServices.h"
 
@@ -22,9 +23,6 @@ class Scheduler;
 class TitleCommits;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct ShellConnections;
-struct ShellDeletion;
-struct ShellFeatures;
 
 // What the library window and its Stacks pane ask of the notes (LibraryServices,
 // LibraryStacksServices): opening, finding, renaming, colouring, locking, deleting and filing
@@ -132,9 +130,7 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const ShellDeletion &m_shellDeletion;
-    const ShellFeatures &m_shellFeatures;
-    const ShellConnections &m_shellConnections;
+    const ShellFamilies m_shell;
     NotesForLibraryPeers &m_peers;
     FullPictureCardActions &m_cardActions;
     NoteLocks &m_locks;

@@ -25,7 +25,7 @@
 
 NotesForTour::NotesForTour(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shellApplication(context.application)
+      m_shell(context.shell)
 {}
 
 Scheduler &NotesForTour::scheduler() const
@@ -264,8 +264,8 @@ bool NotesForTour::hideTourFullPicture(double seconds, std::function<void()> don
 
 void NotesForTour::openTrayMenu()
 {
-    if (m_shellApplication.openMenu)
-        m_shellApplication.openMenu();
+    if (m_shell.application.openMenu)
+        m_shell.application.openMenu();
 }
 
 void NotesForTour::openTourPreferences(std::optional<PrefsTab> tab)
@@ -277,8 +277,8 @@ void NotesForTour::openTourPreferences(std::optional<PrefsTab> tab)
 
 void NotesForTour::closeTrayMenu()
 {
-    if (m_shellApplication.closeMenu)
-        m_shellApplication.closeMenu();
+    if (m_shell.application.closeMenu)
+        m_shell.application.closeMenu();
 }
 
 bool NotesForTour::springEnabled() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/OnboardingTourServices.h"
 
 #include <QtCore/QHash>
@@ -12,7 +13,6 @@ class Scheduler;
 struct NotePreview;
 struct NoteWindowRoomContext;
 enum class StickyColor : quint8;
-struct ShellApplication;
 
 // What the onboarding tour asks of the note windows, answered over the registry: the notes it
 // stands by, the Spring and Fan lessons, the Full Picture's demonstration cards and the notes
@@ -106,5 +106,5 @@ private:
     NoteWindowRegistry &m_windows;
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    const ShellApplication &m_shellApplication;
+    const ShellFamilies m_shell;
 };

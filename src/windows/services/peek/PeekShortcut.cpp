@@ -10,8 +10,7 @@
 #include "windows/services/peek/PeekServices.h"
 
 PeekShortcut::PeekShortcut(const NoteWindowRoomContext &context)
-    : m_windows(context.windows), m_scheduler(context.scheduler),
-      m_shellApplication(context.application)
+    : m_windows(context.windows), m_scheduler(context.scheduler), m_shell(context.shell)
 {}
 
 PeekShortcut::~PeekShortcut() = default;
@@ -42,8 +41,8 @@ void PeekShortcut::peekLastNote()
     if (!noteID)
         noteID = m_windows.lastUsedNoteID();
     if (!noteID) {
-        if (m_shellApplication.openLibrary)
-            m_shellApplication.openLibrary();
+        if (m_shell.application.openLibrary)
+            m_shell.application.openLibrary();
         return;
     }
     if (peeks)

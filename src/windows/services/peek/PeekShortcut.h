@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/time/Clock.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 
 #include <memory>
 #include <optional>
@@ -10,7 +11,6 @@ class PeekServices;
 class Scheduler;
 struct GlobalShortcutInvocation;
 struct NoteWindowRoomContext;
-struct ShellApplication;
 
 // The peek key and Peek Last Note, and the peek the stacks make on first use, kept here for
 // the windows' life: it outlives the stacks, which hold it by reference. A second press of the
@@ -38,7 +38,7 @@ public:
 private:
     NoteWindowRegistry &m_windows;
     Scheduler &m_scheduler;
-    const ShellApplication &m_shellApplication;
+    const ShellFamilies m_shell;
     std::unique_ptr<PeekServices> m_peek;
     bool m_appWasAlreadyActive = false;
     std::optional<Clock::Instant> m_lastPeekCommandAt;

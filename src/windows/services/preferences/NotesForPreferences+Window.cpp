@@ -91,8 +91,8 @@ void NotesForPreferences::openPreferences(const std::function<void()> &openWindo
     const bool showsGeneral = pendingPreferencesTab()
                                   ? *pendingPreferencesTab() == PrefsTab::General
                                   : !found || found->windowTitle() == tr("General");
-    if (showsGeneral && m_shellConnections.scheduleUserBoundarySync)
-        m_shellConnections.scheduleUserBoundarySync();
+    if (showsGeneral && m_shell.connections.scheduleUserBoundarySync)
+        m_shell.connections.scheduleUserBoundarySync();
     if (!found)
         revealPreferencesWhenFirstFocused();
     else if (!wasVisible)

@@ -26,8 +26,7 @@
 
 NotesForPreferences::NotesForPreferences(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shellApplication(context.application),
-      m_shellDisplay(context.display), m_shellConnections(context.connections)
+      m_defaults(context.defaults), m_shell(context.shell)
 {}
 
 void NotesForPreferences::setPendingPreferencesTab(std::optional<PrefsTab> tab)
@@ -181,13 +180,13 @@ void NotesForPreferences::preferencesRefreshAppIcon()
 
 SoftwareUpdates *NotesForPreferences::preferencesUpdates() const
 {
-    return m_shellConnections.softwareUpdates;
+    return m_shell.connections.softwareUpdates;
 }
 
 void NotesForPreferences::preferencesShowAcknowledgements()
 {
-    if (m_shellConnections.showAcknowledgements)
-        m_shellConnections.showAcknowledgements();
+    if (m_shell.connections.showAcknowledgements)
+        m_shell.connections.showAcknowledgements();
 }
 
 void NotesForPreferences::preferencesRestartTour()
@@ -232,7 +231,7 @@ void NotesForPreferences::preferencesScheduleUserBoundarySync()
 
 CloudSyncEnabling *NotesForPreferences::preferencesCloudSync() const
 {
-    return m_shellConnections.cloudSync;
+    return m_shell.connections.cloudSync;
 }
 
 void NotesForPreferences::presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result)
@@ -248,29 +247,29 @@ void NotesForPreferences::applyShortcutPreferences()
 
 void NotesForPreferences::pauseShortcutsForCapture()
 {
-    if (m_shellApplication.globalShortcuts)
-        m_shellApplication.globalShortcuts->pauseForCapture();
+    if (m_shell.application.globalShortcuts)
+        m_shell.application.globalShortcuts->pauseForCapture();
 }
 
 GlobalPressMonitor &NotesForPreferences::preferencesPressMonitor() const
 {
-    return m_shellDisplay.pressMonitor ? *m_shellDisplay.pressMonitor
-                                       : GlobalPressMonitor::system();
+    return m_shell.display.pressMonitor ? *m_shell.display.pressMonitor
+                                        : GlobalPressMonitor::system();
 }
 
 QList<TakenGlobalShortcut> NotesForPreferences::shortcutsTakenByOtherPrograms() const
 {
-    return m_shellApplication.globalShortcuts
-               ? m_shellApplication.globalShortcuts->takenByOtherPrograms()
+    return m_shell.application.globalShortcuts
+               ? m_shell.application.globalShortcuts->takenByOtherPrograms()
                : QList<TakenGlobalShortcut>();
 }
 
 void NotesForPreferences::retryShortcutsTakenByOtherPrograms()
 {
-    if (!m_shellApplication.globalShortcuts ||
-        m_shellApplication.globalShortcuts->takenByOtherPrograms().isEmpty())
+    if (!m_shell.application.globalShortcuts ||
+        m_shell.application.globalShortcuts->takenByOtherPrograms().isEmpty())
         return;
-    m_shellApplication.globalShortcuts->retryTakenShortcuts();
+    m_shell.application.globalShortcuts->retryTakenShortcuts();
     Q_EMIT globalShortcutsRegistered();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/PreferencesServices.h"
 
 #include <QtCore/QObject>
@@ -11,9 +12,6 @@ class QWidget;
 class Scheduler;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct ShellApplication;
-struct ShellConnections;
-struct ShellDisplay;
 
 // The preferences window's view of the notes: what it opens at next (a tab, the feedback
 // composer with a crash report's text), the tour's say over the tabs, cloud sync, the global
@@ -111,9 +109,7 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const ShellApplication &m_shellApplication;
-    const ShellDisplay &m_shellDisplay;
-    const ShellConnections &m_shellConnections;
+    const ShellFamilies m_shell;
     std::optional<PrefsTab> m_pendingPreferencesTab;
     std::optional<QString> m_pendingFeedbackPrefill;
     bool m_pendingFeedbackOpen = false;

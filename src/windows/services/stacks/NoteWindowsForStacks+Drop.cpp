@@ -16,8 +16,8 @@ bool NoteWindowsForStacks::isPrimaryButtonHeld(const QUuid &noteID) const
 
 std::optional<WindowStack> NoteWindowsForStacks::desktopWindowStack() const
 {
-    const WindowStackProbe &probe = m_shellWindowOrder.windowStackProbe
-                                        ? *m_shellWindowOrder.windowStackProbe
+    const WindowStackProbe &probe = m_shell.windowOrder.windowStackProbe
+                                        ? *m_shell.windowOrder.windowStackProbe
                                         : WindowStackProbe::system();
     return probe.read();
 }

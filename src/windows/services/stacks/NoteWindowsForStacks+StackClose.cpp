@@ -28,8 +28,8 @@ bool NoteWindowsForStacks::isNoteBlankForClose(const QUuid &noteID)
 void NoteWindowsForStacks::closeNoteNow(const QUuid &noteID)
 {
     m_windows.room<NoteClosing>().finishClosingNote(noteID);
-    if (m_shellConnections.scheduleUserBoundarySync)
-        m_shellConnections.scheduleUserBoundarySync();
+    if (m_shell.connections.scheduleUserBoundarySync)
+        m_shell.connections.scheduleUserBoundarySync();
 }
 
 void NoteWindowsForStacks::setWindowAlpha(QWidget &window, double alpha)

@@ -21,11 +21,9 @@ NoteWindowsForStacks::NoteWindowsForStacks(const NoteWindowRoomContext &context,
                                            NoteChromeStates &chromeStates, NoteLocks &noteLocks,
                                            PeekShortcut &peekShortcut, TitleCommits &titleCommits)
     : m_windows(context.windows), m_peers(peers), m_store(context.store),
-      m_scheduler(context.scheduler), m_defaults(context.defaults),
-      m_shellApplication(context.application), m_shellWindowOrder(context.windowOrder),
-      m_shellConnections(context.connections), m_chromeStates(chromeStates), m_noteLocks(noteLocks),
-      m_peekShortcut(peekShortcut), m_titleCommits(titleCommits),
-      m_savedArrangeLayouts(context.defaults)
+      m_scheduler(context.scheduler), m_defaults(context.defaults), m_shell(context.shell),
+      m_chromeStates(chromeStates), m_noteLocks(noteLocks), m_peekShortcut(peekShortcut),
+      m_titleCommits(titleCommits), m_savedArrangeLayouts(context.defaults)
 {}
 
 void NoteWindowsForStacks::bumpStackMembershipRevision(const QUuid &noteID)
@@ -143,14 +141,14 @@ QWidget *NoteWindowsForStacks::noteWindowWidget(const QUuid &noteID) const
 
 WindowStacking &NoteWindowsForStacks::windowStacking() const
 {
-    return m_shellWindowOrder.windowStacking ? *m_shellWindowOrder.windowStacking
-                                             : WindowStacking::system();
+    return m_shell.windowOrder.windowStacking ? *m_shell.windowOrder.windowStacking
+                                              : WindowStacking::system();
 }
 
 QList<quint64> NoteWindowsForStacks::onScreenWindowNumbers() const
 {
-    const WindowStackProbe &probe = m_shellWindowOrder.windowStackProbe
-                                        ? *m_shellWindowOrder.windowStackProbe
+    const WindowStackProbe &probe = m_shell.windowOrder.windowStackProbe
+                                        ? *m_shell.windowOrder.windowStackProbe
                                         : WindowStackProbe::system();
     QList<quint64> numbers;
     if (const std::optional<WindowStack> stack = probe.read()) {
@@ -216,7 +214,7 @@ QList<Rect> NoteWindowsForStacks::screenVisibleFrames() const
 
 bool NoteWindowsForStacks::canOpenLibrary() const
 {
-    return bool(m_shellApplication.openLibrary);
+    return bool(m_shell.application.openLibrary);
 }
 
 void NoteWindowsForStacks::relockStackedNote(const QUuid &noteID)

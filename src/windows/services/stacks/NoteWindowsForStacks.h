@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/arrange/SavedArrangeLayoutStore.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekWindowServices.h"
@@ -17,9 +18,6 @@ class Scheduler;
 class TitleCommits;
 class UserDefaults;
 struct NoteWindowRoomContext;
-struct ShellApplication;
-struct ShellConnections;
-struct ShellWindowOrder;
 
 // What the stacks ask of the note windows: their chrome flags, order, level, opacity, desktops
 // and title controls, the displays and the pointer, the saved arrange layouts, and what only
@@ -241,9 +239,7 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    const ShellApplication &m_shellApplication;
-    const ShellWindowOrder &m_shellWindowOrder;
-    const ShellConnections &m_shellConnections;
+    const ShellFamilies m_shell;
     NoteChromeStates &m_chromeStates;
     NoteLocks &m_noteLocks;
     PeekShortcut &m_peekShortcut;
