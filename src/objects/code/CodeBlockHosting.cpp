@@ -61,6 +61,11 @@ CodeBlockHosting *CodeBlockHosting::of(const FloatingObjectHost &host)
     return KindHostings::on<CodeBlockHosting>(host, FloatingKind::codeBlock);
 }
 
+CodeBlockHosting *CodeBlockHosting::installedOn(const FloatingObjectHost &host)
+{
+    return KindHostings::installedOn<CodeBlockHosting>(host, FloatingKind::codeBlock);
+}
+
 CodeBlockHosting::CodeBlockHosting(FloatingObjectHost &host, Slot &slot)
     : KindSlotHosting(host, slot), m_controller(CodeBlockController::of(host))
 {

@@ -25,6 +25,8 @@ public:
     static CodeBlockHosting &install(FloatingObjectHost &host);
     // None once another slot took the kind's place.
     static CodeBlockHosting *of(const FloatingObjectHost &host);
+    // The same without installing the kind: none while it is not installed.
+    static CodeBlockHosting *installedOn(const FloatingObjectHost &host);
 
     CodeBlockController &controller() const { return m_controller; }
     // The user's default themes for new blocks; none reads as no stored default.

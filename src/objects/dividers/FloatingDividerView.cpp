@@ -4,8 +4,8 @@
 #include "objects/color/FloatingSlotColorBinding.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/dividers/DividerHosting.h"
+#include "objects/hosting/input/FloatingDeletionKey.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
-#include "objects/hosting/input/FloatingKeyboard.h"
 #include "objects/hosting/views/WhileViewExists.h"
 
 #include <QtGui/QKeyEvent>

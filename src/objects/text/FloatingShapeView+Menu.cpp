@@ -3,7 +3,7 @@
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingKindSlot.h"
-#include "objects/hosting/input/FloatingKeyboard.h"
+#include "objects/hosting/input/FloatingDeletionKey.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "widgets/color/MirvoColorPicker.h"

@@ -4,7 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -100,13 +100,14 @@ std::unique_ptr<QMenu> BubbleViewOwner::stackBubbleMenu(QObject &stack)
 
 void BubbleViewOwner::setBubbleMenuTracking(bool tracking)
 {
-    m_stacks.bubbles.bubbleMenuTracking = tracking;
+    m_stacks.bubbleRegistry().bubbleMenuTracking = tracking;
 }
 
 double BubbleViewOwner::bubbleHoverSuppressionLeft() const
 {
-    const auto now = m_stacks.windows.scheduler().clock().monotonicNow().time_since_epoch();
-    return m_stacks.bubbles.bubbleHoverSuppressedUntil - std::chrono::duration<double>(now).count();
+    const auto now = m_stacks.stackWindows().scheduler().clock().monotonicNow().time_since_epoch();
+    return m_stacks.bubbleRegistry().bubbleHoverSuppressedUntil -
+           std::chrono::duration<double>(now).count();
 }
 
 std::optional<SpringMemberRef> BubbleViewOwner::springMemberRef(QObject &stack) const

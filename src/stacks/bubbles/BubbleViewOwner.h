@@ -2,13 +2,13 @@
 
 #include "widgets/bubbles/StackBubbleViewOwner.h"
 
-class StackController;
+class StackRegistry;
 
-// What the desktop bubbles ask of the stack controller, answered by it.
+// What the desktop bubbles ask of the stacks, answered through their registry.
 class BubbleViewOwner final : public StackBubbleViewOwner
 {
 public:
-    explicit BubbleViewOwner(StackController &stacks) : m_stacks(stacks) {}
+    explicit BubbleViewOwner(StackRegistry &stacks) : m_stacks(stacks) {}
 
     bool isSpringMember(const SpringMemberRef &member) const override;
     bool isNoteWindowOnScreen(const QUuid &noteID) const override;
@@ -50,5 +50,5 @@ public:
     void removeBubble(const SpringMemberRef &member) override;
 
 private:
-    StackController &m_stacks;
+    StackRegistry &m_stacks;
 };

@@ -11,7 +11,6 @@
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/drag/StackDrag.h"
-#include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "widgets/stackrail/StackActionRailOwner.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -75,7 +74,7 @@ public:
         if (springEnabled())
             m_rails.registry.stackCollapsing().collapseStack(*m_stack, true);
         else
-            m_rails.registry.peek().hideWholeStack(*m_stack, true);
+            StackChromeActions::toggleWholeStackPeek(m_rails.registry, *m_stack);
     }
     void openLibrary() override
     {

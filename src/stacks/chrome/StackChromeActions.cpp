@@ -8,6 +8,7 @@
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/peek/PeekController.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -28,6 +29,11 @@ void recallPeekedNotes(StackController &stacks, NoteStack &stack, QObject &reque
     };
     if (stacks.geometryGuard().runGeometryTransition(stack, QStringLiteral("recall-peeks"), retry))
         stacks.stackCompression().recallPeekedNotes(stack);
+}
+
+void toggleWholeStackPeek(StackRegistry &stacks, NoteStack &stack)
+{
+    stacks.peek().hideWholeStack(stack, true);
 }
 
 void followStackDrag(NoteStack &stack, Point pointer)

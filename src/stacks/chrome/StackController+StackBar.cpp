@@ -7,7 +7,6 @@
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/StackCompression.h"
-#include "stacks/peek/PeekController.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -58,7 +57,7 @@ public:
     void toggleWholeStackPeek() override
     {
         if (hasStack())
-            m_stacks.peek().hideWholeStack(*m_stack, true);
+            StackChromeActions::toggleWholeStackPeek(m_stacks, *m_stack);
     }
     // The menus hang from the control (or the bar) that asked, not from the click.
     void showStackMenu(QWidget &anchor, const QPoint &) override

@@ -60,8 +60,6 @@
 #include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
-#include "windows/services/peek/PeekServices.h"
-#include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/sharing/NoteSharing.h"

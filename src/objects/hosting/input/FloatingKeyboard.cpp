@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/input/FloatingDeletionKey.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>

@@ -8,7 +8,6 @@
 #include <QtCore/QUuid>
 #include <optional>
 
-class MirvoTextView;
 class QKeyEvent;
 
 // The keys that reach floating objects without the mouse, and the reading order in which
@@ -55,10 +54,6 @@ struct Nudge
 };
 // An arrow key without Ctrl, Alt or Meta: 1 pt, or 10 pt with Shift.
 std::optional<Nudge> nudge(const QKeyEvent &event);
-
-// Delete or Backspace on one object of several selected: the text view deletes them all, as
-// it would the key pressed in the text. True when the text view took the key.
-bool passDeletionToMultiSelection(MirvoTextView &textView, QKeyEvent &event);
 
 // Top to bottom, then left to right: tops within 1 pt of each other count as one row.
 bool readsBefore(const Rect &a, const Rect &b);
