@@ -449,7 +449,7 @@ void ReferenceCardFrameView::activateFromKeyboard(bool preview)
 
 void ReferenceCardFrameView::aboutToBeRemoved()
 {
-    colorController().closeSession();
+    closeColorSession();
     endCaptionEditing(true);
     FloatingDragAutoScroll::shared().stop();
     popCursor();
