@@ -4,6 +4,7 @@
 #include "library/fullpicture/FullPictureState.h"
 #include "model/fan/FanPointerInteractionState.h"
 #include "platform/desktop/DisplayLayout.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/HapticFeedback.h"
 
@@ -22,12 +23,12 @@ FanPanelDrag::~FanPanelDrag()
     m_heldCursor.release();
 }
 
-void FanPanelDrag::change(QPointF translation, bool startedOnSearchControl)
+void FanPanelDrag::change(QPointF pressPoint, QPointF translation, bool startedOnSearchControl)
 {
     // Back within the threshold of the press point the panel waits where it is.
     if (m_pointerInteraction.shouldMovePanel(startedOnSearchControl, translation.x(),
                                              translation.y(), moveThreshold))
-        moveFanPanel(translation);
+        moveFanPanel(pressPoint);
 }
 
 void FanPanelDrag::end()
@@ -37,7 +38,7 @@ void FanPanelDrag::end()
     m_pointerInteraction.endPress();
 }
 
-void FanPanelDrag::moveFanPanel(QPointF translation)
+void FanPanelDrag::moveFanPanel(QPointF pressPoint)
 {
     auto *panel = qobject_cast<FullPicturePanel *>(m_state.hostPanel.data());
     if (m_state.isDismissing() || !panel)
@@ -59,13 +60,11 @@ void FanPanelDrag::moveFanPanel(QPointF translation)
         return;
 
     const Rect frame = panel->frame();
-    // The translation runs down the view, the screen's y up: where the press began.
+    // From the press itself: a move handled late finds the pointer further on than the move's
+    // own translation says, and the panel would trail the pointer by the difference.
     if (!m_session)
-        m_session = FanPanelDragSession{{pointer.x - translation.x(), pointer.y + translation.y()},
-                                        frame.origin,
-                                        *destination,
-                                        std::nullopt,
-                                        {}};
+        m_session = FanPanelDragSession{
+            ScreenSpace::fromQt(pressPoint), frame.origin, *destination, std::nullopt, {}};
     m_heldCursor.hold(QCursor(Qt::ClosedHandCursor));
     m_state.isFanDragging = true;
 

@@ -26,9 +26,9 @@ public:
                  GlobalPointer &pointer, HapticFeedback &haptics);
     ~FanPanelDrag();
 
-    // One change of the background drag: the translation from the press in points, y down;
-    // whether the press started on the search control.
-    void change(QPointF translation, bool startedOnSearchControl);
+    // One change of the background drag: where the press was, in Qt's global coordinates; the
+    // translation from it in points, y down; whether the press started on the search control.
+    void change(QPointF pressPoint, QPointF translation, bool startedOnSearchControl);
     // The background drag ended (also when it never moved the panel): the press is over.
     void end();
     bool isDragging() const { return m_session.has_value(); }
@@ -36,7 +36,7 @@ public:
     bool cursorPushed() const { return m_heldCursor.isHeld(); }
 
 private:
-    void moveFanPanel(QPointF translation);
+    void moveFanPanel(QPointF pressPoint);
     void endFanPanelDrag();
 
     FullPictureState &m_state;

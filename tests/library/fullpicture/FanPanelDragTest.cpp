@@ -6,6 +6,7 @@
 #include "model/fan/FanPanelFrame.h"
 #include "model/fan/FanPointerInteractionState.h"
 #include "platform/desktop/DisplayLayout.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/time/ManualClock.h"
@@ -45,7 +46,7 @@ protected:
     void dragBy(QPointF by, bool onSearch = false)
     {
         pointer.moveTo({press.x + by.x(), press.y - by.y()}, true);
-        drag.change(by, onSearch);
+        drag.change(ScreenSpace::toQt(press), by, onSearch);
     }
 
     static ScreenInfo screen() { return DisplayLayout::infoOf(*QGuiApplication::primaryScreen()); }
@@ -90,6 +91,18 @@ TEST_F(FanPanelDragTest, ThePanelMovesOnlyPastEightPointsThenKeepsThePressPointU
     EXPECT_FALSE(drag.isDragging());
     EXPECT_EQ(CursorStack::pushCount(), pushedBefore);
     EXPECT_EQ(finishedOn, QList{QGuiApplication::primaryScreen()});
+}
+
+// On a busy machine the first move is handled once the pointer has gone on: the panel still
+// keeps the press point under the pointer, not one move behind it.
+TEST_F(FanPanelDragTest, AFirstMoveHandledLateStillKeepsThePressPointUnderThePointer)
+{
+    pointer.moveTo({press.x - 90, press.y}, true);
+    drag.change(ScreenSpace::toQt(press), QPointF(-30, 0), false);
+    EXPECT_EQ(panel.frame().origin, (Point{110, 100}));
+    dragBy({-120, 0});
+    EXPECT_EQ(panel.frame().origin, (Point{80, 100}));
+    drag.end();
 }
 
 TEST_F(FanPanelDragTest, NearTheLeftEdgeThePanelSnapsFlushLeftWithOneTap)

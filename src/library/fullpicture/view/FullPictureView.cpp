@@ -489,7 +489,8 @@ bool FullPictureView::observeFanPointer(const QMouseEvent &event, QObject *recei
                 handleFanHover(local);
         }
         if (m_pressOrigin && (event.buttons() & Qt::LeftButton))
-            m_fanPanelDrag->change(global - *m_pressOrigin, m_pressStartedOnSearchControl);
+            m_fanPanelDrag->change(*m_pressOrigin, global - *m_pressOrigin,
+                                   m_pressStartedOnSearchControl);
         break;
     case QEvent::MouseButtonRelease:
         if (event.button() != Qt::LeftButton || !m_pressOrigin)
