@@ -8,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
@@ -40,7 +41,7 @@ TEST(LibraryNewNoteKey, CtrlNInTheLibraryMakesTheNoteThereUntilTheWindowCloses)
     NoteWindowManager &manager = *delegate.windowManager();
     NoteStore &store = *delegate.store();
 
-    manager.shellApplication().openLibrary();
+    manager.shellFamilies().application.openLibrary();
     QPointer<LibraryWindow> library = newNoteKeyLibraryWindow();
     ASSERT_NE(library, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return library->isVisible(); }));

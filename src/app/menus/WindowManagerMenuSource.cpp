@@ -11,6 +11,7 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/ManyNotesOpener.h"
 #include "windows/placement/ScreenArrangement.h"
@@ -60,7 +61,8 @@ bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
            command == StatusMenuCommand::ShowHiddenNotes ||
            command == StatusMenuCommand::StackOpenNotes ||
            command == StatusMenuCommand::FullPicture || command == StatusMenuCommand::RestartTour ||
-           (command == StatusMenuCommand::Library && m_manager.shellApplication().openLibrary) ||
+           (command == StatusMenuCommand::Library &&
+            m_manager.shellFamilies().application.openLibrary) ||
            ((command == StatusMenuCommand::Settings || command == StatusMenuCommand::Help ||
              command == StatusMenuCommand::SendFeedback) &&
             m_manager.openPreferencesAction);

@@ -3,6 +3,7 @@
 #include "model/preferences/PrefsTab.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -29,8 +30,8 @@ bool NoteWindowManager::canOpenPreferences() const
 void NoteWindowManager::recordBreadcrumb(const QString &event)
 {
     // The reporter keeps them; a shell without one may still want to see them.
-    if (shellConnections().crashReports)
-        shellConnections().crashReports->recordBreadcrumb(event);
-    if (shellConnections().recordBreadcrumb)
-        shellConnections().recordBreadcrumb(event);
+    if (shellFamilies().connections.crashReports)
+        shellFamilies().connections.crashReports->recordBreadcrumb(event);
+    if (shellFamilies().connections.recordBreadcrumb)
+        shellFamilies().connections.recordBreadcrumb(event);
 }

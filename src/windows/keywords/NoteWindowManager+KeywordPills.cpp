@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/services/KeywordServices.h"
 
@@ -7,37 +8,38 @@
 
 bool NoteWindowManager::offersKeywordPopover() const
 {
-    return shellFeatures().keywordPopover != nullptr;
+    return shellFamilies().features.keywordPopover != nullptr;
 }
 
 bool NoteWindowManager::isKeywordPopoverShowing(const QUuid &pillID) const
 {
-    return shellFeatures().keywordPopover && shellFeatures().keywordPopover->isShowing(pillID);
+    return shellFamilies().features.keywordPopover &&
+           shellFamilies().features.keywordPopover->isShowing(pillID);
 }
 
 bool NoteWindowManager::wasKeywordPopoverJustClosed(const QUuid &pillID) const
 {
-    return shellFeatures().keywordPopover && shellFeatures().keywordPopover->wasJustClosed(pillID);
+    return shellFamilies().features.keywordPopover &&
+           shellFamilies().features.keywordPopover->wasJustClosed(pillID);
 }
 
 void NoteWindowManager::closeKeywordPopover()
 {
-    if (shellFeatures().keywordPopover)
-        shellFeatures().keywordPopover->close();
+    if (shellFamilies().features.keywordPopover)
+        shellFamilies().features.keywordPopover->close();
 }
 
 void NoteWindowManager::showKeywordPopover(const QUuid &pillID, const QString &term,
                                            const QUuid &noteID, QWidget *textView,
-                                           const QRectF &pillRect,
-                                           std::function<void()> removePill)
+                                           const QRectF &pillRect, std::function<void()> removePill)
 {
-    if (shellFeatures().keywordPopover)
-        shellFeatures().keywordPopover->show(
+    if (shellFamilies().features.keywordPopover)
+        shellFamilies().features.keywordPopover->show(
             KeywordPillRequest{pillID, term, noteID, textView, pillRect, std::move(removePill)});
 }
 
 void NoteWindowManager::showKeywordInGraph(const QString &keywordID)
 {
-    if (shellFeatures().keywordServices)
-        shellFeatures().keywordServices->showKeywordInGraph(keywordID);
+    if (shellFamilies().features.keywordServices)
+        shellFamilies().features.keywordServices->showKeywordInGraph(keywordID);
 }

@@ -2,6 +2,7 @@
 
 #include "sync/CloudSyncEnabling.h"
 #include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/CrashReportSource.h"
@@ -21,21 +22,23 @@ template<class StandIn, class Service> Service &lentOrStandIn(Service *lent)
 
 OnboardingTour &NoteWindowManager::onboardingTour() const
 {
-    return lentOrStandIn<OnboardingTour>(shellLaunch().onboardingTour);
+    return lentOrStandIn<OnboardingTour>(shellFamilies().launch.onboardingTour);
 }
 
 bool NoteWindowManager::isCloudSyncAvailable() const
 {
-    return shellConnections().cloudSync && shellConnections().cloudSync->isAvailable();
+    return shellFamilies().connections.cloudSync &&
+           shellFamilies().connections.cloudSync->isAvailable();
 }
 
 CrashReportSource *NoteWindowManager::crashReports() const
 {
-    return shellConnections().crashReports;
+    return shellFamilies().connections.crashReports;
 }
 
 bool NoteWindowManager::offersReminderPanel() const
 {
-    return shellFeatures().titleBadgeServices != nullptr ||
-           (shellFeatures().panelContent && shellFeatures().panelContent->reminderPanel);
+    return shellFamilies().features.titleBadgeServices != nullptr ||
+           (shellFamilies().features.panelContent &&
+            shellFamilies().features.panelContent->reminderPanel);
 }

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "windows/manager/rooms/shell/ShellApplication.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/window/NoteWindow.h"
 
@@ -16,6 +17,6 @@ QList<QUuid> NoteWindowManager::noteWindowIDs() const
 
 void NoteWindowManager::openLibrary()
 {
-    if (shellApplication().openLibrary)
-        shellApplication().openLibrary();
+    if (shellFamilies().application.openLibrary)
+        shellFamilies().application.openLibrary();
 }

@@ -10,6 +10,7 @@
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/shell/ShellDisplay.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -21,15 +22,12 @@
 TitleRailHub &NoteWindowManager::titleRailHub()
 {
     if (!m_titleRailHub) {
-        TitleRailEnvironment &environment = shellDisplay().titleRailEnvironment
-                                                ? *shellDisplay().titleRailEnvironment
+        TitleRailEnvironment &environment = shellFamilies().display.titleRailEnvironment
+                                                ? *shellFamilies().display.titleRailEnvironment
                                                 : TitleRailEnvironment::system();
         m_titleRailHub = new TitleRailHub(
             m_scheduler, environment,
-            [] {
-                return NoteWindowHost::anyVisibleOnActiveSpace(
-                    VisibleWindows::frontToBack());
-            },
+            [] { return NoteWindowHost::anyVisibleOnActiveSpace(VisibleWindows::frontToBack()); },
             this);
     }
     return *m_titleRailHub;

@@ -144,39 +144,9 @@ NoteWindowServices &NoteWindowManager::services() const
     return *m_services;
 }
 
-const ShellApplication &NoteWindowManager::shellApplication() const
+ShellFamilies NoteWindowManager::shellFamilies() const
 {
-    return *m_shell;
-}
-
-const ShellDisplay &NoteWindowManager::shellDisplay() const
-{
-    return *m_shell;
-}
-
-const ShellFiles &NoteWindowManager::shellFiles() const
-{
-    return *m_shell;
-}
-
-const ShellFeatures &NoteWindowManager::shellFeatures() const
-{
-    return *m_shell;
-}
-
-const ShellConnections &NoteWindowManager::shellConnections() const
-{
-    return *m_shell;
-}
-
-const ShellLaunch &NoteWindowManager::shellLaunch() const
-{
-    return *m_shell;
-}
-
-const ShellStacks &NoteWindowManager::shellStacks() const
-{
-    return *m_shell;
+    return ShellFamilies(*m_shell);
 }
 
 NoteWindowManager::~NoteWindowManager()

@@ -3,6 +3,7 @@
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/manager/rooms/NoteWindowRoomAccess.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -53,13 +54,6 @@ struct NoteWindowRooms;
 struct NoteWindowShell;
 struct ScreenLayout;
 struct ReminderAnchorContext;
-struct ShellApplication;
-struct ShellConnections;
-struct ShellDisplay;
-struct ShellFeatures;
-struct ShellFiles;
-struct ShellLaunch;
-struct ShellStacks;
 struct ShownTitleRail;
 struct StackMemberPlacement;
 
@@ -102,13 +96,7 @@ public:
     UserDefaults &userDefaults() const { return m_defaults; }
     Shell &shell() { return *m_shell; }
     // The shell's hooks by family (windows/manager/rooms/shell/), for what uses one of them.
-    const ShellApplication &shellApplication() const;
-    const ShellDisplay &shellDisplay() const;
-    const ShellFiles &shellFiles() const;
-    const ShellFeatures &shellFeatures() const;
-    const ShellConnections &shellConnections() const;
-    const ShellLaunch &shellLaunch() const;
-    const ShellStacks &shellStacks() const;
+    ShellFamilies shellFamilies() const;
 
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID);
     bool isNoteUnlocked(const QUuid &noteID) const;

@@ -7,6 +7,7 @@
 #include "store/StoreLinks.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/ShellPresence.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
@@ -65,7 +66,7 @@ void NoteWindowManager::resetApp()
     room<ShellPresence>().applyShortcutPreferences();
 
     m_scheduler.schedule(std::chrono::milliseconds(relaunchDelayMs), this, [this] {
-        if (shellFiles().relaunch)
-            shellFiles().relaunch(ShellFiles::RelaunchPath::ThroughQuit);
+        if (shellFamilies().files.relaunch)
+            shellFamilies().files.relaunch(ShellFiles::RelaunchPath::ThroughQuit);
     });
 }

@@ -24,6 +24,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/peekchip/PeekReturnChipMount.h"
 #include "windows/reminders/NoteReminders.h"
@@ -80,7 +81,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                 &NoteEditorSurface::buildWaitingEditor);
     }
     m_editor->setStore(&manager.store());
-    m_editor->setLinkOpener(manager.shellConnections().linkOpener);
+    m_editor->setLinkOpener(manager.shellFamilies().connections.linkOpener);
     m_editor->setStackDragProbe([manager = QPointer(&manager)](const QUuid &noteID) {
         return manager && manager->stack().isDraggingStackOf(noteID);
     });

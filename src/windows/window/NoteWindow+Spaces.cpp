@@ -3,6 +3,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/window/CollectionBehavior.h"
@@ -52,7 +53,7 @@ void NoteWindow::takeDownStackChromeBeforeSpaceMove()
     const std::optional<StackMemberPlacement> member = windowManager->stackPlacement(*noteID);
     if (!member || member->membersShowOnAllDesktops || !member->layoutFrame || member->peekedOut)
         return;
-    if (const auto &tearDown = windowManager->shellStacks().tearDownStackChrome)
+    if (const auto &tearDown = windowManager->shellFamilies().stacks.tearDownStackChrome)
         tearDown(member->stackID);
 }
 

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "windows/manager/rooms/shell/ShellConnections.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/services/ShownTitleRail.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailHub.h"
@@ -26,6 +27,6 @@ std::optional<ShownTitleRail> NoteWindowManager::shownTitleRail() const
 
 void NoteWindowManager::scheduleUserBoundarySync()
 {
-    if (shellConnections().scheduleUserBoundarySync)
-        shellConnections().scheduleUserBoundarySync();
+    if (shellFamilies().connections.scheduleUserBoundarySync)
+        shellFamilies().connections.scheduleUserBoundarySync();
 }

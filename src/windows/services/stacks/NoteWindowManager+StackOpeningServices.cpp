@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "windows/launch/LaunchVisibility.h"
+#include "windows/manager/rooms/shell/ShellFamilies.h"
 #include "windows/manager/rooms/shell/ShellFeatures.h"
 
 void NoteWindowManager::openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn)
@@ -20,6 +21,6 @@ QSet<QUuid> &NoteWindowManager::userHiddenNotes()
 
 void NoteWindowManager::stopAttachmentAudioPlayback()
 {
-    if (shellFeatures().stopAttachmentAudio)
-        shellFeatures().stopAttachmentAudio();
+    if (shellFamilies().features.stopAttachmentAudio)
+        shellFamilies().features.stopAttachmentAudio();
 }
