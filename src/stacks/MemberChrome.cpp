@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/PileHover.h"
@@ -27,11 +28,11 @@ constexpr double titleBandMargin = 2;
 
 } // namespace
 
-MemberChrome::MemberChrome(StackRegistry &registry) : StackRoom(registry) {}
+MemberChrome::MemberChrome(const StackRoom &room) : room(room) {}
 
 void MemberChrome::refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout)
 {
-    const QHash<QUuid, Rect> &layout = registry.layout();
+    const QHash<QUuid, Rect> &layout = room.registry.layout();
     if (previousLayout.isEmpty() && layout.isEmpty())
         return;
     QSet<QUuid> notes;
@@ -65,7 +66,7 @@ void MemberChrome::refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previ
             changed.append(note);
     }
     if (!changed.isEmpty())
-        windows.bumpStateRevision(changed);
+        room.windows.bumpStateRevision(changed);
 }
 
 void MemberChrome::setNoteChromeFlag(bool isSliding, const QUuid &noteID)
@@ -74,7 +75,7 @@ void MemberChrome::setNoteChromeFlag(bool isSliding, const QUuid &noteID)
         slidingPeekIDs.insert(noteID);
     else
         slidingPeekIDs.remove(noteID);
-    windows.setNoteSlidingPeek(noteID, isSliding);
+    room.windows.setNoteSlidingPeek(noteID, isSliding);
 }
 
 void MemberChrome::setChipSuppressedNoteID(const std::optional<QUuid> &noteID)
@@ -83,9 +84,9 @@ void MemberChrome::setChipSuppressedNoteID(const std::optional<QUuid> &noteID)
         return;
     const std::optional<QUuid> previous = std::exchange(chipSuppressedNoteID, noteID);
     if (previous)
-        windows.setNoteChipSuppressed(*previous, false);
+        room.windows.setNoteChipSuppressed(*previous, false);
     if (noteID)
-        windows.setNoteChipSuppressed(*noteID, true);
+        room.windows.setNoteChipSuppressed(*noteID, true);
 }
 
 qint64 MemberChrome::nextContentCoverGeneration(const QUuid &stackID)
@@ -95,7 +96,7 @@ qint64 MemberChrome::nextContentCoverGeneration(const QUuid &stackID)
 
 QList<QList<std::pair<QUuid, Rect>>> MemberChrome::memberColumnFrames(const NoteStack &stack) const
 {
-    const QHash<QUuid, Rect> &layout = registry.layout();
+    const QHash<QUuid, Rect> &layout = room.registry.layout();
     const QList<QUuid> pile = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
     QList<QList<std::pair<QUuid, Rect>>> columns;
     for (const QList<QUuid> &ids : memberColumnsByX(pile, layout, memberColumnTolerance)) {
@@ -111,11 +112,11 @@ double MemberChrome::memberHoverLiftAmount(const NoteStack &stack) const
 {
     if (stack.isCompressed)
         return compressedMemberLift;
-    if (!hover.hoveredMemberID)
+    if (!room.hover.hoveredMemberID)
         return restingMemberLift;
-    const QUuid hovered = *hover.hoveredMemberID;
+    const QUuid hovered = *room.hover.hoveredMemberID;
     for (const QList<std::pair<QUuid, Rect>> &column :
-         registry.stackStrips().pileColumns(stack, false)) {
+         room.registry.stackStrips().pileColumns(stack, false)) {
         const auto at = std::find_if(column.cbegin(), column.cend(),
                                      [&](const auto &member) { return member.first == hovered; });
         if (at == column.cend())
@@ -124,7 +125,7 @@ double MemberChrome::memberHoverLiftAmount(const NoteStack &stack) const
             return restingMemberLift;
         // How far the member's top stands out above the one in front of it (y grows upwards).
         const double exposed = std::max(at->second.maxY() - std::prev(at)->second.maxY(), 0.0);
-        const std::optional<double> band = windows.titleBandHeight(hovered);
+        const std::optional<double> band = room.windows.titleBandHeight(hovered);
         const double titleBand = band ? *band + titleBandMargin : fallbackTitleBand;
         return std::max(titleBand - exposed, restingMemberLift);
     }
@@ -135,39 +136,39 @@ double MemberChrome::memberHoverLiftAmount(const NoteStack &stack) const
 void MemberChrome::forceTitlesVisible(const QList<QUuid> &noteIDs)
 {
     for (const QUuid &noteID : noteIDs)
-        windows.setForceTitleVisible(true, noteID);
+        room.windows.setForceTitleVisible(true, noteID);
 }
 
 bool MemberChrome::isTitleCloseButtonHeld(const QUuid &noteID) const
 {
-    const NoteStack *stack = registry.stackHolding(noteID);
+    const NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack || stack->peekedOutIDs.contains(noteID))
         return false;
     if (stack->drag.dragSession || stack->drag.dragSettleWork.isPending())
         return true;
     const bool busy = stack->isCompressed ||
-                      registry.mediaTime() < stack->hover.memberHoverSuppressedUntil ||
-                      registry.stackZOrder().hasFlightsOtherThanLifts(*stack);
+                      room.registry.mediaTime() < stack->hover.memberHoverSuppressedUntil ||
+                      room.registry.stackZOrder().hasFlightsOtherThanLifts(*stack);
     // A column head's button stays in reach while the rest of its pile keeps still.
-    return busy && !registry.pileHover().isColumnHeadMember(noteID, *stack);
+    return busy && !room.registry.pileHover().isColumnHeadMember(noteID, *stack);
 }
 
 bool MemberChrome::isTitleCloseHoverSuppressed(const QUuid &noteID) const
 {
-    const NoteStack *stack = registry.stackHolding(noteID);
+    const NoteStack *stack = room.registry.stackHolding(noteID);
     return stack && (stack->isCompressed || stack->inFlightAnimations > 0) &&
-           !registry.pileHover().isColumnHeadMember(noteID, *stack);
+           !room.registry.pileHover().isColumnHeadMember(noteID, *stack);
 }
 
 bool MemberChrome::isBuriedInCompressedStack(const QUuid &noteID) const
 {
-    const NoteStack *stack = registry.stackHolding(noteID);
+    const NoteStack *stack = room.registry.stackHolding(noteID);
     return stack && stack->isCompressed && !stack->orderedNoteIDs.isEmpty() &&
            stack->orderedNoteIDs.first() != noteID && !stack->peekedOutIDs.contains(noteID);
 }
 
 bool MemberChrome::isStackOfNoteAnimating(const QUuid &noteID) const
 {
-    const NoteStack *stack = registry.stackHolding(noteID);
+    const NoteStack *stack = room.registry.stackHolding(noteID);
     return stack && stack->inFlightAnimations > 0;
 }

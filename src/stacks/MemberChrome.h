@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/stacks/StackValues.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -10,16 +9,21 @@
 #include <optional>
 #include <utility>
 
+class NoteStack;
+class StackRoom;
+
 // What the note windows' chrome reads of the stacks: whether a note is in the stacks' layout,
 // which peeked-out members slide, the one note whose chip is hidden, the generations of the
 // stacks' content covers, how far a hovered member lifts and when a member's title close button
 // keeps still. Reaches the stacks through StackRegistry. Main thread only.
-class MemberChrome final : public StackRoom
+class MemberChrome final
 {
 public:
     using ChromeSig = StackChromeSig;
 
-    explicit MemberChrome(StackRegistry &registry);
+    explicit MemberChrome(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // The notes entering or leaving the layout since `previousLayout` redraw their chrome,
     // unless a drag raises them when it ends.

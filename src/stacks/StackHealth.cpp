@@ -6,6 +6,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
@@ -38,13 +39,13 @@ constexpr StackHealthIssues catcherSnaps{StackHealthIssues::droppedRelease,
 
 } // namespace
 
-StackHealth::StackHealth(StackRegistry &registry) : StackRoom(registry) {}
+StackHealth::StackHealth(const StackRoom &room) : room(room) {}
 
 void StackHealth::handleStackMemberPress(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
-    if (!stack || !windows.hasNoteWindow(noteID) ||
-        !(registry.layout().contains(noteID) || stack->peekedOutIDs.contains(noteID)))
+    NoteStack *stack = room.registry.stackHolding(noteID);
+    if (!stack || !room.windows.hasNoteWindow(noteID) ||
+        !(room.registry.layout().contains(noteID) || stack->peekedOutIDs.contains(noteID)))
         return;
     // A stack the repair took apart leaves the press to the loose window.
     repairStackHealthBeforePress(stack, Qt::LeftButton);
@@ -53,25 +54,25 @@ void StackHealth::handleStackMemberPress(const QUuid &noteID)
 bool StackHealth::repairStackHealthBeforePress(NoteStack *stack,
                                                std::optional<Qt::MouseButton> pressedButton)
 {
-    if (!registry.isLive(stack))
+    if (!room.registry.isLive(stack))
         return false;
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     StackHealthIssues issues;
     // A new left press while a drag is still open means its release was lost.
     if (pressedButton == Qt::LeftButton && !stack->absorb.absorbFrozenForSettle &&
-        registry.stackDrag().endOpenStackDrag(*stack))
+        room.registry.stackDrag().endOpenStackDrag(*stack))
         issues.insert(StackHealthIssues::droppedRelease);
-    if (!registry.isLive(stack))
+    if (!room.registry.isLive(stack))
         return false;
     // Before detection, which sees nothing while lift counters run.
-    if (registry.pileHover().settleOverdueMemberHoverFlights(*stack, now))
+    if (room.registry.pileHover().settleOverdueMemberHoverFlights(*stack, now))
         issues.insert(StackHealthIssues::overdueLift);
     issues.insert(detectStackHealthIssues(*stack));
     if (issues.isEmpty())
         return true;
     repairStackHealth(issues, *stack);
     // Dissolving lets go of the stack later, so it can still be read here.
-    const bool live = registry.isLive(stack);
+    const bool live = room.registry.isLive(stack);
     qCInfo(lcWindows).noquote()
         << QStringLiteral("Stack health repaired before press: %1 members=%2 compressed=%3 "
                           "dissolved=%4")
@@ -87,27 +88,27 @@ StackHealthIssues StackHealth::detectStackHealthIssues(const NoteStack &stack) c
     // Passing states heal themselves; judging them would undo work under way.
     if (stack.isCollapsed || !stack.frontMemberID())
         return {};
-    if (registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
-        stack.inFlightAnimations != 0 || stack.hover.memberLiftInFlight != 0 ||
-        stack.ordering.pendingMoveBatchWork.isPending())
+    if (room.registry.stackDrag().hasOpenStackDrag(stack) ||
+        stack.drag.dragSettleWork.isPending() || stack.inFlightAnimations != 0 ||
+        stack.hover.memberLiftInFlight != 0 || stack.ordering.pendingMoveBatchWork.isPending())
         return {};
     if (!stack.ordering.pendingMovedIDs.isEmpty() || stack.customSort.isCustomSortActive)
         return {};
-    if (registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil ||
+    if (room.registry.mediaTime() < room.monitors.activeSpaceOrderingSuppressedUntil ||
         !isPileOnActiveSpace(stack))
         return {};
 
     StackHealthIssues issues;
     QList<QUuid> liveMembers;
     for (const QUuid &member : stack.orderedNoteIDs) {
-        if (!windows.hasNoteWindow(member))
+        if (!room.windows.hasNoteWindow(member))
             issues.insert(StackHealthIssues::deadMember);
         else if (!stack.peekedOutIDs.contains(member))
             liveMembers.append(member);
     }
     // A resize moves the frames on purpose.
     if (std::any_of(liveMembers.cbegin(), liveMembers.cend(),
-                    [&](const QUuid &member) { return windows.isNoteWindowResizing(member); }))
+                    [&](const QUuid &member) { return room.windows.isNoteWindowResizing(member); }))
         return issues;
     if (memberFramesDrifted(liveMembers))
         issues.insert(StackHealthIssues::frameDrift);
@@ -125,9 +126,9 @@ bool StackHealth::isPileOnActiveSpace(const NoteStack &stack) const
         return false;
     bool shown = false;
     for (const QUuid &member : stack.orderedNoteIDs) {
-        if (stack.peekedOutIDs.contains(member) || !windows.isNoteWindowVisible(member))
+        if (stack.peekedOutIDs.contains(member) || !room.windows.isNoteWindowVisible(member))
             continue;
-        if (!windows.isNoteWindowOnActiveDesktop(member))
+        if (!room.windows.isNoteWindowOnActiveDesktop(member))
             return false;
         shown = true;
     }
@@ -137,14 +138,14 @@ bool StackHealth::isPileOnActiveSpace(const NoteStack &stack) const
 bool StackHealth::memberFramesDrifted(const QList<QUuid> &liveMembers) const
 {
     for (const QUuid &member : liveMembers) {
-        const auto laidOut = registry.layout().constFind(member);
-        const std::optional<Rect> frame = windows.noteWindowFrame(member);
-        if (laidOut == registry.layout().cend() || !frame)
+        const auto laidOut = room.registry.layout().constFind(member);
+        const std::optional<Rect> frame = room.windows.noteWindowFrame(member);
+        if (laidOut == room.registry.layout().cend() || !frame)
             continue;
         Rect expected = *laidOut;
         // The hovered member stands lifted (y grows upwards).
-        if (hover.hoveredMemberID == member)
-            expected.origin.y += hover.hoveredMemberAppliedLift;
+        if (room.hover.hoveredMemberID == member)
+            expected.origin.y += room.hover.hoveredMemberAppliedLift;
         if (!framesMatch(*frame, expected, memberFrameTolerance))
             return true;
     }
@@ -155,12 +156,12 @@ bool StackHealth::memberLevelsDiffer(const QList<QUuid> &liveMembers) const
 {
     // A window raised for a due reminder stands above its stack on purpose.
     if (std::any_of(liveMembers.cbegin(), liveMembers.cend(), [&](const QUuid &member) {
-            return windows.isNoteWindowSurfacingReminder(member);
+            return room.windows.isNoteWindowSurfacingReminder(member);
         }))
         return false;
     QSet<int> levels;
     for (const QUuid &member : liveMembers) {
-        if (const std::optional<int> level = windows.noteWindowLevel(member))
+        if (const std::optional<int> level = room.windows.noteWindowLevel(member))
             levels.insert(*level);
     }
     return levels.size() > 1;
@@ -171,18 +172,18 @@ bool StackHealth::membersOutOfFrontToBackOrder(const NoteStack &stack,
 {
     QList<quint64> pile;
     for (const QUuid &member : liveMembers) {
-        if (windows.isNoteWindowVisible(member))
-            pile.append(windows.noteWindowNumber(member));
+        if (room.windows.isNoteWindowVisible(member))
+            pile.append(room.windows.noteWindowNumber(member));
     }
     QList<quint64> peeked;
     for (const QUuid &member : stack.peekedOutIDs) {
-        if (windows.isNoteWindowVisible(member))
-            peeked.prepend(windows.noteWindowNumber(member));
+        if (room.windows.isNoteWindowVisible(member))
+            peeked.prepend(room.windows.noteWindowNumber(member));
     }
     // One window alone has no order to keep; the window list costs a round trip.
     if (pile.size() < 2 && peeked.isEmpty())
         return false;
-    const QList<quint64> onScreen = windows.onScreenWindowNumbers();
+    const QList<quint64> onScreen = room.windows.onScreenWindowNumbers();
     // The pile runs front to back in member order, the peeked-out members lie in front of it,
     // the most recently peeked one in front.
     if (!pile.isEmpty())
@@ -196,26 +197,26 @@ void StackHealth::repairStackHealth(StackHealthIssues issues, NoteStack &stack)
     if (issues.contains(StackHealthIssues::levelMismatch)) {
         for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
             if (!stack.peekedOutIDs.contains(member))
-                windows.applyWindowLevel(member);
+                room.windows.applyWindowLevel(member);
         }
     }
-    if (!registry.isLive(&stack))
+    if (!room.registry.isLive(&stack))
         return;
     if (issues.intersects(memberRepairs)) {
         // The next z-order pass must not be skipped as unchanged.
         stack.ordering.lastZOrderPassSignature.reset();
         // May dissolve the stack.
-        registry.memberMoves().processMovedMembers(stack);
+        room.registry.memberMoves().processMovedMembers(stack);
     }
-    if (!registry.isLive(&stack) || stack.isCollapsed ||
-        registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending())
+    if (!room.registry.isLive(&stack) || stack.isCollapsed ||
+        room.registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending())
         return;
     if (issues.contains(StackHealthIssues::catcherOffDesktop))
-        registry.stackChrome().representOffSpaceCatchers(stack);
-    if (!registry.isLive(&stack))
+        room.registry.stackChrome().representOffSpaceCatchers(stack);
+    if (!room.registry.isLive(&stack))
         return;
     if (issues.intersects(catcherSnaps))
-        registry.chromeAroundMoves().followPileWithStripsAndEditor(stack);
+        room.registry.chromeAroundMoves().followPileWithStripsAndEditor(stack);
 }
 
 StackHealthIssues StackHealth::detectCatcherIssues(const NoteStack &stack) const
@@ -227,7 +228,8 @@ StackHealthIssues StackHealth::detectCatcherIssues(const NoteStack &stack) const
     };
     StackHealthIssues issues;
     if (!stack.isCompressed) {
-        const QHash<QUuid, Rect> expected = registry.stackStrips().memberStripFrames(stack, true);
+        const QHash<QUuid, Rect> expected =
+            room.registry.stackStrips().memberStripFrames(stack, true);
         for (auto strip = stack.chrome.memberStripPanels.cbegin();
              strip != stack.chrome.memberStripPanels.cend(); ++strip) {
             const auto frame = expected.constFind(strip.key());
@@ -238,9 +240,9 @@ StackHealthIssues StackHealth::detectCatcherIssues(const NoteStack &stack) const
         }
     }
     if (strayed(stack.chrome.handleStripPanel.data(),
-                registry.stackStrips().handleStripFrame(stack, true)))
+                room.registry.stackStrips().handleStripFrame(stack, true)))
         issues.insert(StackHealthIssues::catcherDrift);
-    if (!registry.stackChrome().offSpaceCatchers(stack).isEmpty())
+    if (!room.registry.stackChrome().offSpaceCatchers(stack).isEmpty())
         issues.insert(StackHealthIssues::catcherOffDesktop);
     return issues;
 }

@@ -1,22 +1,24 @@
 #pragma once
 
 #include "model/stacks/StackHealthIssues.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
 #include <optional>
 
 class NoteStack;
+class StackRoom;
 
 // A stack's health: whether its windows still stand where the stack says, at its level and in
 // its order, with its strips in place and on the desktop in view, and the repair a press or a
 // reconcile runs when they do not. Reaches the stacks and the features beside them through
 // StackRegistry. Main thread only.
-class StackHealth final : public StackRoom
+class StackHealth final
 {
 public:
-    explicit StackHealth(StackRegistry &registry);
+    explicit StackHealth(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // Health before a press: a press on a stack that fell out of
     // step with its windows heals it first. False when the repair dissolved the stack; the

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
@@ -60,69 +61,70 @@ void detachFromParent(QWidget &window)
 void StackLifecycle::dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool keepForcedTitles,
                                    bool preserveSavedEntry)
 {
-    if (!registry.isLive(stack))
+    if (!room.registry.isLive(stack))
         return;
     if (preserveSavedEntry)
         preservingSavedStackIDs.insert(stack->id);
     // Custom sort, title editing and a drag end while the stack still holds its members.
-    registry.customSortSession().tearDownCustomSort(*stack);
-    registry.stackTitleEditing().tearDownTitleEditor(*stack);
-    registry.stackDrag().resetStackDragState(*stack);
-    if (const StackDropSession *session = registry.stackDrops().dropSession.get();
+    room.registry.customSortSession().tearDownCustomSort(*stack);
+    room.registry.stackTitleEditing().tearDownTitleEditor(*stack);
+    room.registry.stackDrag().resetStackDragState(*stack);
+    if (const StackDropSession *session = room.registry.stackDrops().dropSession.get();
         session && dropSessionInvolves(*session, *stack))
-        registry.stackDrops().endDropSession();
-    if (hover.hoveredMemberID && stack->orderedNoteIDs.contains(*hover.hoveredMemberID))
-        registry.pileHover().clearMemberHoverLift(false, true, false);
-    registry.memberMoves().clearPeekedReleaseMonitors(*stack);
+        room.registry.stackDrops().endDropSession();
+    if (room.hover.hoveredMemberID && stack->orderedNoteIDs.contains(*room.hover.hoveredMemberID))
+        room.registry.pileHover().clearMemberHoverLift(false, true, false);
+    room.registry.memberMoves().clearPeekedReleaseMonitors(*stack);
 
-    registry.stackChrome().removeStackChrome(*stack);
+    room.registry.stackChrome().removeStackChrome(*stack);
     if (const SpringMemberRef member = SpringMemberRef::stack(*stack);
-        registry.springDock().isSpringMember(member))
-        registry.springDock().removeSpringMember(member);
+        room.registry.springDock().isSpringMember(member))
+        room.registry.springDock().removeSpringMember(member);
     if (StackBubblePanel *panel = std::exchange(stack->bubblePanel, nullptr))
-        registry.stackBubbles().dismissBubblePanel(*panel);
+        room.registry.stackBubbles().dismissBubblePanel(*panel);
     // Without a Spring there is nothing to refresh; the teardown below asks for the save.
-    if (registry.stackBubbles().isSpringFormed())
-        registry.springDock().refreshSpringMembership();
-    registry.stackDrag().clearConfirmGlow(*stack);
+    if (room.registry.stackBubbles().isSpringFormed())
+        room.registry.springDock().refreshSpringMembership();
+    room.registry.stackDrag().clearConfirmGlow(*stack);
 
     const bool reshowMembers = !preserveSavedEntry && !suppressCollapsedReshowOnDissolve;
     if (stack->isCollapsed) {
         stack->isCollapsed = false;
         if (reshowMembers) {
             for (const QUuid &member : std::as_const(stack->orderedNoteIDs))
-                windows.orderNoteWindowFront(member);
+                room.windows.orderNoteWindowFront(member);
         }
     }
     detachMemberChildWindows(*stack);
-    registry.stackMonitoring().stopObservingMemberWindows(*stack);
-    registry.pileHover().tearDownMemberDecorations(*stack);
+    room.registry.stackMonitoring().stopObservingMemberWindows(*stack);
+    room.registry.pileHover().tearDownMemberDecorations(*stack);
     stack->peek.peekedOutDragSettleWork.cancel();
     stack->peek.peekedOutDragSettleWork = {};
 
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
-        windows.setStackTitleChromePinned(false, member);
-        windows.updateStackTitleHover(false, member);
+        room.windows.setStackTitleChromePinned(false, member);
+        room.windows.updateStackTitleHover(false, member);
     }
-    registry.stackWindowSettings().clearMemberWindowFlags(stack->orderedNoteIDs);
+    room.registry.stackWindowSettings().clearMemberWindowFlags(stack->orderedNoteIDs);
     if (stack->isCompressed) {
         stack->isCompressed = false;
         stack->compress.compressedRestore.reset();
         stack->compress.compressedFrames.reset();
     }
     // Cover work keyed by the old generation finds it stale.
-    registry.memberChrome().nextContentCoverGeneration(stack->id);
+    room.registry.memberChrome().nextContentCoverGeneration(stack->id);
 
-    QHash<QUuid, Rect> layout = registry.layout();
+    QHash<QUuid, Rect> layout = room.registry.layout();
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
         layout.remove(member);
-        registry.memberChrome().setNoteChromeFlag(false, member);
-        windows.hideNoteContentCover(member);
+        room.registry.memberChrome().setNoteChromeFlag(false, member);
+        room.windows.hideNoteContentCover(member);
         // A window fading out to close keeps its fade.
-        if (!registry.closeFadeRuns().contains(member) && windows.isNoteWindowVisible(member))
-            windows.makeNoteWindowOpaque(member);
+        if (!room.registry.closeFadeRuns().contains(member) &&
+            room.windows.isNoteWindowVisible(member))
+            room.windows.makeNoteWindowOpaque(member);
     }
-    registry.setLayout(std::move(layout));
+    room.registry.setLayout(std::move(layout));
 
     const QList<QUuid> members = std::exchange(stack->orderedNoteIDs, {});
     const QList<QUuid> peeked = std::exchange(stack->peekedOutIDs, {});
@@ -130,40 +132,40 @@ void StackLifecycle::dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool
     stack->peekedOutFrames.clear();
     stack->peekSizes.clear();
     stack->dragPoppedIDs.clear();
-    if (PeekController *peeks = registry.peekIfMade();
+    if (PeekController *peeks = room.registry.peekIfMade();
         peeks && peeks->wholeStackPeek().contains(stack->id))
         peeks->changeWholeStackPeek([id = stack->id](auto &peek) { peek.remove(id); });
     if (!keepForcedTitles)
         clearForcedTitleVisibility(members);
 
     const QUuid stackID = stack->id;
-    registry.unregisterStack(stack);
+    room.registry.unregisterStack(stack);
     // Their views redraw without the peek state.
     if (!peeked.isEmpty())
-        windows.bumpStateRevision(peeked);
-    if (stacks.isEmpty())
-        registry.stackMonitoring().removeEventMonitors();
+        room.windows.bumpStateRevision(peeked);
+    if (room.stacks.isEmpty())
+        room.registry.stackMonitoring().removeEventMonitors();
     if (!skipLevelRefresh) {
         for (const QUuid &member : members)
-            windows.applyWindowLevel(member);
+            room.windows.applyWindowLevel(member);
     }
     if (!members.isEmpty())
-        registry.announceForAccessibility(QCoreApplication::translate("Stacks", "Stack dissolved"),
-                                          members.first());
+        room.registry.announceForAccessibility(
+            QCoreApplication::translate("Stacks", "Stack dissolved"), members.first());
     preservingSavedStackIDs.remove(stackID);
 }
 
 void StackLifecycle::clearForcedTitleVisibility(const QList<QUuid> &noteIDs)
 {
     for (const QUuid &noteID : noteIDs)
-        windows.setForceTitleVisible(false, noteID);
+        room.windows.setForceTitleVisible(false, noteID);
 }
 
 // Only note windows are taken apart; chrome panels stay attached to the members they serve.
 void StackLifecycle::detachMemberChildWindows(NoteStack &stack)
 {
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
-        QWidget *window = windows.noteWindowWidget(member);
+        QWidget *window = room.windows.noteWindowWidget(member);
         if (!window)
             continue;
         if (isNoteWindow(window->parentWidget()))

@@ -5,6 +5,7 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -12,14 +13,14 @@
 
 #include <QtWidgets/QWidget>
 
-StackLifecycle::StackLifecycle(StackRegistry &registry) : StackRoom(registry) {}
+StackLifecycle::StackLifecycle(const StackRoom &room) : room(room) {}
 
 bool StackLifecycle::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
 {
     QList<QUuid> members;
     QList<Rect> frames;
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
-        if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID)) {
+        if (const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID)) {
             members.append(noteID);
             frames.append(*frame);
         }
@@ -27,25 +28,25 @@ bool StackLifecycle::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
     if (members.size() < 2)
         return false;
     const bool regular = RestoredPileGeometry::isRegularPile(frames);
-    QHash<QUuid, Rect> layout = registry.layout();
+    QHash<QUuid, Rect> layout = room.registry.layout();
     for (qsizetype i = 0; i < members.size(); ++i) {
         if (stack.peekedOutIDs.contains(members.at(i)))
             layout.remove(members.at(i));
         else
             layout.insert(members.at(i), frames.at(i));
     }
-    registry.setLayout(std::move(layout));
+    room.registry.setLayout(std::move(layout));
     QList<QUuid> tucked = members;
     tucked.removeIf([&](const QUuid &noteID) { return stack.peekedOutIDs.contains(noteID); });
-    registry.memberChrome().forceTitlesVisible(tucked);
+    room.registry.memberChrome().forceTitlesVisible(tucked);
     for (const QUuid &noteID : std::as_const(members)) {
-        if (QWidget *window = windows.noteWindowWidget(noteID))
-            registry.pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
-        windows.applyWindowLevel(noteID);
+        if (QWidget *window = room.windows.noteWindowWidget(noteID))
+            room.registry.pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
+        room.windows.applyWindowLevel(noteID);
     }
-    registry.stackZOrder().applyStackZOrder(stack, false, sendBack);
-    registry.pileHover().installHoverTrackers(stack);
-    registry.stackChrome().refreshStackChrome(stack, 0, false);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, sendBack);
+    room.registry.pileHover().installHoverTrackers(stack);
+    room.registry.stackChrome().refreshStackChrome(stack, 0, false);
     return regular;
 }
 

@@ -1,21 +1,22 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
-
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 
 class NoteStack;
+class StackRoom;
 
 // A stack's start and end on the desktop: presenting it, its windows' present frames becoming
 // its layout, and dissolving it, its members left as loose windows where they stand and the
 // stack unregistered. Reaches the stacks and the features beside them through StackRegistry.
 // Main thread only.
-class StackLifecycle final : public StackRoom
+class StackLifecycle final
 {
 public:
-    explicit StackLifecycle(StackRegistry &registry);
+    explicit StackLifecycle(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // The windows' present frames become the stack's layout; true when they already form a
     // regular pile.

@@ -14,10 +14,15 @@ struct StackPersistenceState;
 struct StackSpringRegistry;
 
 // What every stack feature's own class stands on: the registry, and the parts of it most of
-// the feature's work reads, bound once for the feature's life (the stack controller's).
+// the feature's work reads, bound once for the stack controller's life. The controller's rooms
+// share one; a room's header names it, its sources include this.
 class StackRoom
 {
 public:
+    explicit StackRoom(StackRegistry &registry);
+    StackRoom(const StackRoom &) = delete;
+    StackRoom &operator=(const StackRoom &) = delete;
+
     StackRegistry &registry;
     StackWindowServices &windows;
     const QList<NoteStack *> &stacks;
@@ -28,8 +33,4 @@ public:
     StackPersistenceState &persistence;
     StackHoverRegistry &hover;
     StackMonitorRegistry &monitors;
-
-protected:
-    explicit StackRoom(StackRegistry &registry);
-    ~StackRoom() = default;
 };

@@ -4,6 +4,7 @@
 #include "stacks/StackController.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/StackRoom.h"
 #include "stacks/StackRoomPeers.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
@@ -50,44 +51,45 @@ StackRooms::~StackRooms() = default;
 
 void StackRooms::make(StackController &controller)
 {
+    room = std::make_unique<StackRoom>(controller);
     peers = std::make_unique<StackRoomPeers>(controller);
-    memberChrome = std::make_unique<MemberChrome>(controller);
-    stackTitleTaps = std::make_unique<StackTitleTaps>(controller);
-    springDock = std::make_unique<SpringDock>(controller, *peers);
-    springReveal = std::make_unique<SpringReveal>(controller);
-    stackBubbles = std::make_unique<StackBubbles>(controller, *peers);
+    memberChrome = std::make_unique<MemberChrome>(*room);
+    stackTitleTaps = std::make_unique<StackTitleTaps>(*room);
+    springDock = std::make_unique<SpringDock>(*room, *peers);
+    springReveal = std::make_unique<SpringReveal>(*room);
+    stackBubbles = std::make_unique<StackBubbles>(*room, *peers);
     stackCollapsing = std::make_unique<BubbleCollapsing>(*stackBubbles);
-    memberMoves = std::make_unique<MemberMoves>(controller);
-    stackHealth = std::make_unique<StackHealth>(controller);
-    stackLifecycle = std::make_unique<StackLifecycle>(controller);
-    stackRecolour = std::make_unique<StackRecolour>(controller);
-    stackTitleEditing = std::make_unique<StackTitleEditing>(controller);
-    stackWindowSettings = std::make_unique<StackWindowSettings>(controller, *peers);
-    stackPersistence = std::make_unique<StackPersistence>(controller);
-    savedStackOpening = std::make_unique<SavedStackOpening>(controller);
-    arrangeCommands = std::make_unique<ArrangeCommands>(controller, *peers);
-    stackChrome = std::make_unique<StackChrome>(controller, *peers);
-    stackStrips = std::make_unique<StackStrips>(controller, *peers);
-    stackCompression = std::make_unique<StackCompression>(controller);
-    geometryGuard = std::make_unique<GeometryGuard>(controller);
-    pileGeometry = std::make_unique<PileGeometry>(controller);
-    pileLayout = std::make_unique<PileLayout>(controller);
-    chromeAroundMoves = std::make_unique<ChromeAroundMoves>(controller);
-    springMenus = std::make_unique<SpringMenus>(controller);
-    springTour = std::make_unique<SpringTour>(controller);
-    savedStackCatalogue = std::make_unique<SavedStackCatalogue>(controller, *peers);
-    stackMenus = std::make_unique<StackMenus>(controller, *peers);
-    stackDisplays = std::make_unique<StackDisplays>(controller);
-    frameFlights = std::make_unique<FrameFlights>(controller);
-    memberPeeks = std::make_unique<MemberPeeks>(controller, *peers);
-    memberPresses = std::make_unique<MemberPresses>(controller);
-    pileHover = std::make_unique<PileHover>(controller);
-    stackActionRails = std::make_unique<StackActionRails>(controller, *peers);
-    memberResizes = std::make_unique<MemberResizes>(controller);
-    stackDrops = std::make_unique<StackDrops>(controller, *peers);
-    stackDrag = std::make_unique<StackDrag>(controller);
-    stackMonitoring = std::make_unique<StackMonitoring>(controller);
-    customSortSession = std::make_unique<CustomSortSession>(controller, *peers);
-    stackZOrder = std::make_unique<StackZOrder>(controller);
-    arrangeUndo = std::make_unique<ArrangeUndo>(controller);
+    memberMoves = std::make_unique<MemberMoves>(*room);
+    stackHealth = std::make_unique<StackHealth>(*room);
+    stackLifecycle = std::make_unique<StackLifecycle>(*room);
+    stackRecolour = std::make_unique<StackRecolour>(*room);
+    stackTitleEditing = std::make_unique<StackTitleEditing>(*room);
+    stackWindowSettings = std::make_unique<StackWindowSettings>(*room, *peers);
+    stackPersistence = std::make_unique<StackPersistence>(*room);
+    savedStackOpening = std::make_unique<SavedStackOpening>(*room);
+    arrangeCommands = std::make_unique<ArrangeCommands>(*room, *peers);
+    stackChrome = std::make_unique<StackChrome>(*room, *peers);
+    stackStrips = std::make_unique<StackStrips>(*room, *peers);
+    stackCompression = std::make_unique<StackCompression>(*room);
+    geometryGuard = std::make_unique<GeometryGuard>(*room);
+    pileGeometry = std::make_unique<PileGeometry>(*room);
+    pileLayout = std::make_unique<PileLayout>(*room);
+    chromeAroundMoves = std::make_unique<ChromeAroundMoves>(*room);
+    springMenus = std::make_unique<SpringMenus>(*room);
+    springTour = std::make_unique<SpringTour>(*room);
+    savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*room, *peers);
+    stackMenus = std::make_unique<StackMenus>(*room, *peers);
+    stackDisplays = std::make_unique<StackDisplays>(*room);
+    frameFlights = std::make_unique<FrameFlights>(*room);
+    memberPeeks = std::make_unique<MemberPeeks>(*room, *peers);
+    memberPresses = std::make_unique<MemberPresses>(*room);
+    pileHover = std::make_unique<PileHover>(*room);
+    stackActionRails = std::make_unique<StackActionRails>(*room, *peers);
+    memberResizes = std::make_unique<MemberResizes>(*room);
+    stackDrops = std::make_unique<StackDrops>(*room, *peers);
+    stackDrag = std::make_unique<StackDrag>(*room);
+    stackMonitoring = std::make_unique<StackMonitoring>(*room);
+    customSortSession = std::make_unique<CustomSortSession>(*room, *peers);
+    stackZOrder = std::make_unique<StackZOrder>(*room);
+    arrangeUndo = std::make_unique<ArrangeUndo>(*room);
 }

@@ -39,6 +39,7 @@ class StackMenus;
 class StackMonitoring;
 class StackPersistence;
 class StackRecolour;
+class StackRoom;
 class StackRoomPeers;
 class StackStrips;
 class StackTitleEditing;
@@ -61,7 +62,9 @@ struct StackRooms
     // one made before it.
     void make(StackController &controller);
 
-    // What the rooms ask of one another's features: first made, last destroyed.
+    // What every room stands on, then what the rooms ask of one another's features: first
+    // made, last destroyed.
+    std::unique_ptr<StackRoom> room;
     std::unique_ptr<StackRoomPeers> peers;
     std::unique_ptr<SpringController> springState;
     std::unique_ptr<SpringDock> springDock;

@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortEscapeMonitor.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "windows/services/StackWindowServices.h"
@@ -21,23 +22,23 @@ NoteStack *firstStackUnderCustomSort(const QList<NoteStack *> &stacks)
 
 void CustomSortSession::installCustomSortEscapeMonitor()
 {
-    if (monitors.customSortEscapeMonitor)
+    if (room.monitors.customSortEscapeMonitor)
         return;
     const QPointer<CustomSortSession> self(this);
-    monitors.customSortEscapeMonitor = new CustomSortEscapeMonitor(
+    room.monitors.customSortEscapeMonitor = new CustomSortEscapeMonitor(
         // The Full Picture's own keys come first.
         [self] {
-            return self && !self->windows.isFullPictureOpen() &&
-                   firstStackUnderCustomSort(self->stacks);
+            return self && !self->room.windows.isFullPictureOpen() &&
+                   firstStackUnderCustomSort(self->room.stacks);
         },
         [self] { return self && self->handleCustomSortEscape(); }, this);
 }
 
 bool CustomSortSession::handleCustomSortEscape()
 {
-    if (windows.isFullPictureOpen())
+    if (room.windows.isFullPictureOpen())
         return false;
-    NoteStack *stack = firstStackUnderCustomSort(stacks);
+    NoteStack *stack = firstStackUnderCustomSort(room.stacks);
     if (!stack)
         return false;
     finishCustomSort(*stack, true, true);
@@ -46,10 +47,10 @@ bool CustomSortSession::handleCustomSortEscape()
 
 void CustomSortSession::removeCustomSortEscapeMonitorIfIdle()
 {
-    if (firstStackUnderCustomSort(stacks))
+    if (firstStackUnderCustomSort(room.stacks))
         return;
-    if (CustomSortEscapeMonitor *monitor = monitors.customSortEscapeMonitor.data()) {
-        monitors.customSortEscapeMonitor.clear();
+    if (CustomSortEscapeMonitor *monitor = room.monitors.customSortEscapeMonitor.data()) {
+        room.monitors.customSortEscapeMonitor.clear();
         monitor->retire();
     }
 }

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "windows/services/StackWindowServices.h"
@@ -20,7 +21,7 @@ void CustomSortSession::finishCustomSort(NoteStack &stack, bool cancelled, bool 
         const QPointer<CustomSortSession> self(this);
         const QPointer<NoteStack> target(&stack);
         const quint64 generation = sort.customSortGeneration;
-        if (!registry.geometryGuard().runGeometryTransition(
+        if (!room.registry.geometryGuard().runGeometryTransition(
                 stack, QStringLiteral("custom-sort-finish"), [self, target, generation, cancelled] {
                     if (self && target && target->customSort.customSortGeneration == generation)
                         self->finishCustomSort(*target, cancelled, true);
@@ -48,12 +49,12 @@ void CustomSortSession::finishCustomSort(NoteStack &stack, bool cancelled, bool 
         pending == QStringLiteral("custom-sort") || pending == QStringLiteral("custom-sort-finish"))
         stack.clearPendingGeometryTransition();
 
-    windows.bumpStateRevision(touched.values());
+    room.windows.bumpStateRevision(touched.values());
     removeCustomSortEscapeMonitorIfIdle();
     if (restorePeeks)
         restoreCustomSortPeeks(peekFrames, draggedPeekIDs, stack);
     if (cancelled && !stack.orderedNoteIDs.isEmpty())
-        registry.announceForAccessibility(tr("Canceled"), stack.orderedNoteIDs.constFirst());
+        room.registry.announceForAccessibility(tr("Canceled"), stack.orderedNoteIDs.constFirst());
 }
 
 void CustomSortSession::completeCustomSort(NoteStack &stack)
@@ -68,7 +69,7 @@ void CustomSortSession::completeCustomSort(NoteStack &stack)
                                            ? std::nullopt
                                            : std::optional(stack.orderedNoteIDs.constFirst());
     finishCustomSort(stack, false, true);
-    registry.announceForAccessibility(tr("Done Reordering"), first);
+    room.registry.announceForAccessibility(tr("Done Reordering"), first);
 }
 
 bool CustomSortSession::validateCustomSort(NoteStack &stack)

@@ -3,6 +3,7 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/flight/FrameFlights.h"
@@ -21,11 +22,12 @@ constexpr double customSortPeekSeconds = 0.22;
 void CustomSortSession::restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFrames,
                                                const QSet<QUuid> &draggedPeekIDs, NoteStack &stack)
 {
-    if (peekFrames.isEmpty() || !registry.isLive(&stack) || stack.isCollapsed || stack.isCompressed)
+    if (peekFrames.isEmpty() || !room.registry.isLive(&stack) || stack.isCollapsed ||
+        stack.isCompressed)
         return;
     QList<QUuid> candidates;
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
-        if (peekFrames.contains(noteID) && windows.noteWindowWidget(noteID))
+        if (peekFrames.contains(noteID) && room.windows.noteWindowWidget(noteID))
             candidates.append(noteID);
     }
     // A stack whose every member was out would leave no pile to peek from.
@@ -35,28 +37,28 @@ void CustomSortSession::restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFra
     const QPointer<CustomSortSession> self(this);
     const QPointer<NoteStack> target(&stack);
     for (const QUuid &noteID : std::as_const(candidates)) {
-        const QPointer<QWidget> window(windows.noteWindowWidget(noteID));
+        const QPointer<QWidget> window(room.windows.noteWindowWidget(noteID));
         if (stack.peekedOutIDs.contains(noteID) || !window)
             continue;
         const Rect frame = peekFrames.value(noteID);
-        registry.stackActionRails().handOffActionRailAnchor(stack, noteID);
+        room.registry.stackActionRails().handOffActionRailAnchor(stack, noteID);
         stack.peekedOutIDs.append(noteID);
         stack.peekedOutFrames.insert(noteID, frame);
         if (draggedPeekIDs.contains(noteID))
             stack.dragPoppedIDs.insert(noteID);
-        QHash<QUuid, Rect> layout = registry.layout();
+        QHash<QUuid, Rect> layout = room.registry.layout();
         layout.remove(noteID);
-        registry.setLayout(std::move(layout));
-        windows.setForceTitleVisible(false, noteID);
-        windows.applyWindowLevel(noteID);
-        windows.bumpStackMembershipRevision(noteID);
-        registry.memberChrome().setNoteChromeFlag(true, noteID);
-        registry.frameFlights().animateWindowFrame(
+        room.registry.setLayout(std::move(layout));
+        room.windows.setForceTitleVisible(false, noteID);
+        room.windows.applyWindowLevel(noteID);
+        room.windows.bumpStackMembershipRevision(noteID);
+        room.registry.memberChrome().setNoteChromeFlag(true, noteID);
+        room.registry.frameFlights().animateWindowFrame(
             *window, customSortPeekSeconds,
             [self, target, window, noteID] { customSortPeekDidLand(self, target, window, noteID); },
             frame, 0);
     }
-    registry.pileLayout().relayoutPile(stack, std::nullopt, customSortPeekSeconds, 0);
+    room.registry.pileLayout().relayoutPile(stack, std::nullopt, customSortPeekSeconds, 0);
 }
 
 void CustomSortSession::customSortPeekDidLand(const QPointer<CustomSortSession> &session,
@@ -65,11 +67,11 @@ void CustomSortSession::customSortPeekDidLand(const QPointer<CustomSortSession> 
 {
     if (!session || !stack || !window)
         return;
-    if (session->registry.stackHolding(noteID) != stack ||
-        session->windows.noteWindowWidget(noteID) != window ||
+    if (session->room.registry.stackHolding(noteID) != stack ||
+        session->room.windows.noteWindowWidget(noteID) != window ||
         !stack->peekedOutIDs.contains(noteID))
         return;
-    session->registry.memberChrome().setNoteChromeFlag(false, noteID);
+    session->room.registry.memberChrome().setNoteChromeFlag(false, noteID);
     // Out of its pile, its title is no longer forced.
-    session->windows.setForceTitleVisible(false, noteID);
+    session->room.windows.setForceTitleVisible(false, noteID);
 }

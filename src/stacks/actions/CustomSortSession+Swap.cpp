@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/flight/FrameFlights.h"
@@ -36,28 +37,28 @@ bool CustomSortSession::customSortTap(const QUuid &noteID, NoteStack &stack)
         return false;
     if (!validateCustomSort(stack))
         return true;
-    registry.stackTitleTaps().cancelPendingStackTitleTap();
+    room.registry.stackTitleTaps().cancelPendingStackTitleTap();
     // The window system raises a clicked window: the hold keeps this one where it lies, and the
     // pile's order is put back next turn.
-    registry.memberPresses().scheduleSuppressOrderFrontRelease(
-        noteID, windows.suppressNoteWindowOrderFront(noteID));
-    registry.memberPresses().restoreMemberZOrder(noteID, stack);
+    room.registry.memberPresses().scheduleSuppressOrderFrontRelease(
+        noteID, room.windows.suppressNoteWindowOrderFront(noteID));
+    room.registry.memberPresses().restoreMemberZOrder(noteID, stack);
 
     const StackCustomSortTapAction action = decideCustomSortTap(
         noteID, stack.orderedNoteIDs, sort.customSortSelectedNoteIDs, sort.isSwapInProgress());
     if (const auto *select = std::get_if<StackCustomSortSelect>(&action)) {
         sort.customSortSelectedNoteIDs = {select->noteID};
-        windows.bumpStateRevision(stack.orderedNoteIDs);
-        registry.announceForAccessibility(tr("Selected"), select->noteID);
+        room.windows.bumpStateRevision(stack.orderedNoteIDs);
+        room.registry.announceForAccessibility(tr("Selected"), select->noteID);
     } else if (std::holds_alternative<StackCustomSortDeselect>(action)) {
         sort.customSortSelectedNoteIDs.clear();
-        windows.bumpStateRevision(stack.orderedNoteIDs);
+        room.windows.bumpStateRevision(stack.orderedNoteIDs);
     } else if (const auto *swap = std::get_if<StackCustomSortSwap>(&action)) {
         sort.customSortSelectedNoteIDs = {swap->selected, swap->tapped};
         const quint64 generation = ++sort.customSortGeneration;
-        windows.bumpStateRevision(stack.orderedNoteIDs);
-        const double delay = flights.reduceMotion() ? 0 : customSortSwapDelay;
-        sort.customSortSwapWork = windows.scheduler().schedule(
+        room.windows.bumpStateRevision(stack.orderedNoteIDs);
+        const double delay = room.flights.reduceMotion() ? 0 : customSortSwapDelay;
+        sort.customSortSwapWork = room.windows.scheduler().schedule(
             Clock::seconds(delay), this,
             [self = QPointer<CustomSortSession>(this), target = QPointer<NoteStack>(&stack),
              generation, a = swap->selected,
@@ -75,14 +76,14 @@ void CustomSortSession::performCustomSortSwap(const QPointer<CustomSortSession> 
     CustomSortSession &self = *session;
     NoteStack &pile = *stack;
     NoteStackCustomSortState &sort = pile.customSort;
-    QWidget *windowA = self.windows.noteWindowWidget(a);
-    QWidget *windowB = self.windows.noteWindowWidget(b);
+    QWidget *windowA = self.room.windows.noteWindowWidget(a);
+    QWidget *windowB = self.room.windows.noteWindowWidget(b);
     const qsizetype indexA = pile.orderedNoteIDs.indexOf(a);
     const qsizetype indexB = pile.orderedNoteIDs.indexOf(b);
-    const bool fits = self.registry.stackHolding(a) == &pile &&
-                      self.registry.stackHolding(b) == &pile && sort.isCustomSortActive &&
+    const bool fits = self.room.registry.stackHolding(a) == &pile &&
+                      self.room.registry.stackHolding(b) == &pile && sort.isCustomSortActive &&
                       self.validateCustomSort(pile);
-    const QHash<QUuid, Rect> &current = self.registry.layout();
+    const QHash<QUuid, Rect> &current = self.room.registry.layout();
     if (!fits || !windowA || !windowB || !current.contains(a) || !current.contains(b) || a == b ||
         indexA < 0 || indexB < 0) {
         self.finishCustomSort(pile, false, false);
@@ -90,10 +91,11 @@ void CustomSortSession::performCustomSortSwap(const QPointer<CustomSortSession> 
     }
     sort.customSortSwapWork = {};
 
-    if (self.hover.hoveredMemberID && pile.orderedNoteIDs.contains(*self.hover.hoveredMemberID))
-        self.registry.pileHover().clearMemberHoverLift(true, false, false);
+    if (self.room.hover.hoveredMemberID &&
+        pile.orderedNoteIDs.contains(*self.room.hover.hoveredMemberID))
+        self.room.registry.pileHover().clearMemberHoverLift(true, false, false);
     sort.customSortMemberHoverSuppressedUntilPointerExit = true;
-    self.registry.pileHover().suppressMemberHover(pile, customSortSwapHoverPause);
+    self.room.registry.pileHover().suppressMemberHover(pile, customSortSwapHoverPause);
 
     pile.orderedNoteIDs.swapItemsAt(indexA, indexB);
     const Rect frameA = current.value(a);
@@ -101,18 +103,18 @@ void CustomSortSession::performCustomSortSwap(const QPointer<CustomSortSession> 
     QHash<QUuid, Rect> layout = current;
     layout.insert(a, frameB);
     layout.insert(b, frameA);
-    self.registry.setLayout(std::move(layout));
+    self.room.registry.setLayout(std::move(layout));
     // Both redraw at their new places at once, the Done button with the new column head.
-    self.windows.bumpStateRevision({a, b});
-    self.registry.stackZOrder().applyStackZOrder(pile, false, true);
+    self.room.windows.bumpStateRevision({a, b});
+    self.room.registry.stackZOrder().applyStackZOrder(pile, false, true);
 
     sort.customSortSwapFlying = true;
-    self.registry.frameFlights().flyFrames(
+    self.room.registry.frameFlights().flyFrames(
         {{windowA, frameB}, {windowB, frameA}}, customSortSwapSeconds, std::nullopt,
         [session, stack, generation] { customSortSwapDidLand(session, stack, generation); }, 0);
     if (stack && pile.inFlightAnimations == 0)
-        self.registry.stackStrips().updateStripsUnlessDragged(pile, 0, false);
-    self.registry.scheduleStackPersistence();
+        self.room.registry.stackStrips().updateStripsUnlessDragged(pile, 0, false);
+    self.room.registry.scheduleStackPersistence();
 }
 
 void CustomSortSession::customSortSwapDidLand(const QPointer<CustomSortSession> &session,
@@ -127,10 +129,10 @@ void CustomSortSession::customSortSwapDidLand(const QPointer<CustomSortSession> 
     sort.customSortSwapWork = {};
     sort.customSortSwapFlying = false;
     sort.customSortSelectedNoteIDs.clear();
-    session->windows.bumpStateRevision(stack->orderedNoteIDs);
+    session->room.windows.bumpStateRevision(stack->orderedNoteIDs);
     if (sort.customSortFinishRequested)
         session->completeCustomSort(*stack);
     else
-        session->registry.announceForAccessibility(tr("Done selecting"),
-                                                   stack->orderedNoteIDs.constFirst());
+        session->room.registry.announceForAccessibility(tr("Done selecting"),
+                                                        stack->orderedNoteIDs.constFirst());
 }

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackCollapsing.h"
@@ -21,13 +22,13 @@
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 
-CustomSortSession::CustomSortSession(StackRegistry &registry, CustomSortSessionPeers &peers)
-    : StackRoom(registry), m_peers(peers)
+CustomSortSession::CustomSortSession(const StackRoom &room, CustomSortSessionPeers &peers)
+    : room(room), m_peers(peers)
 {}
 
 void CustomSortSession::actionToggleCustomSort(const QAction &item)
 {
-    NoteStack *stack = registry.stackMenus().stackForMenuItem(item);
+    NoteStack *stack = room.registry.stackMenus().stackForMenuItem(item);
     if (!stack)
         return;
     if (stack->customSort.isUnderWay())
@@ -38,17 +39,17 @@ void CustomSortSession::actionToggleCustomSort(const QAction &item)
 
 bool CustomSortSession::beginCustomSort(NoteStack &stack)
 {
-    if (!registry.isLive(&stack) || stack.orderedNoteIDs.size() < 2 ||
+    if (!room.registry.isLive(&stack) || stack.orderedNoteIDs.size() < 2 ||
         stack.customSort.isUnderWay())
         return false;
     // One stack is sorted at a time.
-    for (NoteStack *other : QList(stacks)) {
-        if (other != &stack && registry.isLive(other) && other->customSort.isUnderWay())
+    for (NoteStack *other : QList(room.stacks)) {
+        if (other != &stack && room.registry.isLive(other) && other->customSort.isUnderWay())
             finishCustomSort(*other, false, true);
     }
     if (!stack.chrome.titleEditorPanel.isNull())
-        registry.stackTitleEditing().finishTitleEditing(stack);
-    registry.stackTitleTaps().cancelPendingStackTitleTap();
+        room.registry.stackTitleEditing().finishTitleEditing(stack);
+    room.registry.stackTitleTaps().cancelPendingStackTitleTap();
 
     const quint64 generation = ++stack.customSort.customSortGeneration;
     stack.customSort.isCustomSortPreparing = true;
@@ -60,12 +61,12 @@ bool CustomSortSession::beginCustomSort(NoteStack &stack)
 void CustomSortSession::prepareCustomSort(NoteStack &stack, quint64 generation)
 {
     NoteStackCustomSortState &sort = stack.customSort;
-    if (!registry.isLive(&stack) || !sort.isCustomSortPreparing ||
+    if (!room.registry.isLive(&stack) || !sort.isCustomSortPreparing ||
         sort.customSortGeneration != generation || stack.orderedNoteIDs.size() < 2)
         return;
     const QPointer<CustomSortSession> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!registry.geometryGuard().runGeometryTransition(
+    if (!room.registry.geometryGuard().runGeometryTransition(
             stack, QStringLiteral("custom-sort"), [self, target, generation] {
                 if (self && target)
                     self->prepareCustomSort(*target, generation);
@@ -74,7 +75,7 @@ void CustomSortSession::prepareCustomSort(NoteStack &stack, quint64 generation)
 
     // Each conversion gets its own turn; the next step looks at the stack again.
     if (stack.isCollapsed) {
-        registry.stackCollapsing().expandStack(stack, true, true);
+        room.registry.stackCollapsing().expandStack(stack, true, true);
         if (stack.isCollapsed)
             finishCustomSort(stack, false, false);
         else
@@ -83,7 +84,7 @@ void CustomSortSession::prepareCustomSort(NoteStack &stack, quint64 generation)
     }
     if (!stack.peekedOutIDs.isEmpty()) {
         for (const QUuid &noteID : std::as_const(stack.peekedOutIDs)) {
-            std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+            std::optional<Rect> frame = room.windows.noteWindowFrame(noteID);
             if (!frame && stack.peekedOutFrames.contains(noteID))
                 frame = stack.peekedOutFrames.value(noteID);
             if (frame)
@@ -93,7 +94,7 @@ void CustomSortSession::prepareCustomSort(NoteStack &stack, quint64 generation)
         }
         sort.customSortDraggedPeekIDs.unite(stack.dragPoppedIDs);
         m_peers.recallPeekedNotesFromChrome(stack, *this);
-        if (!registry.isLive(&stack))
+        if (!room.registry.isLive(&stack))
             return;
         if (!stack.peekedOutIDs.isEmpty())
             finishCustomSort(stack, false, false);
@@ -102,7 +103,7 @@ void CustomSortSession::prepareCustomSort(NoteStack &stack, quint64 generation)
         return;
     }
     if (stack.isCompressed) {
-        registry.stackCompression().decompressStack(stack, true);
+        room.registry.stackCompression().decompressStack(stack, true);
         if (stack.isCompressed)
             finishCustomSort(stack, false, false);
         else
@@ -118,19 +119,19 @@ void CustomSortSession::prepareCustomSort(NoteStack &stack, quint64 generation)
     sort.customSortSelectedNoteIDs.clear();
     sort.customSortMembershipSnapshot =
         QSet<QUuid>(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend());
-    registry.memberChrome().forceTitlesVisible(stack.orderedNoteIDs);
-    registry.pileHover().hideBuriedCloseButtons(stack);
-    registry.stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
-    windows.bumpStateRevision(stack.orderedNoteIDs);
+    room.registry.memberChrome().forceTitlesVisible(stack.orderedNoteIDs);
+    room.registry.pileHover().hideBuriedCloseButtons(stack);
+    room.registry.stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
+    room.windows.bumpStateRevision(stack.orderedNoteIDs);
     installCustomSortEscapeMonitor();
-    registry.announceForAccessibility(tr("Select multiple notes"),
-                                      stack.orderedNoteIDs.constFirst());
+    room.registry.announceForAccessibility(tr("Select multiple notes"),
+                                           stack.orderedNoteIDs.constFirst());
 }
 
 void CustomSortSession::scheduleCustomSortPreparation(NoteStack &stack, quint64 generation)
 {
-    windows.scheduler().post(this, [self = QPointer<CustomSortSession>(this),
-                                    target = QPointer<NoteStack>(&stack), generation] {
+    room.windows.scheduler().post(this, [self = QPointer<CustomSortSession>(this),
+                                         target = QPointer<NoteStack>(&stack), generation] {
         if (self && target)
             self->prepareCustomSort(*target, generation);
     });

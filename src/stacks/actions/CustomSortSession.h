@@ -1,7 +1,5 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
-
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -9,9 +7,11 @@
 #include <QtCore/QUuid>
 
 class CustomSortSessionPeers;
+class NoteStack;
 class QAction;
 class QWidget;
 enum class StackCustomSortNoteState;
+class StackRoom;
 struct Rect;
 
 // Reordering a stack by hand. Starting brings the stack into a plain pile, one conversion a
@@ -20,10 +20,12 @@ struct Rect;
 // keeps the swaps; Escape ends the first sort under way, cancelled, unless the Full Picture is
 // up. Reaches the stacks through StackRegistry and the features beside it through
 // CustomSortSessionPeers. Main thread only.
-class CustomSortSession final : public QObject, public StackRoom
+class CustomSortSession final : public QObject
 {
 public:
-    CustomSortSession(StackRegistry &registry, CustomSortSessionPeers &peers);
+    CustomSortSession(const StackRoom &room, CustomSortSessionPeers &peers);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     void actionToggleCustomSort(const QAction &item);
     bool beginCustomSort(NoteStack &stack);

@@ -5,6 +5,7 @@
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/arrange/ArrangeCommands.h"
@@ -33,7 +34,7 @@ const QString newNoteInStackEvent = QStringLiteral("new-note");
 NoteStack *StackMenus::stackForMenuItem(const QAction &item) const
 {
     const std::optional<QUuid> id = StackMenuItemData::idOf(item.data());
-    return id ? registry.liveStack(*id) : nullptr;
+    return id ? room.registry.liveStack(*id) : nullptr;
 }
 
 void StackMenus::actionNewNoteInStack(const QAction &item)
@@ -45,13 +46,13 @@ void StackMenus::actionNewNoteInStack(const QAction &item)
 void StackMenus::actionExpandStack(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        registry.stackCollapsing().expandStack(*stack, true, true);
+        room.registry.stackCollapsing().expandStack(*stack, true, true);
 }
 
 void StackMenus::actionToggleStackBubble(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        registry.stackCollapsing().toggleStackCollapse(*stack);
+        room.registry.stackCollapsing().toggleStackCollapse(*stack);
 }
 
 void StackMenus::actionRenameStack(const QAction &item)
@@ -67,8 +68,8 @@ void StackMenus::actionSaveStackBookmark(const QAction &item)
     const NoteStack *stack = stackForMenuItem(item);
     if (!stack)
         return;
-    if (const auto saved =
-            registry.savedStackCatalogue().saveStack(stack->id, windows.keyNoteUndoStack());
+    if (const auto saved = room.registry.savedStackCatalogue().saveStack(
+            stack->id, room.windows.keyNoteUndoStack());
         !saved)
         presentStackUpdateError(saved.error());
 }
@@ -76,7 +77,7 @@ void StackMenus::actionSaveStackBookmark(const QAction &item)
 void StackMenus::actionMakeFolder(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        registry.arrangeCommands().saveStackToFolder(*stack);
+        room.registry.arrangeCommands().saveStackToFolder(*stack);
 }
 
 void StackMenus::actionToggleCompress(const QAction &item)
@@ -85,29 +86,29 @@ void StackMenus::actionToggleCompress(const QAction &item)
     if (!stack)
         return;
     if (stack->isCompressed)
-        registry.stackCompression().decompressStack(*stack, true);
+        room.registry.stackCompression().decompressStack(*stack, true);
     else
-        registry.stackCompression().compressStack(*stack, true);
+        room.registry.stackCompression().compressStack(*stack, true);
 }
 
 void StackMenus::actionToggleStackGlue(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        registry.stackWindowSettings().setMembersGluedToDesktop(stack,
-                                                                !stack->membersGluedToDesktop);
+        room.registry.stackWindowSettings().setMembersGluedToDesktop(stack,
+                                                                     !stack->membersGluedToDesktop);
 }
 
 void StackMenus::actionToggleStackFloat(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        registry.stackWindowSettings().setMembersFloatOnTop(stack, !stack->membersFloatOnTop);
+        room.registry.stackWindowSettings().setMembersFloatOnTop(stack, !stack->membersFloatOnTop);
 }
 
 void StackMenus::actionToggleStackAllSpaces(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        registry.stackWindowSettings().setMembersShowOnAllSpaces(stack,
-                                                                 !stack->membersShowOnAllSpaces);
+        room.registry.stackWindowSettings().setMembersShowOnAllSpaces(
+            stack, !stack->membersShowOnAllSpaces);
 }
 
 void StackMenus::actionUnstackAll(const QAction &item)
@@ -116,15 +117,15 @@ void StackMenus::actionUnstackAll(const QAction &item)
     if (!stack)
         return;
     if (stack->isCollapsed)
-        registry.stackCollapsing().expandStack(*stack, true, true);
+        room.registry.stackCollapsing().expandStack(*stack, true, true);
     if (stack)
-        registry.arrangeCommands().unstack(*stack);
+        room.registry.arrangeCommands().unstack(*stack);
 }
 
 void StackMenus::actionCloseStack(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        registry.savedStackOpening().closeStack(*stack);
+        room.registry.savedStackOpening().closeStack(*stack);
 }
 
 void StackMenus::actionClosePeekedNote(const QAction &item)
@@ -133,9 +134,9 @@ void StackMenus::actionClosePeekedNote(const QAction &item)
     if (!noteID)
         return;
     // A note back in its pile, or in no stack any more, stays open.
-    const NoteStack *stack = registry.stackHolding(*noteID);
+    const NoteStack *stack = room.registry.stackHolding(*noteID);
     if (stack && stack->peekedOutIDs.contains(*noteID))
-        windows.closeNoteFromTitle(*noteID);
+        room.windows.closeNoteFromTitle(*noteID);
 }
 
 void StackMenus::actionRemovePeekedFromStack(const QAction &item)
@@ -145,41 +146,42 @@ void StackMenus::actionRemovePeekedFromStack(const QAction &item)
         return;
     // A note no live stack holds any more is left as it is: its saved stacks are an edit the
     // user never saw in this menu.
-    if (NoteStack *stack = registry.stackHolding(*noteID))
-        registry.memberMoves().removeNoteFromStack(*noteID, *stack, false, false);
+    if (NoteStack *stack = room.registry.stackHolding(*noteID))
+        room.registry.memberMoves().removeNoteFromStack(*noteID, *stack, false, false);
 }
 
 void StackMenus::addNewNoteToStack(NoteStack &stack)
 {
-    if (!registry.isLive(&stack) || stack.isCollapsed)
+    if (!room.registry.isLive(&stack) || stack.isCollapsed)
         return;
-    if (windows.store().notes().size() >= noteLimit) {
+    if (room.windows.store().notes().size() >= noteLimit) {
         const QPointer<StackMenus> self(this);
         const QPointer<NoteStack> held(&stack);
-        windows.presentNoteLimitPrompt([self, held] {
+        room.windows.presentNoteLimitPrompt([self, held] {
             if (self && held)
                 self->addNewNoteToStack(*held);
         });
         return;
     }
-    if (registry.stackDrops().stackCapacityCount(stack) >= stackMemberLimit) {
-        registry.stackDrops().showStackCapacityNotice(stack, 1);
+    if (room.registry.stackDrops().stackCapacityCount(stack) >= stackMemberLimit) {
+        room.registry.stackDrops().showStackCapacityNotice(stack, 1);
         return;
     }
     if (!StackWindowOrderingPolicy::foreignPresentationBlock(
-            registry.stackZOrder(), registry.stackZOrder().memberWindows(stack), {&stack}) ||
-        !registry.geometryGuard().runGeometryTransition(stack, newNoteInStackEvent, {}))
+            room.registry.stackZOrder(), room.registry.stackZOrder().memberWindows(stack),
+            {&stack}) ||
+        !room.registry.geometryGuard().runGeometryTransition(stack, newNoteInStackEvent, {}))
         return;
     const std::optional<QUuid> front = stack.frontMemberID();
-    const std::optional<Rect> frame = front ? windows.noteWindowFrame(*front) : std::nullopt;
+    const std::optional<Rect> frame = front ? room.windows.noteWindowFrame(*front) : std::nullopt;
     if (!frame)
         return;
 
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     const QUuid noteID = store.createNote(*frame).id;
-    windows.applyDefaultNewNoteContent(noteID);
+    room.windows.applyDefaultNewNoteContent(noteID);
     const QPointer<NoteStack> held(&stack);
-    if (windows.openNoteWindowActivating(noteID, true) && windows.hasNoteWindow(noteID) && held &&
-        registry.isLive(held))
-        registry.stackDrops().addDroppedNote(noteID, *held, nullptr, *frame);
+    if (room.windows.openNoteWindowActivating(noteID, true) && room.windows.hasNoteWindow(noteID) &&
+        held && room.registry.isLive(held))
+        room.registry.stackDrops().addDroppedNote(noteID, *held, nullptr, *frame);
 }

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "widgets/MenuSeparators.h"
@@ -26,7 +27,7 @@ QAction *StackMenus::arrangeStackMenuItem(QMenu &menu, const NoteStack &stack)
     appendSeparatorIfNeeded(*arrange);
     QAction *custom = addStackMenuCommand(*arrange, tr("Custom"), {}, data, nullptr);
     connect(custom, &QAction::triggered, this,
-            [this, custom] { registry.customSortSession().actionToggleCustomSort(*custom); });
+            [this, custom] { room.registry.customSortSession().actionToggleCustomSort(*custom); });
     // Checked from the moment custom sort starts preparing.
     custom->setCheckable(true);
     custom->setChecked(stack.customSort.isCustomSortActive ||

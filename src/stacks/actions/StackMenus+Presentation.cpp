@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStrips.h"
@@ -72,7 +73,7 @@ void StackMenus::popUpStackMenu(QMenu &menu, QWidget *anchorView,
     if (anchorView) {
         at = stackMenuPointAt(menu, *anchorView);
     } else {
-        const Point pointer = windows.pointerLocation();
+        const Point pointer = room.windows.pointerLocation();
         owner = menuAnchorView(noteID, pointer);
         at = ScreenSpace::toQt(pointer).toPoint();
     }
@@ -90,15 +91,15 @@ void StackMenus::popUpStackMenu(QMenu &menu, QWidget *anchorView,
 QWidget *StackMenus::menuAnchorView(const std::optional<QUuid> &noteID, Point point) const
 {
     if (noteID) {
-        if (QWidget *window = windows.noteWindowWidget(*noteID)) {
+        if (QWidget *window = room.windows.noteWindowWidget(*noteID)) {
             // A member buried in its pile shows no title of its own to hang from.
-            const NoteStack *stack = registry.stackHolding(*noteID);
+            const NoteStack *stack = room.registry.stackHolding(*noteID);
             if (!stack || stack->peekedOutIDs.contains(*noteID) ||
-                registry.pileHover().isColumnHeadMember(*noteID, *stack))
+                room.registry.pileHover().isColumnHeadMember(*noteID, *stack))
                 return window;
         }
     }
-    for (const NoteStack *stack : stacks) {
+    for (const NoteStack *stack : room.stacks) {
         for (const auto &[panel, content] : stackMenuChrome(*stack)) {
             if (panel->isVisible() && peers.isStackChromeOnActiveSpace(*panel) &&
                 ScreenSpace::fromQt(QRectF(panel->geometry())).contains(point))
@@ -110,26 +111,26 @@ QWidget *StackMenus::menuAnchorView(const std::optional<QUuid> &noteID, Point po
 
 void StackMenus::restoreStackAfterMenu(NoteStack *stack)
 {
-    if (!stack || !registry.isLive(stack) || stack->isCollapsed)
+    if (!stack || !room.registry.isLive(stack) || stack->isCollapsed)
         return;
     // The menu's loop may have let other windows over the pile: the pass must run again.
     stack->ordering.lastZOrderPassSignature.reset();
-    registry.stackZOrder().applyStackZOrder(*stack, false, true);
-    if (registry.isLive(stack))
-        registry.stackStrips().updateStripsUnlessDragged(*stack, 0, false);
+    room.registry.stackZOrder().applyStackZOrder(*stack, false, true);
+    if (room.registry.isLive(stack))
+        room.registry.stackStrips().updateStripsUnlessDragged(*stack, 0, false);
 }
 
 bool StackMenus::showStackMenuForMember(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack || stack->peekedOutIDs.contains(noteID))
         return false;
-    registry.stackTitleTaps().cancelPendingStackTitleTap();
+    room.registry.stackTitleTaps().cancelPendingStackTitleTap();
     buildStackMenu(*stack, nullptr, noteID);
     return true;
 }
 
 void StackMenus::settleStackAfterMenu(const QUuid &noteID)
 {
-    restoreStackAfterMenu(registry.stackHolding(noteID));
+    restoreStackAfterMenu(room.registry.stackHolding(noteID));
 }

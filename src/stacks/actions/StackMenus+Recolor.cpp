@@ -5,6 +5,7 @@
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "windows/services/StackWindowServices.h"
@@ -26,7 +27,7 @@ std::optional<RecolorRowTarget> recolorRowTarget(const StackMenus &menus, const 
         StackMenuItemData::colorRowOf(item.data());
     if (!row)
         return std::nullopt;
-    NoteStack *stack = menus.registry.liveStack(row->stackID);
+    NoteStack *stack = menus.room.registry.liveStack(row->stackID);
     if (!stack)
         return std::nullopt;
     return RecolorRowTarget{stack, row->color};
@@ -37,14 +38,14 @@ std::optional<RecolorRowTarget> recolorRowTarget(const StackMenus &menus, const 
 void StackMenus::actionRecolor(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        registry.stackRecolour().uniqueRecolorStack(
-            *stack, registry.stackRecolour().refreshAfterRecolor(*stack));
+        room.registry.stackRecolour().uniqueRecolorStack(
+            *stack, room.registry.stackRecolour().refreshAfterRecolor(*stack));
 }
 
 void StackMenus::actionSpectrum(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        registry.stackRecolour().spectrumRecolorStack(*stack, std::nullopt);
+        room.registry.stackRecolour().spectrumRecolorStack(*stack, std::nullopt);
 }
 
 void StackMenus::actionSpectrumColor(const QAction &item)
@@ -54,8 +55,8 @@ void StackMenus::actionSpectrumColor(const QAction &item)
         return;
     // The spectrum runs in the hue of the colour's header strip.
     const QString header = StickyPalette::headerHex(target->color);
-    registry.stackRecolour().spectrumRecolorStack(*target->stack,
-                                                  NoteRecolourPlan::hueOfHexColor(header));
+    room.registry.stackRecolour().spectrumRecolorStack(*target->stack,
+                                                       NoteRecolourPlan::hueOfHexColor(header));
 }
 
 void StackMenus::actionColorAll(const QAction &item)
@@ -66,7 +67,7 @@ void StackMenus::actionColorAll(const QAction &item)
 
 void StackMenus::colorAllMembers(NoteStack &stack, StickyColor color)
 {
-    registry.stackRecolour().recolorNotesWithColor(
-        registry.stackRecolour().membersTopToBottom(stack), color,
-        registry.stackRecolour().refreshAfterRecolor(stack));
+    room.registry.stackRecolour().recolorNotesWithColor(
+        room.registry.stackRecolour().membersTopToBottom(stack), color,
+        room.registry.stackRecolour().refreshAfterRecolor(stack));
 }

@@ -3,6 +3,7 @@
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "windows/services/StackWindowServices.h"
@@ -16,12 +17,13 @@ void StackMenus::presentStackMenu(QMenu &menu, NoteStack &stack, QWidget *anchor
 {
     const QPointer<StackMenus> self(this);
     const QPointer<NoteStack> held(&stack);
-    const bool began = registry.stackActionRails().beginActionRailMenuTracking(stack, anchorView);
+    const bool began =
+        room.registry.stackActionRails().beginActionRailMenuTracking(stack, anchorView);
     popUpStackMenu(menu, anchorView, noteID);
     if (!self)
         return;
     restoreStackAfterMenu(held);
-    registry.stackActionRails().endActionRailMenuTracking(held, began);
+    room.registry.stackActionRails().endActionRailMenuTracking(held, began);
 }
 
 void StackMenus::showPeekedMemberMenu(const QUuid &noteID)
@@ -35,7 +37,7 @@ void StackMenus::showPeekedMemberMenu(const QUuid &noteID)
     const QPointer<StackMenus> self(this);
     popUpStackMenu(menu, nullptr, noteID);
     if (self)
-        restoreStackAfterMenu(registry.stackHolding(noteID));
+        restoreStackAfterMenu(room.registry.stackHolding(noteID));
 }
 
 void StackMenus::showStackCloseMenu(NoteStack &stack, QWidget &anchorView)

@@ -6,6 +6,7 @@
 #include "model/stacks/actions/StackMemberOrder.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/geometry/GeometryGuard.h"
@@ -46,7 +47,7 @@ StackMenus::MemberComparator StackMenus::titleOrderComparator(int expected)
         if (!self)
             return false;
         const auto titleOf = [&self](const QUuid &noteID) {
-            const std::optional<NoteRecord> note = self->windows.store().noteByID(noteID);
+            const std::optional<NoteRecord> note = self->room.windows.store().noteByID(noteID);
             return note ? note->displayTitle() : QString();
         };
         return StackMemberOrder::titleComesBefore(collator, titleOf(a), titleOf(b), expected);
@@ -58,14 +59,14 @@ StackMenus::MemberComparator StackMenus::lastViewedOrderComparator()
     return [self = QPointer<StackMenus>(this)](const QUuid &a, const QUuid &b) {
         if (!self)
             return false;
-        NoteStore &store = self->windows.store();
+        NoteStore &store = self->room.windows.store();
         return StackMemberOrder::viewedMoreRecently(store.lastViewedAt(a), store.lastViewedAt(b));
     };
 }
 
 void StackMenus::sortStackMembers(NoteStack &stack, const MemberComparator &comparator)
 {
-    if (!registry.isLive(&stack))
+    if (!room.registry.isLive(&stack))
         return;
     const auto sortAgain = [self = QPointer<StackMenus>(this), target = QPointer<NoteStack>(&stack),
                             comparator] {
@@ -74,21 +75,22 @@ void StackMenus::sortStackMembers(NoteStack &stack, const MemberComparator &comp
     };
     // A peeked member's popover closes first; the sort runs again once it has gone.
     for (const QUuid &noteID : std::as_const(stack.peekedOutIDs)) {
-        if (windows.isNoteContextPopoverShown(noteID)) {
-            windows.closeNoteContextPopoverThen(noteID, sortAgain);
+        if (room.windows.isNoteContextPopoverShown(noteID)) {
+            room.windows.closeNoteContextPopoverThen(noteID, sortAgain);
             return;
         }
     }
-    if (!registry.geometryGuard().runGeometryTransition(stack, QStringLiteral("sort"), sortAgain))
+    if (!room.registry.geometryGuard().runGeometryTransition(stack, QStringLiteral("sort"),
+                                                             sortAgain))
         return;
-    registry.customSortSession().finishCustomSort(stack, false, false);
+    room.registry.customSortSession().finishCustomSort(stack, false, false);
     const QList<QUuid> peeked = stack.peekedOutIDs;
     for (const QUuid &noteID : peeked) {
-        if (registry.isLive(&stack))
-            registry.memberPeeks().returnPeekedNote(noteID, stack, true);
+        if (room.registry.isLive(&stack))
+            room.registry.memberPeeks().returnPeekedNote(noteID, stack, true);
     }
     // A member that could not come back would be laid out in a pile it is not in.
-    if (!registry.isLive(&stack) || !stack.peekedOutIDs.isEmpty())
+    if (!room.registry.isLive(&stack) || !stack.peekedOutIDs.isEmpty())
         return;
     std::stable_sort(stack.orderedNoteIDs.begin(), stack.orderedNoteIDs.end(), comparator);
     relayoutPileAfterReorder(stack);
@@ -99,29 +101,30 @@ void StackMenus::relayoutPileAfterReorder(NoteStack &stack)
     if (stack.orderedNoteIDs.isEmpty())
         return;
     const QUuid first = stack.orderedNoteIDs.constFirst();
-    const std::optional<Rect> firstFrame = windows.noteWindowFrame(first);
+    const std::optional<Rect> firstFrame = room.windows.noteWindowFrame(first);
     if (!firstFrame)
         return;
-    std::optional<ScreenInfo> screen = windows.noteWindowScreen(first);
+    std::optional<ScreenInfo> screen = room.windows.noteWindowScreen(first);
     if (!screen)
-        screen = windows.mainScreen();
+        screen = room.windows.mainScreen();
     if (!screen)
         return;
     // The pile keeps its place: it grows up from where its lowest member rests.
     QList<std::optional<Rect>> laidOut;
     for (const QUuid &noteID : uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs)) {
-        const auto frame = registry.layout().constFind(noteID);
-        laidOut.append(frame == registry.layout().cend() ? std::nullopt : std::optional(*frame));
+        const auto frame = room.registry.layout().constFind(noteID);
+        laidOut.append(frame == room.registry.layout().cend() ? std::nullopt
+                                                              : std::optional(*frame));
     }
     const std::optional<qsizetype> lowest = PileLayoutMath::pileAnchorIndex(laidOut);
     const Rect anchor = lowest ? *laidOut.at(*lowest) : *firstFrame;
 
-    registry.stackMonitoring().stopObservingMemberWindows(stack);
-    registry.pileHover().removeAllHoverTrackers(stack);
-    registry.pileLayout().relayoutAfterMembershipChange(stack, *screen, {}, false, anchor.size,
-                                                        anchor, false);
+    room.registry.stackMonitoring().stopObservingMemberWindows(stack);
+    room.registry.pileHover().removeAllHoverTrackers(stack);
+    room.registry.pileLayout().relayoutAfterMembershipChange(stack, *screen, {}, false, anchor.size,
+                                                             anchor, false);
     // The relayout puts the hover trackers back; the window observers are ours to restore.
-    if (registry.isLive(&stack))
-        registry.stackMonitoring().observeMemberWindows(stack);
-    registry.scheduleStackPersistence();
+    if (room.registry.isLive(&stack))
+        room.registry.stackMonitoring().observeMemberWindows(stack);
+    room.registry.scheduleStackPersistence();
 }

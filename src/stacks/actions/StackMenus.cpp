@@ -9,6 +9,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/drop/StackDrops.h"
@@ -44,9 +45,7 @@ bool stackFolderExists(const std::optional<QUuid> &folderID, const NoteStore &st
 
 } // namespace
 
-StackMenus::StackMenus(StackRegistry &registry, StackMenusPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+StackMenus::StackMenus(const StackRoom &room, StackMenusPeers &peers) : room(room), peers(peers) {}
 
 StackMenus::~StackMenus() = default;
 
@@ -62,11 +61,11 @@ void StackMenus::appendStackSpringMenuItems(QMenu &menu, NoteStack &stack)
 {
     // As in the Spring's other menus; the menus popping them up do not act on the choice.
     const qsizetype before = menu.actions().size();
-    registry.springMenus().appendSpringMenuItems(menu, SpringMemberRef::stack(stack));
+    room.registry.springMenus().appendSpringMenuItems(menu, SpringMemberRef::stack(stack));
     for (QAction *item : menu.actions().mid(before)) {
         if (SpringMenus::bubbleMenuItemKind(*item))
             connect(item, &QAction::triggered, this,
-                    [this, item] { registry.springMenus().actOnBubbleMenuItem(*item); });
+                    [this, item] { room.registry.springMenus().actOnBubbleMenuItem(*item); });
     }
 }
 
@@ -89,7 +88,7 @@ std::unique_ptr<QMenu> StackMenus::makeStackMenu(NoteStack &stack)
     } else if (stack.isCompressed) {
         add(tr("Uncompress Stack"), u"rectangle.compress.vertical",
             &StackMenus::actionToggleCompress);
-    } else if (stackMenuOffersCompress(stack, windows)) {
+    } else if (stackMenuOffersCompress(stack, room.windows)) {
         add(tr("Compress Stack"), u"rectangle.expand.vertical", &StackMenus::actionToggleCompress);
     }
     arrangeStackMenuItem(*menu, stack);
@@ -97,13 +96,13 @@ std::unique_ptr<QMenu> StackMenus::makeStackMenu(NoteStack &stack)
     appendSeparatorIfNeeded(*menu);
 
     add(tr("Rename Stack…"), u"pencil", &StackMenus::actionRenameStack);
-    const bool hasSavedCopy = std::ranges::any_of(savedStacks.bookmarks(),
+    const bool hasSavedCopy = std::ranges::any_of(room.savedStacks.bookmarks(),
                                                   [&](const StackPersistenceFile::Entry &bookmark) {
                                                       return bookmark.bookmarkSourceID == stack.id;
                                                   });
     add(hasSavedCopy ? tr("Update Saved Stack") : tr("Save Stack"), u"bookmark",
         &StackMenus::actionSaveStackBookmark);
-    if (!registry.stackChrome().stackMatchesExistingFolder(stack))
+    if (!room.registry.stackChrome().stackMatchesExistingFolder(stack))
         add(tr("Save as Folder…"), u"folder.badge.plus", &StackMenus::actionMakeFolder);
 
     if (stack.isCollapsed) {
@@ -127,8 +126,8 @@ std::unique_ptr<QMenu> StackMenus::makeStackMenu(NoteStack &stack)
     }
     appendSeparatorIfNeeded(*menu);
 
-    add(stackFolderExists(stack.folderID, windows.store()) ? tr("Remove Stack from Desktop")
-                                                           : tr("Unstack Notes"),
+    add(stackFolderExists(stack.folderID, room.windows.store()) ? tr("Remove Stack from Desktop")
+                                                                : tr("Unstack Notes"),
         u"rectangle.stack.badge.minus", &StackMenus::actionUnstackAll);
     add(tr("Close Stack"), u"xmark", &StackMenus::actionCloseStack);
     return menu;
@@ -136,8 +135,8 @@ std::unique_ptr<QMenu> StackMenus::makeStackMenu(NoteStack &stack)
 
 bool StackMenus::canAddNoteToStack(const NoteStack &stack) const
 {
-    return windows.store().notes().size() < noteLimit &&
-           registry.stackDrops().stackCapacityCount(stack) < stackMemberLimit;
+    return room.windows.store().notes().size() < noteLimit &&
+           room.registry.stackDrops().stackCapacityCount(stack) < stackMemberLimit;
 }
 
 QAction *StackMenus::addStackMenuCommand(QMenu &menu, const QString &title, QStringView symbolName,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringView>
@@ -19,6 +18,7 @@ class QString;
 class QUndoStack;
 class QWidget;
 class StackMenusPeers;
+class StackRoom;
 enum class StickyColor : quint8;
 
 // The stack menus: a stack's full menu from its bar, rail, strips or a member's title, the short
@@ -26,13 +26,15 @@ enum class StickyColor : quint8;
 // up and put the pile back after, and the commands they run: new note, rename, sort, recolour,
 // the window settings. Reaches the stacks through StackRegistry and the features beside it
 // through StackMenusPeers. Main thread only.
-class StackMenus final : public QObject, public StackRoom
+class StackMenus final : public QObject
 {
     Q_OBJECT
 
 public:
-    StackMenus(StackRegistry &registry, StackMenusPeers &peers);
+    StackMenus(const StackRoom &room, StackMenusPeers &peers);
     ~StackMenus() override;
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // The stack menu (StackMenus.cpp, +Arrange.cpp, +Colors.cpp): the full menu of a stack, from
     // its bar, rail, strips or a member's title, made afresh from the stack's state for every

@@ -3,6 +3,7 @@
 #include "model/stacks/StackLimits.h"
 #include "platform/desktop/AlertRequest.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -17,8 +18,8 @@ void ArrangeCommands::showStackCapacityNotice(int count, const std::optional<QUu
     // One notice at a time, and one per full stack for the life of the program.
     if (!stackCapacityNoticeGate.admit(targetStackID))
         return;
-    registry.announceForAccessibility(QCoreApplication::translate("Stacks", "Stack is full"),
-                                      anchorNoteID);
+    room.registry.announceForAccessibility(QCoreApplication::translate("Stacks", "Stack is full"),
+                                           anchorNoteID);
     AlertRequest request;
     request.style = AlertRequest::Style::Informational;
     request.message = QCoreApplication::translate("Stacks", "A stack can hold up to %1 notes")
@@ -31,7 +32,7 @@ void ArrangeCommands::showStackCapacityNotice(int count, const std::optional<QUu
             .arg(std::max(1, count - stackMemberLimit));
     request.buttons = {QCoreApplication::translate("Stacks", "OK")};
     const QPointer<ArrangeCommands> self(this);
-    presentStackAlert(request, QStringLiteral("stackCapacityNotice"), windows.alertAnchor(),
+    presentStackAlert(request, QStringLiteral("stackCapacityNotice"), room.windows.alertAnchor(),
                       [self] {
                           if (self)
                               self->stackCapacityNoticeGate.dismissed();

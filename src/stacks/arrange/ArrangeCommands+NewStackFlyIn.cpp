@@ -3,6 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
@@ -23,28 +24,30 @@ constexpr double newStackChromeRefreshDelay = newStackFlyInSeconds + 0.12;
 void ArrangeCommands::flyNewStackIntoPile(NoteStack &stack, const QList<QUuid> &members,
                                           const QHash<QUuid, Rect> &pileFrames)
 {
-    if (!registry.isLive(&stack))
+    if (!room.registry.isLive(&stack))
         return;
     const QPointer<ArrangeCommands> self(this);
     QList<std::pair<QWidget *, Rect>> items;
     for (const QUuid &member : members) {
-        QWidget *window = windows.noteWindowWidget(member);
+        QWidget *window = room.windows.noteWindowWidget(member);
         const auto frame = pileFrames.constFind(member);
         if (!window || frame == pileFrames.cend())
             continue;
         items.append({window, *frame});
-        windows.scheduler().schedule(Clock::seconds(newStackEditorResetDelay), window,
-                                     [self, window] {
-                                         if (self)
-                                             FrameFlights::resetNoteEditorAfterFlight(*window);
-                                     });
+        room.windows.scheduler().schedule(Clock::seconds(newStackEditorResetDelay), window,
+                                          [self, window] {
+                                              if (self)
+                                                  FrameFlights::resetNoteEditorAfterFlight(*window);
+                                          });
     }
-    registry.frameFlights().flyFrames(items, newStackFlyInSeconds, std::nullopt, {}, 0);
+    room.registry.frameFlights().flyFrames(items, newStackFlyInSeconds, std::nullopt, {}, 0);
 
     const QPointer<NoteStack> landed(&stack);
-    windows.scheduler().schedule(Clock::seconds(newStackChromeRefreshDelay), this, [self, landed] {
-        if (self && landed && self->registry.isLive(landed) &&
-            !self->registry.stackZOrder().hasFlightsOtherThanLifts(*landed))
-            self->registry.stackChrome().refreshStackChrome(*landed, newStackFlyInSeconds, false);
-    });
+    room.windows.scheduler().schedule(
+        Clock::seconds(newStackChromeRefreshDelay), this, [self, landed] {
+            if (self && landed && self->room.registry.isLive(landed) &&
+                !self->room.registry.stackZOrder().hasFlightsOtherThanLifts(*landed))
+                self->room.registry.stackChrome().refreshStackChrome(*landed, newStackFlyInSeconds,
+                                                                     false);
+        });
 }

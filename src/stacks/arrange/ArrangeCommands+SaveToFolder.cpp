@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/chrome/StackChrome.h"
@@ -26,15 +27,15 @@ void fileMembersInNewFolder(const QPointer<ArrangeCommands> &arrange,
 {
     if (!arrange)
         return;
-    NoteStore &store = arrange->windows.store();
+    NoteStore &store = arrange->room.windows.store();
     const NoteFolder folder = store.createFolder(name, std::nullopt);
     store.addNotesToFolder(members, folder.id);
-    if (!stack || !arrange->registry.isLive(stack))
+    if (!stack || !arrange->room.registry.isLive(stack))
         return;
     stack->folderID = folder.id;
     stack->name.reset();
-    arrange->registry.stackChrome().refreshStackChrome(*stack, 0, false);
-    arrange->registry.scheduleStackPersistence();
+    arrange->room.registry.stackChrome().refreshStackChrome(*stack, 0, false);
+    arrange->room.registry.scheduleStackPersistence();
 }
 
 } // namespace
@@ -42,7 +43,7 @@ void fileMembersInNewFolder(const QPointer<ArrangeCommands> &arrange,
 void ArrangeCommands::saveStackToFolder(NoteStack &stack)
 {
     // Taken now: notes joining or leaving while the alert is up do not change what is filed.
-    const QList<QUuid> members = registry.stackRecolour().membersTopToBottom(stack);
+    const QList<QUuid> members = room.registry.stackRecolour().membersTopToBottom(stack);
     if (members.isEmpty())
         return;
     AlertRequest request;
@@ -60,13 +61,13 @@ void ArrangeCommands::saveStackToFolder(NoteStack &stack)
     const QPointer<ArrangeCommands> self(this);
     const QPointer<NoteStack> held(&stack);
     const QPointer<QLineEdit> nameField(field);
-    presentStackAlert(request, QStringLiteral("saveStackToFolderAlert"), windows.alertAnchor(),
+    presentStackAlert(request, QStringLiteral("saveStackToFolderAlert"), room.windows.alertAnchor(),
                       field, [self, held, nameField, members](int response) {
                           if (!self || response != AnchoredAlert::firstButtonResponse)
                               return;
                           const QString name = nameField ? nameField->text() : QString();
                           // A turn later, once the alert has gone.
-                          self->windows.scheduler().post(self, [self, held, name, members] {
+                          self->room.windows.scheduler().post(self, [self, held, name, members] {
                               fileMembersInNewFolder(self, held, name, members);
                           });
                       });

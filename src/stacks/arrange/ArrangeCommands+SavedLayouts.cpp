@@ -6,6 +6,7 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -14,10 +15,10 @@
 
 void ArrangeCommands::saveCurrentLayout(const QString &name)
 {
-    const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
+    const std::optional<ScreenInfo> screen = room.windows.arrangeTargetScreen();
     if (!screen)
         return;
-    const QList<QUuid> visible = windows.visibleNoteIDsOnScreen(*screen);
+    const QList<QUuid> visible = room.windows.visibleNoteIDsOnScreen(*screen);
     if (visible.isEmpty())
         return;
     std::optional<quint64> screenNumber;
@@ -26,16 +27,16 @@ void ArrangeCommands::saveCurrentLayout(const QString &name)
 
     SavedArrangeLayout saved{Identifier::make(),
                              SavedArrangeLayout::nameFromTyped(name),
-                             windows.scheduler().clock().now(),
+                             room.windows.scheduler().clock().now(),
                              {}};
     for (const QUuid &id : visible) {
         // A stacked member is saved where it rests in its pile.
-        if (const std::optional<Rect> frame = registry.restingFrame(id))
+        if (const std::optional<Rect> frame = room.registry.restingFrame(id))
             saved.entries.append({id, *frame, screenNumber});
     }
-    QList<SavedArrangeLayout> layouts = windows.savedArrangeLayouts();
+    QList<SavedArrangeLayout> layouts = room.windows.savedArrangeLayouts();
     layouts.append(saved);
-    windows.replaceSavedArrangeLayouts(layouts);
+    room.windows.replaceSavedArrangeLayouts(layouts);
 }
 
 void ArrangeCommands::promptAndSaveCurrentLayout(QWidget *parent)
@@ -50,27 +51,28 @@ void ArrangeCommands::promptAndSaveCurrentLayout(QWidget *parent)
 
 void ArrangeCommands::applySavedLayout(const QUuid &layoutID)
 {
-    const QList<SavedArrangeLayout> layouts = windows.savedArrangeLayouts();
+    const QList<SavedArrangeLayout> layouts = room.windows.savedArrangeLayouts();
     const auto found = std::ranges::find(layouts, layoutID, &SavedArrangeLayout::id);
     if (found == layouts.cend())
         return;
     QSet<QUuid> noteIDs;
     for (const SavedArrangeLayout::Entry &entry : found->entries)
         noteIDs.insert(entry.noteID);
-    if (const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen())
-        registry.arrangeUndo().captureArrangeSnapshot(noteIDs, *screen);
+    if (const std::optional<ScreenInfo> screen = room.windows.arrangeTargetScreen())
+        room.registry.arrangeUndo().captureArrangeSnapshot(noteIDs, *screen);
     releaseNotesFromStacks(noteIDs);
 
     QList<std::pair<QUuid, Rect>> targets;
     for (const SavedArrangeLayout::Entry &entry : found->entries) {
         // Closed notes open again; a note that no longer exists opens nothing.
-        if (!windows.isNoteWindowVisible(entry.noteID))
-            windows.openNoteWindow(entry.noteID);
-        if (!windows.hasNoteWindow(entry.noteID))
+        if (!room.windows.isNoteWindowVisible(entry.noteID))
+            room.windows.openNoteWindow(entry.noteID);
+        if (!room.windows.hasNoteWindow(entry.noteID))
             continue;
-        const Rect placed = windows.frameOnVisibleScreen(entry.frame);
-        targets.append({entry.noteID,
-                        windows.sanitizedNoteWindowFrame(entry.noteID, placed).value_or(placed)});
+        const Rect placed = room.windows.frameOnVisibleScreen(entry.frame);
+        targets.append(
+            {entry.noteID,
+             room.windows.sanitizedNoteWindowFrame(entry.noteID, placed).value_or(placed)});
     }
     flyArrangedWindows(targets);
 }
@@ -78,7 +80,7 @@ void ArrangeCommands::applySavedLayout(const QUuid &layoutID)
 QList<SavedLayoutListing> ArrangeCommands::savedLayouts() const
 {
     QList<SavedLayoutListing> named;
-    for (const SavedArrangeLayout &layout : windows.savedArrangeLayouts())
+    for (const SavedArrangeLayout &layout : room.windows.savedArrangeLayouts())
         named.append({layout.id, layout.name});
     return named;
 }

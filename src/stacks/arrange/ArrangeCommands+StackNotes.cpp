@@ -9,6 +9,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/hover/PileHover.h"
@@ -38,31 +39,31 @@ QSet<QUuid> stackedIDSet(const QList<QUuid> &ids)
 
 bool ArrangeCommands::canStackVisibleNotes() const
 {
-    const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
+    const std::optional<ScreenInfo> screen = room.windows.arrangeTargetScreen();
     return screen &&
-           !StackChunks::stackChunks(windows.visibleNoteIDsOnScreen(*screen), stackMemberLimit)
+           !StackChunks::stackChunks(room.windows.visibleNoteIDsOnScreen(*screen), stackMemberLimit)
                 .isEmpty();
 }
 
 void ArrangeCommands::stackVisibleNotes()
 {
-    const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
+    const std::optional<ScreenInfo> screen = room.windows.arrangeTargetScreen();
     if (!screen)
         return;
-    const QList<QUuid> visible = windows.visibleNoteIDsOnScreen(*screen);
+    const QList<QUuid> visible = room.windows.visibleNoteIDsOnScreen(*screen);
     const QList<QList<QUuid>> groups = StackChunks::stackChunks(visible, stackMemberLimit);
     if (groups.isEmpty())
         return;
-    registry.arrangeUndo().captureArrangeSnapshot(stackedIDSet(visible), *screen);
+    room.registry.arrangeUndo().captureArrangeSnapshot(stackedIDSet(visible), *screen);
     // Taken before any stack is touched, so stacked notes keep their own size, not the pile's.
-    const QHash<QUuid, Size> editSizes = registry.memberMoves().memberRememberedSizes(visible);
+    const QHash<QUuid, Size> editSizes = room.registry.memberMoves().memberRememberedSizes(visible);
     releaseNotesFromStacks(stackedIDSet(visible));
 
     const Rect &visibleFrame = screen->visibleFrame;
     const double bound = StackChunks::columnWidthBound(visibleFrame);
     QList<double> widths;
     for (const QList<QUuid> &group : groups) {
-        const std::optional<Rect> front = windows.noteWindowFrame(group.first());
+        const std::optional<Rect> front = room.windows.noteWindowFrame(group.first());
         widths.append(StackChunks::columnWidth(bound, front ? front->width() : NAN));
     }
     const QList<double> columns =
@@ -77,17 +78,17 @@ void ArrangeCommands::stackVisibleNotes()
 void ArrangeCommands::stackNotesByID(const QList<QUuid> &noteIDs,
                                      const std::optional<QUuid> &folderID, bool detachOneByOne)
 {
-    const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
+    const std::optional<ScreenInfo> screen = room.windows.arrangeTargetScreen();
     if (!screen)
         return;
     QList<QUuid> members;
     for (const QUuid &noteID : uuidsUniquedPreservingOrder(noteIDs)) {
-        if (windows.isNoteWindowShownOnActiveDesktop(noteID))
+        if (room.windows.isNoteWindowShownOnActiveDesktop(noteID))
             members.append(noteID);
     }
     if (members.isEmpty() || !canStackNotes(members))
         return;
-    registry.arrangeUndo().captureArrangeSnapshot(stackedIDSet(members), *screen);
+    room.registry.arrangeUndo().captureArrangeSnapshot(stackedIDSet(members), *screen);
     stackNotes(members, *screen, folderID, detachOneByOne, std::nullopt, {});
 }
 
@@ -109,23 +110,23 @@ void ArrangeCommands::stackNotes(const QList<QUuid> &requested, const ScreenInfo
     // Only notes with an open window can fly into a pile; each joins once.
     QList<QUuid> members;
     for (const QUuid &noteID : uuidsUniquedPreservingOrder(requested)) {
-        if (windows.hasNoteWindow(noteID))
+        if (room.windows.hasNoteWindow(noteID))
             members.append(noteID);
     }
     if (!canStackNotes(members))
         return;
 
-    QHash<QUuid, Size> sizes = registry.memberMoves().memberRememberedSizes(members);
+    QHash<QUuid, Size> sizes = room.registry.memberMoves().memberRememberedSizes(members);
     sizes.insert(editSizes);
-    windows.closeEveryContextPopover(true);
+    room.windows.closeEveryContextPopover(true);
 
     if (detachOneByOne) {
         for (const QUuid &member : std::as_const(members)) {
-            if (NoteStack *holder = registry.stackHolding(member)) {
-                registry.memberMoves().removeNoteFromStack(member, *holder, false, false);
+            if (NoteStack *holder = room.registry.stackHolding(member)) {
+                room.registry.memberMoves().removeNoteFromStack(member, *holder, false, false);
             } else {
-                savedStacks.removeNotesFromOtherEntries({member}, QUuid::createUuid());
-                registry.scheduleStackPersistence();
+                room.savedStacks.removeNotesFromOtherEntries({member}, QUuid::createUuid());
+                room.registry.scheduleStackPersistence();
             }
         }
     } else {
@@ -136,42 +137,42 @@ void ArrangeCommands::stackNotes(const QList<QUuid> &requested, const ScreenInfo
     QHash<QUuid, Rect> recordedFrames;
     QList<StackChunks::PileMember> pileMembers;
     for (const QUuid &member : std::as_const(members)) {
-        if (std::optional<Rect> frame = windows.expandNoteWindowForStacking(member)) {
+        if (std::optional<Rect> frame = room.windows.expandNoteWindowForStacking(member)) {
             if (const auto size = sizes.constFind(member); size != sizes.cend())
                 frame->size = *size;
             recordedFrames.insert(member, *frame);
         }
-        pileMembers.append({member, windows.noteWindowFrame(member).value_or(Rect()).size});
+        pileMembers.append({member, room.windows.noteWindowFrame(member).value_or(Rect()).size});
     }
     const QHash<QUuid, Rect> pile = StackChunks::newPileFrames(
-        pileMembers, screen.visibleFrame, windows.titleBandHeight(members.first()), columnX);
+        pileMembers, screen.visibleFrame, room.windows.titleBandHeight(members.first()), columnX);
 
     QSet<QUuid> forcedTitles = stackedIDSet(members);
-    if (detachOneByOne || !stacks.isEmpty())
-        forcedTitles.unite(windows.forceTitleVisibleNoteIDs());
-    windows.setForceTitleVisibleNoteIDs(forcedTitles);
+    if (detachOneByOne || !room.stacks.isEmpty())
+        forcedTitles.unite(room.windows.forceTitleVisibleNoteIDs());
+    room.windows.setForceTitleVisibleNoteIDs(forcedTitles);
 
     NoteStack *stack = registerNewStack(members, recordedFrames, folderID, pile);
 
     for (const QUuid &member : std::as_const(members)) {
-        windows.applyWindowLevel(member);
-        if (QWidget *window = windows.noteWindowWidget(member))
-            registry.pileHover().updatePeekBadgeOverlay(member, *window, *stack);
+        room.windows.applyWindowLevel(member);
+        if (QWidget *window = room.windows.noteWindowWidget(member))
+            room.registry.pileHover().updatePeekBadgeOverlay(member, *window, *stack);
     }
-    registry.pileHover().suppressMemberHover(*stack, newStackHoverPauseSeconds);
-    registry.stackZOrder().applyStackZOrder(*stack, false, false);
-    registry.pileHover().installHoverTrackers(*stack);
-    registry.announceForAccessibility(
+    room.registry.pileHover().suppressMemberHover(*stack, newStackHoverPauseSeconds);
+    room.registry.stackZOrder().applyStackZOrder(*stack, false, false);
+    room.registry.pileHover().installHoverTrackers(*stack);
+    room.registry.announceForAccessibility(
         QCoreApplication::translate("Stacks", "Stacked %1 notes").arg(members.size()),
         members.first());
 
     const QPointer<ArrangeCommands> self(this);
     const QPointer<NoteStack> flying(stack);
-    windows.scheduler().schedule(Clock::seconds(newStackFlyInDelaySeconds), this,
-                                 [self, flying, members, pile] {
-                                     if (self && flying)
-                                         self->flyNewStackIntoPile(*flying, members, pile);
-                                 });
+    room.windows.scheduler().schedule(Clock::seconds(newStackFlyInDelaySeconds), this,
+                                      [self, flying, members, pile] {
+                                          if (self && flying)
+                                              self->flyNewStackIntoPile(*flying, members, pile);
+                                      });
 }
 
 NoteStack *ArrangeCommands::registerNewStack(const QList<QUuid> &members,
@@ -180,17 +181,17 @@ NoteStack *ArrangeCommands::registerNewStack(const QList<QUuid> &members,
                                              const QHash<QUuid, Rect> &pileFrames)
 {
     // A stack member takes floating, gluing and every desktop from its stack.
-    registry.stackWindowSettings().clearMemberWindowFlags(members);
-    auto *stack = new NoteStack(QUuid::createUuid(), windows, this);
+    room.registry.stackWindowSettings().clearMemberWindowFlags(members);
+    auto *stack = new NoteStack(QUuid::createUuid(), room.windows, this);
     stack->folderID = folderID;
     stack->orderedNoteIDs = members;
     stack->preStackFrames = preStackFrames;
     if (!pileFrames.isEmpty()) {
-        QHash<QUuid, Rect> layout = registry.layout();
+        QHash<QUuid, Rect> layout = room.registry.layout();
         layout.insert(pileFrames);
-        registry.setLayout(std::move(layout));
+        room.registry.setLayout(std::move(layout));
     }
-    registry.registerStack(stack);
+    room.registry.registerStack(stack);
     return stack;
 }
 
@@ -199,12 +200,12 @@ void ArrangeCommands::releaseNotesFromStacks(const QSet<QUuid> &noteIDs)
     if (noteIDs.isEmpty())
         return;
     QList<NoteStack *> affected;
-    for (NoteStack *stack : std::as_const(stacks)) {
+    for (NoteStack *stack : std::as_const(room.stacks)) {
         if (std::ranges::any_of(stack->orderedNoteIDs,
                                 [&](const QUuid &id) { return noteIDs.contains(id); }))
             affected.append(stack);
     }
-    registry.persistStacksNow();
+    room.registry.persistStacksNow();
     // Members of a collapsed stack were hidden with it and would otherwise stay out of sight.
     QList<QUuid> bystanders;
     for (const NoteStack *stack : std::as_const(affected)) {
@@ -216,7 +217,7 @@ void ArrangeCommands::releaseNotesFromStacks(const QSet<QUuid> &noteIDs)
         }
     }
     for (NoteStack *stack : std::as_const(affected))
-        registry.stackLifecycle().dissolveStack(stack, false, false, true);
+        room.registry.stackLifecycle().dissolveStack(stack, false, false, true);
     for (const QUuid &bystander : std::as_const(bystanders))
-        windows.orderNoteWindowFront(bystander);
+        room.windows.orderNoteWindowFront(bystander);
 }

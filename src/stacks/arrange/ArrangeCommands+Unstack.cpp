@@ -8,6 +8,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
@@ -57,35 +58,35 @@ QList<StackDropMath::Target> releaseFrames(const StackRegistry &registry, const 
 
 void ArrangeCommands::unstackNoteStack(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
         return;
     if (stack->isCollapsed)
-        registry.stackCollapsing().expandStack(*stack, true, false);
+        room.registry.stackCollapsing().expandStack(*stack, true, false);
     unstack(*stack);
 }
 
 void ArrangeCommands::unstack(NoteStack &stack)
 {
-    if (!registry.isLive(&stack))
+    if (!room.registry.isLive(&stack))
         return;
     const QPointer<ArrangeCommands> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!registry.geometryGuard().runGeometryTransition(stack, unstackEvent, [self, target] {
+    if (!room.registry.geometryGuard().runGeometryTransition(stack, unstackEvent, [self, target] {
             if (self && target)
                 self->unstack(*target);
         }))
         return;
 
-    const QList<QUuid> order = releaseOrder(registry, stack);
-    const QList<StackDropMath::Target> released = releaseFrames(registry, stack, order);
+    const QList<QUuid> order = releaseOrder(room.registry, stack);
+    const QList<StackDropMath::Target> released = releaseFrames(room.registry, stack, order);
     const std::optional<ScreenInfo> screen = m_peers.screenOfNotes(stack.orderedNoteIDs.mid(0, 1));
 
     // The notes keep their stacked look while they fly; the stack itself ends now.
-    registry.memberChrome().deferredStackChromeBumpIDs.unite(
+    room.registry.memberChrome().deferredStackChromeBumpIDs.unite(
         QSet<QUuid>(order.cbegin(), order.cend()));
-    registry.stackChrome().fadeOutStackBar(stack);
-    registry.stackLifecycle().dissolveStack(&stack, true, true, false);
+    room.registry.stackChrome().fadeOutStackBar(stack);
+    room.registry.stackLifecycle().dissolveStack(&stack, true, true, false);
 
     if (!screen || released.size() <= 1) {
         finishUnstack(order);
@@ -95,13 +96,13 @@ void ArrangeCommands::unstack(NoteStack &stack)
         StackDropMath::unstackFrames(released, screen->visibleFrame, cascadeStep, cascadeStep);
     QList<std::pair<QWidget *, Rect>> moves;
     for (const StackDropMath::Target &member : released) {
-        QWidget *window = windows.noteWindowWidget(member.id);
+        QWidget *window = room.windows.noteWindowWidget(member.id);
         const auto frame = targets.constFind(member.id);
         if (window && frame != targets.cend())
             moves.append({window, *frame});
     }
-    registry.frameFlights().flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
-    windows.scheduler().schedule(Clock::seconds(looseLookDelay), this, [self, order] {
+    room.registry.frameFlights().flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
+    room.windows.scheduler().schedule(Clock::seconds(looseLookDelay), this, [self, order] {
         if (self)
             self->finishUnstack(order);
     });
@@ -112,13 +113,13 @@ void ArrangeCommands::finishUnstack(const QList<QUuid> &memberIDs)
     // A note another stack took in while it flew keeps that stack's look.
     QList<QUuid> loose;
     for (const QUuid &noteID : memberIDs) {
-        if (!registry.stackHolding(noteID))
+        if (!room.registry.stackHolding(noteID))
             loose.append(noteID);
     }
     for (const QUuid &noteID : std::as_const(loose))
-        windows.applyWindowLevel(noteID);
-    registry.stackLifecycle().clearForcedTitleVisibility(loose);
+        room.windows.applyWindowLevel(noteID);
+    room.registry.stackLifecycle().clearForcedTitleVisibility(loose);
     for (const QUuid &noteID : memberIDs)
-        registry.memberChrome().deferredStackChromeBumpIDs.remove(noteID);
-    windows.bumpStateRevision(memberIDs);
+        room.registry.memberChrome().deferredStackChromeBumpIDs.remove(noteID);
+    room.windows.bumpStateRevision(memberIDs);
 }

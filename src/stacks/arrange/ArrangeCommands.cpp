@@ -3,6 +3,7 @@
 #include "model/arrange/ArrangeShelfGrid.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/flight/FrameFlights.h"
@@ -10,21 +11,21 @@
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
-ArrangeCommands::ArrangeCommands(StackRegistry &registry, ArrangeCommandsPeers &peers)
-    : StackRoom(registry), m_peers(peers)
+ArrangeCommands::ArrangeCommands(const StackRoom &room, ArrangeCommandsPeers &peers)
+    : room(room), m_peers(peers)
 {}
 
 void ArrangeCommands::arrangeVisibleNotes()
 {
-    const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
+    const std::optional<ScreenInfo> screen = room.windows.arrangeTargetScreen();
     if (!screen)
         return;
-    const QList<QUuid> members = windows.visibleNoteIDsOnScreen(*screen);
+    const QList<QUuid> members = room.windows.visibleNoteIDsOnScreen(*screen);
     if (members.isEmpty())
         return;
     const QSet<QUuid> memberSet(members.begin(), members.end());
     // Taken before anything moves, and kept even when nothing below can.
-    registry.arrangeUndo().captureArrangeSnapshot(memberSet, *screen);
+    room.registry.arrangeUndo().captureArrangeSnapshot(memberSet, *screen);
     arrangeOnScreen(members, *screen);
 }
 
@@ -32,7 +33,7 @@ void ArrangeCommands::arrangeOpenedNotes(const QList<QUuid> &noteIDs, const Scre
 {
     QList<QUuid> members;
     for (const QUuid &id : noteIDs) {
-        if (windows.noteWindowWidget(id) && !members.contains(id))
+        if (room.windows.noteWindowWidget(id) && !members.contains(id))
             members.append(id);
     }
     if (!members.isEmpty())
@@ -43,13 +44,14 @@ void ArrangeCommands::arrangeOnScreen(const QList<QUuid> &members, const ScreenI
 {
     const QSet<QUuid> memberSet(members.begin(), members.end());
     // A stacked note is laid out with its own size, not the one it has in the pile.
-    const QHash<QUuid, Size> editSizes = registry.memberMoves().memberRememberedSizes(members);
+    const QHash<QUuid, Size> editSizes = room.registry.memberMoves().memberRememberedSizes(members);
     QList<Size> sizes;
     sizes.reserve(members.size());
     for (const QUuid &id : members) {
         const auto edit = editSizes.constFind(id);
-        sizes.append(edit != editSizes.cend() ? *edit
-                                              : windows.noteWindowFrame(id).value_or(Rect()).size);
+        sizes.append(edit != editSizes.cend()
+                         ? *edit
+                         : room.windows.noteWindowFrame(id).value_or(Rect()).size);
     }
 
     if (const std::optional<QList<Rect>> frames =
@@ -63,7 +65,7 @@ void ArrangeCommands::arrangeOnScreen(const QList<QUuid> &members, const ScreenI
             placed.insert(members[i], frames->at(i));
         }
         flyArrangedWindows(targets);
-        registry.peek().arrangedPeekGroup = placed;
+        room.registry.peek().arrangedPeekGroup = placed;
         return;
     }
     // Too many for the smallest grid cells: one stack, or the notice that they do not fit.
@@ -75,12 +77,12 @@ void ArrangeCommands::flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &ta
 {
     QList<QUuid> moved;
     for (const auto &[id, frame] : targets) {
-        if (QWidget *window = windows.noteWindowWidget(id)) {
-            registry.frameFlights().animateWindowFrame(*window, std::nullopt, {}, frame, 0);
+        if (QWidget *window = room.windows.noteWindowWidget(id)) {
+            room.registry.frameFlights().animateWindowFrame(*window, std::nullopt, {}, frame, 0);
             moved.append(id);
         }
     }
-    windows.activateApplication();
+    room.windows.activateApplication();
     for (const QUuid &id : std::as_const(moved))
-        windows.orderNoteWindowFront(id);
+        room.windows.orderNoteWindowFront(id);
 }

@@ -2,7 +2,6 @@
 
 #include "model/stacks/StackValues.h"
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 #include "windows/services/SavedLayoutListing.h"
 
 #include <QtCore/QHash>
@@ -15,7 +14,9 @@
 #include <utility>
 
 class ArrangeCommandsPeers;
+class NoteStack;
 class QWidget;
+class StackRoom;
 struct ScreenInfo;
 
 // Arranging a screen's notes: stacking them (members are note ids, front first), laying them
@@ -23,10 +24,12 @@ struct ScreenInfo;
 // notes under a new folder. Every arranging command first captures an undo snapshot of the notes
 // it touches (ArrangeUndo). Reaches the stacks through StackRegistry and the features beside it
 // through ArrangeCommandsPeers. Main thread only.
-class ArrangeCommands final : public QObject, public StackRoom
+class ArrangeCommands final : public QObject
 {
 public:
-    ArrangeCommands(StackRegistry &registry, ArrangeCommandsPeers &peers);
+    ArrangeCommands(const StackRoom &room, ArrangeCommandsPeers &peers);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // Stacking.
     bool canStackVisibleNotes() const;

@@ -1,6 +1,7 @@
 #include "stacks/arrange/ArrangeUndo.h"
 
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -30,7 +31,7 @@ bool ArrangeUndo::handleEscapeMonitorEvent(const QEvent &event)
     const bool isKey = event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride;
     if (isKey && !isPlainEscape(static_cast<const QKeyEvent &>(event)))
         return false;
-    return undoArrangeOnEscape(!isKey, registry.mediaTime());
+    return undoArrangeOnEscape(!isKey, room.registry.mediaTime());
 }
 
 bool ArrangeUndo::undoArrangeOnEscape(bool isClick, double now)
@@ -40,7 +41,7 @@ bool ArrangeUndo::undoArrangeOnEscape(bool isClick, double now)
         const double elapsed = now - lastSnapshot->capturedAt;
         if (elapsed >= 0 && elapsed <= escapeUndoSeconds) {
             // The overview closes on this Escape; the undo waits for the next.
-            if (windows.isFullPictureOpen())
+            if (room.windows.isFullPictureOpen())
                 return false;
             restorePreviousLayout();
             return true;

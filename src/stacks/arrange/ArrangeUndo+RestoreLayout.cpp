@@ -4,6 +4,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
@@ -21,25 +22,25 @@ void ArrangeUndo::restorePreviousLayout()
 
     const QSet<QUuid> captured = snapshot.allNoteIDs();
     QList<NoteStack *> inTheWay;
-    for (NoteStack *stack : std::as_const(stacks)) {
+    for (NoteStack *stack : std::as_const(room.stacks)) {
         if (std::any_of(stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(),
                         [&captured](const QUuid &id) { return captured.contains(id); }))
             inTheWay.append(stack);
     }
     for (NoteStack *stack : std::as_const(inTheWay))
-        registry.stackLifecycle().dissolveStack(stack, false, false, false);
+        room.registry.stackLifecycle().dissolveStack(stack, false, false, false);
 
     // Only shown windows go back; a note closed since is not reopened. The frames pass the
     // window's own rules first.
-    const QList<quint32> connected = windows.displayFramesByNumber().keys();
+    const QList<quint32> connected = room.windows.displayFramesByNumber().keys();
     QList<std::pair<QUuid, Rect>> moves;
     QHash<QUuid, Rect> restoredFrames;
     for (const ArrangeLayoutSnapshot::Entry &entry :
          snapshot.entriesOnScreens(QSet<quint32>(connected.cbegin(), connected.cend()))) {
-        if (!windows.isNoteWindowVisible(entry.noteID))
+        if (!room.windows.isNoteWindowVisible(entry.noteID))
             continue;
         const std::optional<Rect> frame =
-            windows.sanitizedNoteWindowFrame(entry.noteID, entry.frame);
+            room.windows.sanitizedNoteWindowFrame(entry.noteID, entry.frame);
         if (!frame)
             continue;
         moves.append({entry.noteID, *frame});
@@ -69,17 +70,17 @@ void ArrangeUndo::restorePreviousLayout()
     // Members of a collapsed stack are hidden again at once: they must not fly first.
     for (const auto &[noteID, frame] : std::as_const(moves)) {
         if (collapsedNotes.contains(noteID)) {
-            windows.placeNoteWindow(noteID, frame);
-        } else if (QWidget *window = windows.noteWindowWidget(noteID)) {
-            registry.frameFlights().animateWindowFrame(*window, std::nullopt, {}, frame, 0);
+            room.windows.placeNoteWindow(noteID, frame);
+        } else if (QWidget *window = room.windows.noteWindowWidget(noteID)) {
+            room.registry.frameFlights().animateWindowFrame(*window, std::nullopt, {}, frame, 0);
         }
     }
     for (const auto &[stack, collapsed] : std::as_const(rebuilt)) {
-        if (!registry.isLive(stack))
+        if (!room.registry.isLive(stack))
             continue;
         finishRebuiltStack(*stack);
         if (collapsed)
-            registry.stackCollapsing().collapseStack(*stack, false);
+            room.registry.stackCollapsing().collapseStack(*stack, false);
     }
 }
 
@@ -87,7 +88,7 @@ NoteStack *ArrangeUndo::rebuildStackFromGroup(const ArrangeLayoutSnapshot::Stack
                                               const QHash<QUuid, Rect> &frames)
 {
     // The old id keeps the stack's saved-stack links.
-    auto *stack = new NoteStack(group.stackID, windows, this);
+    auto *stack = new NoteStack(group.stackID, room.windows, this);
     stack->orderedNoteIDs = group.orderedNoteIDs;
     stack->name = group.name;
     stack->folderID = group.folderID;
@@ -104,39 +105,39 @@ NoteStack *ArrangeUndo::rebuildStackFromGroup(const ArrangeLayoutSnapshot::Stack
     stack->compress.compressedFrames = group.compressedFrames;
     // A number another stack took meanwhile is not shared: registering gives the next free one.
     const bool ordinalTaken =
-        std::any_of(stacks.cbegin(), stacks.cend(),
+        std::any_of(room.stacks.cbegin(), room.stacks.cend(),
                     [&group](const NoteStack *other) { return other->ordinal == group.ordinal; });
     stack->ordinal = group.ordinal >= 1 && !ordinalTaken ? group.ordinal : 0;
 
-    QHash<QUuid, Rect> layout = registry.layout();
+    QHash<QUuid, Rect> layout = room.registry.layout();
     for (const QUuid &noteID : std::as_const(stack->orderedNoteIDs)) {
         const auto frame = frames.constFind(noteID);
         if (frame == frames.cend())
             continue;
         if (!stack->preStackFrames.contains(noteID)) {
-            if (const std::optional<Rect> current = windows.noteWindowFrame(noteID))
+            if (const std::optional<Rect> current = room.windows.noteWindowFrame(noteID))
                 stack->preStackFrames.insert(noteID, *current);
         }
         layout.insert(noteID, *frame);
     }
-    registry.setLayout(std::move(layout));
-    registry.registerStack(stack);
+    room.registry.setLayout(std::move(layout));
+    room.registry.registerStack(stack);
     return stack;
 }
 
 void ArrangeUndo::finishRebuiltStack(NoteStack &stack, bool keepKey)
 {
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
-        if (registry.layout().contains(noteID))
-            windows.setForceTitleVisible(true, noteID);
+        if (room.registry.layout().contains(noteID))
+            room.windows.setForceTitleVisible(true, noteID);
     }
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
-        if (QWidget *window = windows.noteWindowWidget(noteID)) {
-            windows.applyWindowLevel(noteID);
-            registry.pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
+        if (QWidget *window = room.windows.noteWindowWidget(noteID)) {
+            room.windows.applyWindowLevel(noteID);
+            room.registry.pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
         }
     }
-    registry.pileHover().installHoverTrackers(stack);
-    registry.stackChrome().refreshStackChrome(stack, 0, false);
-    registry.stackZOrder().applyStackZOrder(stack, false, keepKey);
+    room.registry.pileHover().installHoverTrackers(stack);
+    room.registry.stackChrome().refreshStackChrome(stack, 0, false);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, keepKey);
 }

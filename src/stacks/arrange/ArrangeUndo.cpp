@@ -6,18 +6,19 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
 
-ArrangeUndo::ArrangeUndo(StackRegistry &registry) : StackRoom(registry) {}
+ArrangeUndo::ArrangeUndo(const StackRoom &room) : room(room) {}
 
 void ArrangeUndo::captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const ScreenInfo &screen)
 {
     ArrangeLayoutSnapshot snapshot;
     QSet<QUuid> members;
-    for (const NoteStack *stack : std::as_const(stacks)) {
+    for (const NoteStack *stack : std::as_const(room.stacks)) {
         if (std::optional<ArrangeLayoutSnapshot::StackGroup> group =
                 captureStackGroup(*stack, noteIDs)) {
             members.unite(
@@ -27,17 +28,17 @@ void ArrangeUndo::captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const Scree
     }
     const std::optional<quint32> commandScreen = DisplayNumber::forName(screen.name);
     for (const QUuid &noteID : noteIDs | members) {
-        if (!windows.hasNoteWindow(noteID))
+        if (!room.windows.hasNoteWindow(noteID))
             continue;
         // A stack's members come back with it, also those it keeps hidden.
-        if (!members.contains(noteID) && !windows.isNoteWindowShowing(noteID))
+        if (!members.contains(noteID) && !room.windows.isNoteWindowShowing(noteID))
             continue;
         snapshot.entries.append(
-            {noteID, *registry.restingFrame(noteID),
-             windows.noteWindowDisplayNumber(noteID).or_else([&] { return commandScreen; })});
+            {noteID, *room.registry.restingFrame(noteID),
+             room.windows.noteWindowDisplayNumber(noteID).or_else([&] { return commandScreen; })});
     }
-    snapshot.timestamp = windows.scheduler().clock().now();
-    snapshot.capturedAt = registry.mediaTime();
+    snapshot.timestamp = room.windows.scheduler().clock().now();
+    snapshot.capturedAt = room.registry.mediaTime();
     snapshot.wasStacked = !snapshot.stackGroups.isEmpty();
     lastSnapshot = std::move(snapshot);
 
@@ -57,7 +58,7 @@ ArrangeUndo::captureStackGroup(const NoteStack &stack, const QSet<QUuid> &noteID
         return std::nullopt;
     ArrangeLayoutSnapshot::StackGroup group;
     for (const QUuid &noteID : stack.orderedNoteIDs) {
-        if (const std::optional<Rect> frame = registry.restingFrame(noteID))
+        if (const std::optional<Rect> frame = room.registry.restingFrame(noteID))
             group.restingFrames.insert(noteID, *frame);
     }
     group.stackID = stack.id;

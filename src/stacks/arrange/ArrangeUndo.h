@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/arrange/ArrangeLayoutSnapshot.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -11,17 +10,21 @@
 #include <optional>
 
 class ArrangeEscapeMonitor;
+class NoteStack;
 class QEvent;
+class StackRoom;
 struct ScreenInfo;
 
 // Taking an arrangement back. Every arranging command first captures an undo snapshot of the
 // notes it touches; Escape within 5 s of it, or "Restore Previous Layout", takes it back once,
 // its stacks rebuilt as they stood. A click or a later Escape only disarms it. Reaches the
 // stacks and the features beside them through StackRegistry. Main thread only.
-class ArrangeUndo final : public QObject, public StackRoom
+class ArrangeUndo final : public QObject
 {
 public:
-    explicit ArrangeUndo(StackRegistry &registry);
+    explicit ArrangeUndo(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     static constexpr double escapeUndoSeconds = 5;
     std::optional<ArrangeLayoutSnapshot> lastSnapshot;

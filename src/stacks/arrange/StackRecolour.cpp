@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
@@ -35,14 +36,14 @@ QRandomGenerator &randomOr(QRandomGenerator *given)
 
 } // namespace
 
-StackRecolour::StackRecolour(StackRegistry &registry) : StackRoom(registry) {}
+StackRecolour::StackRecolour(const StackRoom &room) : room(room) {}
 
 QList<QUuid> StackRecolour::membersTopToBottom(const NoteStack &stack) const
 {
     QList<NoteRecolourPlan::Placed> placed;
     for (const QUuid &member : stack.orderedNoteIDs) {
-        if (registry.layout().contains(member))
-            placed.append({member, registry.layout().value(member).maxY()});
+        if (room.registry.layout().contains(member))
+            placed.append({member, room.registry.layout().value(member).maxY()});
     }
     return NoteRecolourPlan::topToBottom(placed);
 }
@@ -50,11 +51,11 @@ QList<QUuid> StackRecolour::membersTopToBottom(const NoteStack &stack) const
 QList<QUuid> StackRecolour::notesTopToBottom(const QSet<QUuid> &noteIDs) const
 {
     QList<NoteRecolourPlan::Placed> placed;
-    for (const NoteRecord &note : windows.store().notes()) {
+    for (const NoteRecord &note : room.windows.store().notes()) {
         if (!noteIDs.contains(note.id))
             continue;
         std::optional<double> top;
-        if (const std::optional<Rect> frame = windows.noteWindowFrame(note.id))
+        if (const std::optional<Rect> frame = room.windows.noteWindowFrame(note.id))
             top = frame->maxY();
         placed.append({note.id, top});
     }
@@ -64,7 +65,7 @@ QList<QUuid> StackRecolour::notesTopToBottom(const QSet<QUuid> &noteIDs) const
 QList<QUuid> StackRecolour::folderNoteIDs(const QUuid &folderID) const
 {
     QSet<QUuid> filed;
-    for (const NoteRecord &note : windows.store().notesInFolder(folderID))
+    for (const NoteRecord &note : room.windows.store().notesInFolder(folderID))
         filed.insert(note.id);
     return notesTopToBottom(filed);
 }
@@ -72,7 +73,8 @@ QList<QUuid> StackRecolour::folderNoteIDs(const QUuid &folderID) const
 QList<QUuid> StackRecolour::membersByColumnTopToBottom(const NoteStack &stack) const
 {
     // The pile's columns in the order they were started, not left to right.
-    return NoteRecolourPlan::columnsTopToBottom(registry.stackStrips().pileColumns(stack, false));
+    return NoteRecolourPlan::columnsTopToBottom(
+        room.registry.stackStrips().pileColumns(stack, false));
 }
 
 void StackRecolour::applyStaggered(const QList<StaggeredRecolour> &changes,
@@ -85,14 +87,14 @@ void StackRecolour::applyStaggered(const QList<StaggeredRecolour> &changes,
     for (qsizetype i = 0; i < changes.size(); ++i) {
         const bool last = i == changes.size() - 1;
         const StaggeredRecolour change = changes.at(i);
-        windows.scheduler().schedule(Clock::seconds(NoteRecolourPlan::staggerDelay(i)), this,
-                                     [self, change, last, finish] {
-                                         if (!self)
-                                             return;
-                                         self->windows.recolourNote(change.first, change.second);
-                                         if (last && *finish)
-                                             (*finish)();
-                                     });
+        room.windows.scheduler().schedule(
+            Clock::seconds(NoteRecolourPlan::staggerDelay(i)), this, [self, change, last, finish] {
+                if (!self)
+                    return;
+                self->room.windows.recolourNote(change.first, change.second);
+                if (last && *finish)
+                    (*finish)();
+            });
     }
 }
 
@@ -104,7 +106,7 @@ void StackRecolour::recolorNotesWithPalette(const QList<QUuid> &noteIDs,
     QRandomGenerator &random = randomOr(recolourRandom);
     const QList<StickyColor> palette = NoteRecolourPlan::shuffledPalette(random);
     const int offset = NoteRecolourPlan::randomExtraOffset(random);
-    const bool dark = windows.store().preferences().isDarkMode;
+    const bool dark = room.windows.store().preferences().isDarkMode;
     applyStaggered(
         paired(noteIDs, NoteRecolourPlan::paletteRecolours(noteIDs.size(), palette, offset, dark)),
         std::move(finalAction));
@@ -117,7 +119,7 @@ void StackRecolour::recolorNotesWithSpectrum(const QList<QUuid> &noteIDs, std::o
         return;
     QRandomGenerator &random = randomOr(recolourRandom);
     const double shade = hue ? *hue : NoteRecolourPlan::randomHue(random);
-    const bool dark = windows.store().preferences().isDarkMode;
+    const bool dark = room.windows.store().preferences().isDarkMode;
     const QList<StaggeredRecolour> changes =
         paired(noteIDs, NoteRecolourPlan::spectrumRecolours(noteIDs.size(), dark, shade));
     applyStaggered(changes, std::move(finalAction));
@@ -154,7 +156,7 @@ void StackRecolour::spectrumRecolorStack(NoteStack &stack, std::optional<double>
         return;
     QRandomGenerator &random = randomOr(recolourRandom);
     const double shade = hue ? *hue : NoteRecolourPlan::randomHue(random);
-    const bool dark = windows.store().preferences().isDarkMode;
+    const bool dark = room.windows.store().preferences().isDarkMode;
     // Shades follow what the eye sees; the front member, whose colour the chrome shows,
     // changes last.
     QHash<QUuid, NoteRecolour> shades;
@@ -175,9 +177,9 @@ void StackRecolour::uniqueRecolorStack(NoteStack &stack, std::function<void()> f
 std::function<void()> StackRecolour::refreshAfterRecolor(NoteStack &stack)
 {
     return [self = QPointer<StackRecolour>(this), target = QPointer<NoteStack>(&stack)] {
-        if (!self || !target || !self->registry.isLive(target))
+        if (!self || !target || !self->room.registry.isLive(target))
             return;
-        self->registry.stackChrome().refreshStackChrome(*target, 0, false);
-        self->registry.stackCollapsing().configureStackBubbleView(*target);
+        self->room.registry.stackChrome().refreshStackChrome(*target, 0, false);
+        self->room.registry.stackCollapsing().configureStackBubbleView(*target);
     };
 }

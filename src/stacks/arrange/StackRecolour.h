@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/arrange/NoteRecolourPlan.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -13,15 +12,18 @@
 
 class NoteStack;
 class QRandomGenerator;
+class StackRoom;
 enum class StickyColor : quint8;
 
 // Recolouring notes and stacks: unique colours, a spectrum or one colour, swept over the
 // notes one by one. Reaches the stacks and the features beside them through StackRegistry.
 // Main thread only.
-class StackRecolour final : public QObject, public StackRoom
+class StackRecolour final : public QObject
 {
 public:
-    explicit StackRecolour(StackRegistry &registry);
+    explicit StackRecolour(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // A sweep gives its notes new colours
     // one every 45 ms, the first on the next turn, and runs its final action right after the

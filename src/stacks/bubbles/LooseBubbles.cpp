@@ -3,6 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
@@ -17,9 +18,9 @@ namespace {
 // The Spring carries its docked members along; a member pinned to the desktop stands alone.
 bool placedBySpring(const StackBubbles &bubbles, const SpringMemberRef &member)
 {
-    if (!bubbles.registry.springDock().isSpringMember(member))
+    if (!bubbles.room.registry.springDock().isSpringMember(member))
         return false;
-    const SpringController *spring = bubbles.registry.springStateIfMade();
+    const SpringController *spring = bubbles.room.registry.springStateIfMade();
     return !spring || !spring->pinnedMembers.contains(member);
 }
 
@@ -33,7 +34,7 @@ Point LooseBubble::origin() const
 QList<LooseBubble> looseBubbles(StackBubbles &owner)
 {
     QList<LooseBubble> bubbles;
-    StackBubbleRegistry &registry = owner.bubbles;
+    StackBubbleRegistry &registry = owner.room.bubbles;
     for (auto it = registry.noteBubblePanels.cbegin(); it != registry.noteBubblePanels.cend();
          ++it) {
         if (!*it || placedBySpring(owner, SpringMemberRef::note(it.key())))
@@ -44,7 +45,7 @@ QList<LooseBubble> looseBubbles(StackBubbles &owner)
                             registry.noteBubbleOrigins.insert(noteID, at);
                         }});
     }
-    for (NoteStack *stack : std::as_const(owner.stacks)) {
+    for (NoteStack *stack : std::as_const(owner.room.stacks)) {
         StackBubblePanel *panel = stack->bubblePanel;
         if (!panel || placedBySpring(owner, SpringMemberRef::stack(*stack)))
             continue;

@@ -6,6 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/LooseBubbles.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "store/NoteStore.h"
@@ -25,21 +26,21 @@ void StackBubbles::displaceOffscreenBubbles()
     if (!target)
         return;
     // Bubbles displaced earlier keep their slots; the new ones line up after them.
-    int slot = int(bubbles.displacedBubbleHomes.size());
+    int slot = int(room.bubbles.displacedBubbleHomes.size());
     for (const LooseBubble &bubble : looseBubbles(*this)) {
         const Point home = bubble.origin();
-        if (bubbles.displacedBubbleHomes.contains(bubble.panel) ||
+        if (room.bubbles.displacedBubbleHomes.contains(bubble.panel) ||
             screenContainingBubble(screens, home))
             continue;
         placeBubbleAtCornerSlot(*bubble.panel, *target, slot);
-        bubbles.displacedBubbleHomes.insert(bubble.panel, home);
+        room.bubbles.displacedBubbleHomes.insert(bubble.panel, home);
     }
 }
 
 void StackBubbles::returnDisplacedBubbles()
 {
-    if (bubbles.displacedBubbleHomes.isEmpty() ||
-        !windows.store().preferences().returnNotesToDisplayOnReconnect)
+    if (room.bubbles.displacedBubbleHomes.isEmpty() ||
+        !room.windows.store().preferences().returnNotesToDisplayOnReconnect)
         return;
     for (const LooseBubble &bubble : looseBubbles(*this))
         restoreDisplacedBubbleHome(*bubble.panel);
@@ -52,17 +53,17 @@ void StackBubbles::gatherBubblesOnScreen(const ScreenInfo &screen)
         if (bubble.panel->isVisible())
             bubble.remember(placeBubbleAtCornerSlot(*bubble.panel, screen, slot));
     }
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 QList<StackBubblePanel *> StackBubbles::visibleBubblePanels() const
 {
     QList<StackBubblePanel *> panels;
-    for (const QPointer<StackBubblePanel> &panel : bubbles.noteBubblePanels) {
+    for (const QPointer<StackBubblePanel> &panel : room.bubbles.noteBubblePanels) {
         if (panel && panel->isVisible())
             panels.append(panel);
     }
-    for (const NoteStack *stack : stacks) {
+    for (const NoteStack *stack : room.stacks) {
         if (StackBubblePanel *panel = stack->bubblePanel; panel && panel->isVisible())
             panels.append(panel);
     }
@@ -75,7 +76,7 @@ QList<Rect> StackBubbles::visibleBubbleFrames() const
     for (const StackBubblePanel *panel : visibleBubblePanels())
         frames.append({panel->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}});
     // The fan bubble too, unless it waits unseen for the edge reveal.
-    if (const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    if (const FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
         fan && BubblePanelSnapshot{fan->frame(), fan->isVisible(), fan->alpha()}.isShown())
         frames.append(fan->frame());
     return frames;

@@ -4,6 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/BubbleDragHighlight.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
@@ -44,13 +45,13 @@ double clampInside(double value, double low, double high)
 // and no screen's menu bar or dock takes it.
 Point StackBubbles::clampBubbleOriginToScreen(Point proposed, Point reference) const
 {
-    const QList<ScreenInfo> screens = windows.connectedScreens();
+    const QList<ScreenInfo> screens = room.windows.connectedScreens();
     if (screens.isEmpty())
         return proposed;
     const ScreenInfo *from = screenHoldingBubble(screens, reference);
     if (!from) {
         // No Spring stands on a screen yet: the main screen stands in for its screen.
-        const std::optional<ScreenInfo> main = windows.mainScreen();
+        const std::optional<ScreenInfo> main = room.windows.mainScreen();
         const auto found = std::ranges::find_if(screens, [&main](const ScreenInfo &screen) {
             return main && screen.name == main->name;
         });
@@ -66,7 +67,7 @@ Point StackBubbles::clampBubbleOriginToScreen(Point proposed, Point reference) c
 void StackBubbles::updateFanBubbleDropHighlight()
 {
     switchBubbleDragHighlight(
-        bubbleDropTarget(std::nullopt, nullptr, 0, true, windows.pointerLocation()));
+        bubbleDropTarget(std::nullopt, nullptr, 0, true, room.windows.pointerLocation()));
 }
 
 // The bubble under the released fan bubble forms the Spring around it. Refused, the fan
@@ -78,6 +79,6 @@ bool StackBubbles::finishFanBubbleDrop()
     const std::optional<SpringMemberRef> member = target ? target->springMember() : std::nullopt;
     if (!member)
         return false;
-    registry.springDock().startSpringWithFan(*member);
+    room.registry.springDock().startSpringWithFan(*member);
     return isSpringFormed();
 }

@@ -6,6 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/BubbleDragHighlight.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -27,7 +28,8 @@ bool StackBubbles::performBubbleDrop(const std::optional<QUuid> &draggedNoteID,
     else if (draggedStack)
         dragged = SpringMemberRef::stack(*draggedStack);
     const bool droppedOnSpring = target && target->kind() == BubbleDropTarget::Kind::Spring;
-    if (dragged && registry.springDock().finishSpringBubblePlacement(*dragged, droppedOnSpring))
+    if (dragged &&
+        room.registry.springDock().finishSpringBubblePlacement(*dragged, droppedOnSpring))
         return true;
     if (!target)
         return false;
@@ -39,8 +41,8 @@ bool StackBubbles::performBubbleDrop(const std::optional<QUuid> &draggedNoteID,
         if (!stackDragged)
             return false;
         // The stack's bubble takes the place of the note bubble it took in.
-        const auto origin = bubbles.noteBubbleOrigins.constFind(target->noteID());
-        const bool hadOrigin = origin != bubbles.noteBubbleOrigins.cend();
+        const auto origin = room.bubbles.noteBubbleOrigins.constFind(target->noteID());
+        const bool hadOrigin = origin != room.bubbles.noteBubbleOrigins.cend();
         const Point place = hadOrigin ? *origin : Point();
         if (!addNoteToCollapsedStack(target->noteID(), *draggedStack))
             return false;
@@ -63,7 +65,7 @@ bool StackBubbles::performBubbleDrop(const std::optional<QUuid> &draggedNoteID,
         if (!dragged)
             return false;
         // Refused, the bubble stays where it was let go.
-        registry.springDock().startSpringWithFan(*dragged);
+        room.registry.springDock().startSpringWithFan(*dragged);
         return isSpringFormed();
     case BubbleDropTarget::Kind::Spring:
         return false;
@@ -77,11 +79,11 @@ void StackBubbles::dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDropT
         stackNoteOntoNoteBubble(noteID, target.noteID());
     } else if (target.kind() == BubbleDropTarget::Kind::FanBubble) {
         collapseNoteToBubble(noteID, std::nullopt, true);
-        registry.springDock().startSpringWithFan(SpringMemberRef::note(noteID));
+        room.registry.springDock().startSpringWithFan(SpringMemberRef::note(noteID));
     } else if (target.kind() == BubbleDropTarget::Kind::Spring) {
         collapseNoteToBubble(noteID, std::nullopt, true);
-        registry.springDock().dockBubbleInSpring(SpringMemberRef::note(noteID), 0, false,
-                                                 SpringDock::SpringDockPlacement::relayout);
+        room.registry.springDock().dockBubbleInSpring(SpringMemberRef::note(noteID), 0, false,
+                                                      SpringDock::SpringDockPlacement::relayout);
     } else if (NoteStack *stack = target.stackObject()) {
         if (stack->isCollapsed)
             addNoteToCollapsedStack(noteID, *stack);
@@ -93,16 +95,17 @@ void StackBubbles::dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDropT
 // is pinned to the desktop.
 void StackBubbles::finishNoteBubbleMove(const QUuid &noteID)
 {
-    StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
+    StackBubblePanel *panel = room.bubbles.noteBubblePanels.value(noteID);
     if (!panel)
         return;
     const Point origin = validBubbleOrigin(bubbleScreenLayout(), panel->origin(),
-                                           windows.store().preferences().fanBubbleCorner);
+                                           room.windows.store().preferences().fanBubbleCorner);
     if (origin != panel->origin())
         panel->setOrigin(origin);
-    bubbles.noteBubbleOrigins.insert(noteID, origin);
-    bubbles.displacedBubbleHomes.remove(panel);
-    if (isSpringFormed() && registry.springDock().isSpringMember(SpringMemberRef::note(noteID)))
-        registry.springDock().pinSpringBubbleToDesktop(SpringMemberRef::note(noteID));
-    registry.scheduleStackPersistence();
+    room.bubbles.noteBubbleOrigins.insert(noteID, origin);
+    room.bubbles.displacedBubbleHomes.remove(panel);
+    if (isSpringFormed() &&
+        room.registry.springDock().isSpringMember(SpringMemberRef::note(noteID)))
+        room.registry.springDock().pinSpringBubbleToDesktop(SpringMemberRef::note(noteID));
+    room.registry.scheduleStackPersistence();
 }

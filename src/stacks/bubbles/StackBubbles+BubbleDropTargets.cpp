@@ -6,6 +6,7 @@
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/BubbleDragHighlight.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
@@ -41,15 +42,15 @@ void StackBubbles::updateBubbleDragHighlight(const std::optional<QUuid> &dragged
         const SpringMemberRef dragged = draggedNoteID ? SpringMemberRef::note(*draggedNoteID)
                                                       : SpringMemberRef::stack(*draggedStack);
         const int incoming = draggedNoteID ? 1 : int(draggedStack->orderedNoteIDs.size());
-        const Point pointer = windows.pointerLocation();
+        const Point pointer = room.windows.pointerLocation();
         target = bubbleDropTarget(draggedNoteID, draggedStack, incoming, false, pointer);
         if (!target)
             target = springDropTarget(dragged, pointer);
         // Spring members are never dropped onto each other.
         const std::optional<SpringMemberRef> beneath =
             target ? target->springMember() : std::nullopt;
-        if (beneath && registry.springDock().isSpringMember(dragged) &&
-            registry.springDock().isSpringMember(*beneath))
+        if (beneath && room.registry.springDock().isSpringMember(dragged) &&
+            room.registry.springDock().isSpringMember(*beneath))
             target.reset();
     }
     switchBubbleDragHighlight(target);
@@ -81,19 +82,20 @@ StackBubbles::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
                                const NoteStack *draggedStack, int incomingCount,
                                bool ignoreCapacity, Point point) const
 {
-    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
+    for (auto it = room.bubbles.noteBubblePanels.cbegin();
+         it != room.bubbles.noteBubblePanels.cend(); ++it) {
         if (it.key() != draggedNoteID && panelShowsAt(*it, point))
             return BubbleDropTarget::note(it.key());
     }
     // Closed members a stack's saved entry still lists count towards its limit.
-    const QList<QUuid> incoming = draggedStack
-                                      ? registry.stackDrops().stackCapacityMembers(*draggedStack)
-                                  : draggedNoteID ? QList<QUuid>{*draggedNoteID}
-                                                  : QList<QUuid>{};
-    for (NoteStack *stack : stacks) {
+    const QList<QUuid> incoming =
+        draggedStack    ? room.registry.stackDrops().stackCapacityMembers(*draggedStack)
+        : draggedNoteID ? QList<QUuid>{*draggedNoteID}
+                        : QList<QUuid>{};
+    for (NoteStack *stack : room.stacks) {
         if (stack == draggedStack || !stack->isCollapsed)
             continue;
-        const QList<QUuid> members = registry.stackDrops().stackCapacityMembers(*stack);
+        const QList<QUuid> members = room.registry.stackDrops().stackCapacityMembers(*stack);
         const qsizetype newNotes =
             draggedStack || draggedNoteID
                 ? std::ranges::count_if(
@@ -113,11 +115,12 @@ StackBubbles::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
 std::optional<BubbleDropTarget> StackBubbles::springDropTarget(const SpringMemberRef &member,
                                                                Point point) const
 {
-    if (!windows.store().preferences().springEnabled)
+    if (!room.windows.store().preferences().springEnabled)
         return std::nullopt;
-    if (const SpringController *spring = registry.springStateIfMade(); spring && spring->exists()) {
-        if (!registry.springDock().isSpringMember(member) &&
-            registry.springDock().liveSpringMembers().size() >= springMemberLimit)
+    if (const SpringController *spring = room.registry.springStateIfMade();
+        spring && spring->exists()) {
+        if (!room.registry.springDock().isSpringMember(member) &&
+            room.registry.springDock().liveSpringMembers().size() >= springMemberLimit)
             return std::nullopt;
         const FanBubblePanel *anchor = spring->panel.data();
         if (!anchor->isVisible() || !anchor->frame().contains(point))
@@ -127,7 +130,7 @@ std::optional<BubbleDropTarget> StackBubbles::springDropTarget(const SpringMembe
             return std::nullopt;
         return BubbleDropTarget::spring();
     }
-    const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    const FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
     if (fan && fan->isVisible() && fan->alpha() > FanBubblePanel::fadedOutAlpha &&
         fan->frame().contains(point))
         return BubbleDropTarget::fanBubble();
@@ -138,17 +141,17 @@ void StackBubbles::setDropHighlight(const BubbleDropTarget &target, bool on)
 {
     if (target.kind() == BubbleDropTarget::Kind::FanBubble ||
         target.kind() == BubbleDropTarget::Kind::Spring) {
-        const SpringController *spring = registry.springStateIfMade();
+        const SpringController *spring = room.registry.springStateIfMade();
         FanBubblePanel *fan = target.kind() == BubbleDropTarget::Kind::Spring
                                   ? (spring ? spring->panel.data() : nullptr)
-                                  : windows.fanBubbleWindows().fanBubblePanel();
+                                  : room.windows.fanBubbleWindows().fanBubblePanel();
         if (fan && fan->bubbleView().isDropHighlighted() != on)
             fan->bubbleView().setDropHighlighted(on);
         return;
     }
     StackBubblePanel *panel = nullptr;
     if (target.kind() == BubbleDropTarget::Kind::Note)
-        panel = bubbles.noteBubblePanels.value(target.noteID());
+        panel = room.bubbles.noteBubblePanels.value(target.noteID());
     else if (NoteStack *stack = target.stackObject())
         panel = stack->bubblePanel;
     if (panel && panel->bubbleView().isDropHighlighted() != on)

@@ -2,6 +2,7 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
@@ -32,97 +33,97 @@ void closeWindowIntoBubble(StackWindowServices &windows, const QUuid &noteID)
 
 void StackBubbles::tuckNoteWindowIntoBubble(const QUuid &noteID, QWidget &window, bool animated)
 {
-    const quint64 generation = ++bubbles.bubbleTuckGenerations[noteID];
-    if (!animated || flights.reduceMotion()) {
-        bubbles.pendingBubbleTuckNoteIDs.remove(noteID);
-        windows.orderNoteWindowOut(noteID);
+    const quint64 generation = ++room.bubbles.bubbleTuckGenerations[noteID];
+    if (!animated || room.flights.reduceMotion()) {
+        room.bubbles.pendingBubbleTuckNoteIDs.remove(noteID);
+        room.windows.orderNoteWindowOut(noteID);
         presentLooseBubble(noteID);
         return;
     }
-    bubbles.pendingBubbleTuckNoteIDs.insert(noteID);
+    room.bubbles.pendingBubbleTuckNoteIDs.insert(noteID);
     const QPointer<StackBubbles> self(this);
     const QPointer<QWidget> held(&window);
     const auto isCurrent = [self, noteID, generation] {
-        return self && self->bubbles.bubbleTuckGenerations.value(noteID) == generation;
+        return self && self->room.bubbles.bubbleTuckGenerations.value(noteID) == generation;
     };
-    BubbleWindowFade::fadeOut(registry, *this, window, tuckSeconds, QEasingCurve::InOutQuad,
-                              isCurrent, [self, held, noteID, isCurrent] {
-                                  if (!isCurrent())
-                                      return;
-                                  const bool wasPending =
-                                      self->bubbles.pendingBubbleTuckNoteIDs.remove(noteID);
-                                  if (wasPending && self->bubbles.noteBubblePanels.value(noteID)) {
-                                      self->windows.orderNoteWindowOut(noteID);
-                                      self->presentLooseBubble(noteID);
-                                  }
-                                  // Whole again for when it is next shown.
-                                  if (held)
-                                      self->windows.setWindowAlpha(*held, 1);
-                              });
+    BubbleWindowFade::fadeOut(
+        room.registry, *this, window, tuckSeconds, QEasingCurve::InOutQuad, isCurrent,
+        [self, held, noteID, isCurrent] {
+            if (!isCurrent())
+                return;
+            const bool wasPending = self->room.bubbles.pendingBubbleTuckNoteIDs.remove(noteID);
+            if (wasPending && self->room.bubbles.noteBubblePanels.value(noteID)) {
+                self->room.windows.orderNoteWindowOut(noteID);
+                self->presentLooseBubble(noteID);
+            }
+            // Whole again for when it is next shown.
+            if (held)
+                self->room.windows.setWindowAlpha(*held, 1);
+        });
 }
 
 bool StackBubbles::cancelBubbleTuck(const QUuid &noteID)
 {
-    ++bubbles.bubbleTuckGenerations[noteID];
-    if (!bubbles.pendingBubbleTuckNoteIDs.remove(noteID))
+    ++room.bubbles.bubbleTuckGenerations[noteID];
+    if (!room.bubbles.pendingBubbleTuckNoteIDs.remove(noteID))
         return false;
-    windows.makeNoteWindowOpaque(noteID);
+    room.windows.makeNoteWindowOpaque(noteID);
     return true;
 }
 
 void StackBubbles::fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &window)
 {
-    if (flights.reduceMotion()) {
+    if (room.flights.reduceMotion()) {
         finishNoteCollapseToBubble(noteID, window);
         return;
     }
-    const qint64 generation = registry.nextCloseFadeGeneration();
-    registry.closeFadeRuns().insert(noteID, generation);
+    const qint64 generation = room.registry.nextCloseFadeGeneration();
+    room.registry.closeFadeRuns().insert(noteID, generation);
     const QPointer<StackBubbles> self(this);
     const QPointer<QWidget> held(&window);
     const auto isCurrent = [self, noteID, generation] {
-        return self && self->registry.closeFadeRuns().value(noteID, -1) == generation;
+        return self && self->room.registry.closeFadeRuns().value(noteID, -1) == generation;
     };
     BubbleWindowFade::fadeOut(
-        registry, *this, window, closeFadeSeconds, QEasingCurve::InOutQuad, isCurrent,
+        room.registry, *this, window, closeFadeSeconds, QEasingCurve::InOutQuad, isCurrent,
         [self, held, noteID, isCurrent] {
             if (!isCurrent())
                 return;
             // Ended either way, the window gone too: the entry would claim a
             // fade that no longer runs.
-            self->registry.closeFadeRuns().remove(noteID);
+            self->room.registry.closeFadeRuns().remove(noteID);
             if (!held)
                 return;
             // A window that was replaced, or a note that left the Spring or
             // joined a stack, is not closed: it only comes back whole.
-            if (self->windows.noteWindowWidget(noteID) == held &&
-                self->registry.springDock().isSpringMember(SpringMemberRef::note(noteID)) &&
-                !self->registry.stackHolding(noteID))
+            if (self->room.windows.noteWindowWidget(noteID) == held &&
+                self->room.registry.springDock().isSpringMember(SpringMemberRef::note(noteID)) &&
+                !self->room.registry.stackHolding(noteID))
                 self->finishNoteCollapseToBubble(noteID, *held);
             else
-                self->windows.setWindowAlpha(*held, 1);
+                self->room.windows.setWindowAlpha(*held, 1);
         });
 }
 
 void StackBubbles::finishNoteCollapseToBubble(const QUuid &noteID, QWidget &window)
 {
     const QPointer<QWidget> held(&window);
-    closeWindowIntoBubble(windows, noteID);
+    closeWindowIntoBubble(room.windows, noteID);
     if (held)
-        windows.setWindowAlpha(*held, 1);
+        room.windows.setWindowAlpha(*held, 1);
     // Closing a blank note deletes it, and its bubble goes with it.
-    if (!windows.store().noteByID(noteID)) {
+    if (!room.windows.store().noteByID(noteID)) {
         removeNoteBubble(noteID, true, true);
         return;
     }
     presentLooseBubble(noteID);
     configureNoteBubbleView(noteID);
-    registry.announceForAccessibility(tr("Note collapsed to bubble"), noteID);
+    room.registry.announceForAccessibility(tr("Note collapsed to bubble"), noteID);
 }
 
 bool StackBubbles::cancelNoteCloseFade(const QUuid &noteID)
 {
-    const bool running = registry.closeFadeRuns().contains(noteID);
-    registry.memberMoves().cancelCloseFade(noteID);
+    const bool running = room.registry.closeFadeRuns().contains(noteID);
+    room.registry.memberMoves().cancelCloseFade(noteID);
     return running;
 }

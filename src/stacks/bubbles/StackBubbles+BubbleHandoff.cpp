@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
@@ -32,21 +33,21 @@ struct HandoffEnd
 
     bool isCurrent() const
     {
-        return controller &&
-               controller->bubbles.bubbleDisplayHandoffGenerations.value(noteID, -1) == generation;
+        return controller && controller->room.bubbles.bubbleDisplayHandoffGenerations.value(
+                                 noteID, -1) == generation;
     }
 };
 
 void finishHandoff(const HandoffEnd &end)
 {
     if (!end.window || !end.isCurrent() ||
-        end.controller->windows.noteWindowWidget(end.noteID) != end.window)
+        end.controller->room.windows.noteWindowWidget(end.noteID) != end.window)
         return;
     StackBubbles &self = *end.controller;
-    StackWindowServices &windows = self.windows;
-    self.bubbles.bubbleDisplayHandoffGenerations.remove(end.noteID);
+    StackWindowServices &windows = self.room.windows;
+    self.room.bubbles.bubbleDisplayHandoffGenerations.remove(end.noteID);
     // The note joined a stack meanwhile: it stays where its stack has it, and visible.
-    if (self.registry.stackHolding(end.noteID)) {
+    if (self.room.registry.stackHolding(end.noteID)) {
         windows.setWindowAlpha(*end.window, 1);
         return;
     }
@@ -55,14 +56,14 @@ void finishHandoff(const HandoffEnd &end)
     windows.setWindowAlpha(*end.window, 1);
     windows.openNoteWindowActivating(end.noteID, true);
     self.configureNoteBubbleView(end.noteID);
-    self.registry.announceForAccessibility(StackBubbles::tr("Note expanded"), end.noteID);
+    self.room.registry.announceForAccessibility(StackBubbles::tr("Note expanded"), end.noteID);
 }
 
 void raiseAndPeekOut(StackBubbles &controller, NoteStack &stack, const QUuid &noteID)
 {
-    controller.registry.stackZOrder().raiseStackFront(stack, true);
+    controller.room.registry.stackZOrder().raiseStackFront(stack, true);
     if (!stack.peekedOutIDs.contains(noteID))
-        controller.registry.memberPeeks().peekMemberOut(noteID, stack, true);
+        controller.room.registry.memberPeeks().peekMemberOut(noteID, stack, true);
 }
 
 } // namespace
@@ -70,25 +71,25 @@ void raiseAndPeekOut(StackBubbles &controller, NoteStack &stack, const QUuid &no
 void StackBubbles::handOffNoteWindowToBubbleDisplay(const QUuid &noteID, QWidget &window,
                                                     const ScreenInfo &screen)
 {
-    const qint64 generation = ++bubbles.bubbleDisplayHandoffSequence;
-    bubbles.bubbleDisplayHandoffGenerations.insert(noteID, generation);
+    const qint64 generation = ++room.bubbles.bubbleDisplayHandoffSequence;
+    room.bubbles.bubbleDisplayHandoffGenerations.insert(noteID, generation);
     const HandoffEnd end{QPointer<StackBubbles>(this), QPointer<QWidget>(&window), noteID,
                          generation, screen};
-    if (flights.reduceMotion()) {
+    if (room.flights.reduceMotion()) {
         finishHandoff(end);
         return;
     }
     BubbleWindowFade::fadeOut(
-        registry, *this, window, handoffSeconds, QEasingCurve::InQuad,
+        room.registry, *this, window, handoffSeconds, QEasingCurve::InQuad,
         [end] { return end.isCurrent(); }, [end] { finishHandoff(end); });
 }
 
 void StackBubbles::cancelBubbleDisplayHandoff(const QUuid &noteID)
 {
-    if (!bubbles.bubbleDisplayHandoffGenerations.remove(noteID))
+    if (!room.bubbles.bubbleDisplayHandoffGenerations.remove(noteID))
         return;
-    ++bubbles.bubbleDisplayHandoffSequence;
-    windows.makeNoteWindowOpaque(noteID);
+    ++room.bubbles.bubbleDisplayHandoffSequence;
+    room.windows.makeNoteWindowOpaque(noteID);
 }
 
 void StackBubbles::revealStackedNote(const QUuid &noteID, NoteStack &stack,
@@ -100,9 +101,9 @@ void StackBubbles::revealStackedNote(const QUuid &noteID, NoteStack &stack,
         // The stack comes back where it was: expanding takes no screen.
         expandStack(stack, true, false);
         const quint64 generation = stack.presentationTransitionGeneration;
-        windows.scheduler().schedule(
+        room.windows.scheduler().schedule(
             Clock::seconds(revealAfterExpandSeconds), this, [self, held, noteID, generation] {
-                if (!self || !held || !self->registry.isLive(held) ||
+                if (!self || !held || !self->room.registry.isLive(held) ||
                     held->presentationTransitionGeneration != generation || held->isCollapsed ||
                     !held->orderedNoteIDs.contains(noteID))
                     return;
@@ -110,11 +111,11 @@ void StackBubbles::revealStackedNote(const QUuid &noteID, NoteStack &stack,
             });
         return;
     }
-    if (bubbleScreen &&
-        registry.stackMonitoring().bringStackToScreen(stack, *bubbleScreen, [self, held, noteID] {
-            if (self && held && held->orderedNoteIDs.contains(noteID))
-                raiseAndPeekOut(*self, *held, noteID);
-        }))
+    if (bubbleScreen && room.registry.stackMonitoring().bringStackToScreen(
+                            stack, *bubbleScreen, [self, held, noteID] {
+                                if (self && held && held->orderedNoteIDs.contains(noteID))
+                                    raiseAndPeekOut(*self, *held, noteID);
+                            }))
         return;
     raiseAndPeekOut(*this, stack, noteID);
 }

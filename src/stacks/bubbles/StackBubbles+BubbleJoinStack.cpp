@@ -3,6 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/persistence/StackPersistenceState.h"
@@ -18,19 +19,19 @@
 // bubble, made where the note's stood when the stack has none, takes it.
 void StackBubbles::absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &stack)
 {
-    windows.hideNoteTitleRail(noteID);
+    room.windows.hideNoteTitleRail(noteID);
     std::optional<Point> springPlace;
     const SpringMemberRef member = SpringMemberRef::note(noteID);
-    if (const StackBubblePanel *bubble = bubbles.noteBubblePanels.value(noteID).data();
-        bubble && registry.springDock().isSpringMember(member))
-        springPlace = bubbles.noteBubbleOrigins.value(noteID, bubble->origin());
+    if (const StackBubblePanel *bubble = room.bubbles.noteBubblePanels.value(noteID).data();
+        bubble && room.registry.springDock().isSpringMember(member))
+        springPlace = room.bubbles.noteBubbleOrigins.value(noteID, bubble->origin());
     // The launch restore reads older files' stack flags from the members' own, and moves them
     // itself.
-    if (persistence.hasFinishedInitialRestore)
-        registry.stackWindowSettings().clearNoteWindowBehaviour(noteID);
-    if (const std::optional<Rect> current = windows.noteWindowFrame(noteID)) {
+    if (room.persistence.hasFinishedInitialRestore)
+        room.registry.stackWindowSettings().clearNoteWindowBehaviour(noteID);
+    if (const std::optional<Rect> current = room.windows.noteWindowFrame(noteID)) {
         const Rect base = stack.preStackFrames.value(noteID, *current);
-        const Rect full = windows.noteExpandedFrame(noteID, base);
+        const Rect full = room.windows.noteExpandedFrame(noteID, base);
         stack.preStackFrames.insert(noteID, full);
         if (!stack.peekSizes.contains(noteID))
             stack.peekSizes.insert(noteID, full.size);
@@ -40,10 +41,10 @@ void StackBubbles::absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &st
             stack.bubbleOrigin = *springPlace;
             makeStackBubblePanel(stack, false, *springPlace);
         }
-        registry.springDock().replaceSpringMembersWithStack({member},
-                                                            SpringMemberRef::stack(stack));
+        room.registry.springDock().replaceSpringMembersWithStack({member},
+                                                                 SpringMemberRef::stack(stack));
     }
-    if (bubbles.noteBubblePanels.contains(noteID))
+    if (room.bubbles.noteBubblePanels.contains(noteID))
         removeNoteBubble(noteID, false, true);
-    bubbles.expandedBubbleSlots.remove(noteID);
+    room.bubbles.expandedBubbleSlots.remove(noteID);
 }

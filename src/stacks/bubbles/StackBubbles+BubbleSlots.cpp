@@ -6,6 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/spring/SpringController.h"
@@ -24,25 +25,28 @@
 BubbleSlotScene StackBubbles::bubbleSlotScene() const
 {
     BubbleSlotScene scene;
-    scene.corner = windows.store().preferences().fanBubbleCorner;
-    if (const SpringController *spring = registry.springStateIfMade(); spring && spring->exists()) {
+    scene.corner = room.windows.store().preferences().fanBubbleCorner;
+    if (const SpringController *spring = room.registry.springStateIfMade();
+        spring && spring->exists()) {
         const FanBubblePanel &anchor = *spring->panel;
         scene.springAnchor =
             BubblePanelSnapshot{anchor.frame(), anchor.isVisible(), anchor.alpha()};
-        scene.springAtTopEdge = registry.springDock().isSpringAtTopEdge();
+        scene.springAtTopEdge = room.registry.springDock().isSpringAtTopEdge();
     }
-    if (const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel())
+    if (const FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel())
         scene.fanBubble = BubblePanelSnapshot{fan->frame(), fan->isVisible(), fan->alpha()};
-    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
+    for (auto it = room.bubbles.noteBubblePanels.cbegin();
+         it != room.bubbles.noteBubblePanels.cend(); ++it) {
         if (!it->isNull())
-            scene.noteBubbles.append(bubbles.rememberedOrigin(it.key()).value_or((*it)->origin()));
+            scene.noteBubbles.append(
+                room.bubbles.rememberedOrigin(it.key()).value_or((*it)->origin()));
     }
-    for (const NoteStack *stack : stacks) {
+    for (const NoteStack *stack : room.stacks) {
         const StackBubblePanel *panel = stack->bubblePanel;
         if (stack->isCollapsed && panel && panel->isVisible())
             scene.stackBubbles.append(stack->bubbleOrigin.value_or(panel->origin()));
     }
-    for (const StackBubbleRegistry::ExpandedSlot &slot : bubbles.expandedBubbleSlots)
+    for (const StackBubbleRegistry::ExpandedSlot &slot : room.bubbles.expandedBubbleSlots)
         scene.expandedSlots.append(slot.origin);
     return scene;
 }
@@ -86,7 +90,7 @@ bool StackBubbles::isBubbleSlotFree(const ScreenInfo &screen, Point origin) cons
 Point StackBubbles::cornerBubbleSlot(const ScreenInfo &screen, int index) const
 {
     return BubbleSlots::cornerSlot(screen.visibleFrame,
-                                   windows.store().preferences().fanBubbleCorner, index);
+                                   room.windows.store().preferences().fanBubbleCorner, index);
 }
 
 namespace {
@@ -107,7 +111,7 @@ Point StackBubbles::placeBubbleAtCornerSlot(QWidget &panel, const ScreenInfo &sc
     const Point origin = cornerBubbleSlot(screen, index);
     moveBubblePanel(panel, origin);
     ++index;
-    bubbles.displacedBubbleHomes.remove(&panel);
+    room.bubbles.displacedBubbleHomes.remove(&panel);
     return origin;
 }
 
@@ -115,13 +119,13 @@ Point StackBubbles::placeBubbleAtCornerSlot(QWidget &panel, const ScreenInfo &sc
 // window manager's) and the Spring's anchor has no panel yet.
 bool StackBubbles::restoreDisplacedBubbleHome(QWidget &panel)
 {
-    const auto home = bubbles.displacedBubbleHomes.constFind(&panel);
-    if (home == bubbles.displacedBubbleHomes.cend())
+    const auto home = room.bubbles.displacedBubbleHomes.constFind(&panel);
+    if (home == room.bubbles.displacedBubbleHomes.cend())
         return false;
-    const ScreenLayout screens{windows.connectedScreens(), std::nullopt, {}};
+    const ScreenLayout screens{room.windows.connectedScreens(), std::nullopt, {}};
     if (screenContainingBubble(screens, *home)) {
         moveBubblePanel(panel, *home);
-        bubbles.displacedBubbleHomes.erase(home);
+        room.bubbles.displacedBubbleHomes.erase(home);
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/drop/StackDrops.h"
 #include "store/NoteStore.h"
@@ -24,9 +25,9 @@ bool refuseCollapsedOutcome(const char *drop)
 
 bool StackBubbles::stackNoteOntoNoteBubble(const QUuid &draggedNoteID, const QUuid &targetNoteID)
 {
-    NoteStore &store = windows.store();
-    if (draggedNoteID == targetNoteID || registry.stackHolding(draggedNoteID) ||
-        registry.stackHolding(targetNoteID) || !store.noteExists(draggedNoteID) ||
+    NoteStore &store = room.windows.store();
+    if (draggedNoteID == targetNoteID || room.registry.stackHolding(draggedNoteID) ||
+        room.registry.stackHolding(targetNoteID) || !store.noteExists(draggedNoteID) ||
         !store.noteExists(targetNoteID))
         return false;
     return refuseCollapsedOutcome("Stacking a note onto a note bubble");
@@ -34,11 +35,11 @@ bool StackBubbles::stackNoteOntoNoteBubble(const QUuid &draggedNoteID, const QUu
 
 bool StackBubbles::addNoteToCollapsedStack(const QUuid &noteID, NoteStack &stack)
 {
-    if (!stack.isCollapsed || registry.stackHolding(noteID) || !windows.hasNoteWindow(noteID) ||
-        !windows.store().noteExists(noteID))
+    if (!stack.isCollapsed || room.registry.stackHolding(noteID) ||
+        !room.windows.hasNoteWindow(noteID) || !room.windows.store().noteExists(noteID))
         return false;
-    if (registry.stackDrops().joinedCapacityCount(stack, {noteID}) > stackMemberLimit) {
-        registry.stackDrops().showStackCapacityNotice(stack, 1);
+    if (room.registry.stackDrops().joinedCapacityCount(stack, {noteID}) > stackMemberLimit) {
+        room.registry.stackDrops().showStackCapacityNotice(stack, 1);
         return false;
     }
     return refuseCollapsedOutcome("Adding a note to a collapsed stack");
@@ -49,10 +50,10 @@ bool StackBubbles::mergeCollapsedStacks(NoteStack &dragged, NoteStack &target)
     if (&dragged == &target || !dragged.isCollapsed || !target.isCollapsed ||
         dragged.orderedNoteIDs.isEmpty())
         return false;
-    if (registry.stackDrops().joinedCapacityCount(
-            target, registry.stackDrops().stackCapacityMembers(dragged)) > stackMemberLimit) {
-        registry.stackDrops().showStackCapacityNotice(
-            target, registry.stackDrops().stackCapacityCount(dragged));
+    if (room.registry.stackDrops().joinedCapacityCount(
+            target, room.registry.stackDrops().stackCapacityMembers(dragged)) > stackMemberLimit) {
+        room.registry.stackDrops().showStackCapacityNotice(
+            target, room.registry.stackDrops().stackCapacityCount(dragged));
         return false;
     }
     return refuseCollapsedOutcome("Merging collapsed stacks");

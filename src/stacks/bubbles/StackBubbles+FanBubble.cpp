@@ -3,6 +3,7 @@
 #include "model/stacks/BubbleGeometry.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/LooseBubbles.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
@@ -24,13 +25,13 @@ constexpr double coverDistance = BubbleGeometry::slotStep / 2;
 
 bool StackBubbles::isSpringFormed() const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     return spring && spring->exists();
 }
 
 bool StackBubbles::springIncludesFan() const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     return spring && spring->includesFan;
 }
 
@@ -38,7 +39,7 @@ bool StackBubbles::springIncludesFan() const
 // that the order of the bubbles stays as it was.
 void StackBubbles::moveBubblesOffFanBubble()
 {
-    const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    const FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
     if (!fan || !fan->isVisible() || isSpringFormed())
         return;
     const Point fanOrigin = fan->origin();
@@ -62,11 +63,11 @@ void StackBubbles::moveBubblesOffFanBubble()
         bubble.remember(lifted);
         // A bubble the user hid moves along out of sight.
         if (bubble.panel->isVisible())
-            registry.springDock().slideBubblePanel(*bubble.panel, lifted);
+            room.registry.springDock().slideBubblePanel(*bubble.panel, lifted);
         else
             bubble.panel->setOrigin(lifted);
     }
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 Point StackBubbles::clampDraggedFanBubble(Point wanted, Point current) const
@@ -76,9 +77,9 @@ Point StackBubbles::clampDraggedFanBubble(Point wanted, Point current) const
 
 void StackBubbles::reconfigureBubbleViews()
 {
-    for (const QUuid &noteID : bubbles.noteBubblePanels.keys())
+    for (const QUuid &noteID : room.bubbles.noteBubblePanels.keys())
         configureNoteBubbleView(noteID);
-    for (NoteStack *stack : std::as_const(stacks)) {
+    for (NoteStack *stack : std::as_const(room.stacks)) {
         if (stack->bubblePanel)
             configureStackBubbleView(*stack);
     }
@@ -87,7 +88,7 @@ void StackBubbles::reconfigureBubbleViews()
 void StackBubbles::setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin)
 {
     if (origin)
-        bubbles.displacedBubbleHomes.insert(panel, *origin);
+        room.bubbles.displacedBubbleHomes.insert(panel, *origin);
     else
-        bubbles.displacedBubbleHomes.remove(panel);
+        room.bubbles.displacedBubbleHomes.remove(panel);
 }

@@ -1,17 +1,18 @@
 #include "stacks/bubbles/StackBubbles.h"
 
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
 bool StackBubbles::isNoteBubbleHidden(const QUuid &noteID) const
 {
-    const StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
+    const StackBubblePanel *panel = room.bubbles.noteBubblePanels.value(noteID);
     return panel && !panel->isVisible();
 }
 
 bool StackBubbles::setNoteBubbleShown(const QUuid &noteID, bool shown)
 {
-    StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
+    StackBubblePanel *panel = room.bubbles.noteBubblePanels.value(noteID);
     if (!panel)
         return false;
     if (shown) {

@@ -6,6 +6,7 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/TakenNoteBubble.h"
 #include "stacks/displays/SameDisplay.h"
@@ -25,7 +26,7 @@ constexpr double unlockPromptDelaySeconds = 0.2;
 
 void StackBubbles::expandNoteBubble(const QUuid &noteID)
 {
-    if (registry.springDock().isSpringMember(SpringMemberRef::note(noteID))) {
+    if (room.registry.springDock().isSpringMember(SpringMemberRef::note(noteID))) {
         expandBubbledNote(noteID);
         return;
     }
@@ -34,22 +35,22 @@ void StackBubbles::expandNoteBubble(const QUuid &noteID)
     if (!taken)
         return;
     const std::optional<ScreenInfo> &screen = taken->screen;
-    const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
+    const std::optional<NoteRecord> record = room.windows.store().noteByID(noteID);
     if (!record) {
         // A deleted note's place would stay taken for good: its bubble state goes instead, and
         // the discard refreshes the Spring's membership.
         discardNoteBubble(noteID);
-        registry.scheduleStackPersistence();
+        room.registry.scheduleStackPersistence();
         return;
     }
-    registry.springDock().refreshSpringMembership();
+    room.registry.springDock().refreshSpringMembership();
     if (screen)
-        bubbles.expandedBubbleSlots.insert(noteID,
-                                           {taken->place, DisplayNumber::forName(screen->name)});
-    registry.scheduleStackPersistence();
+        room.bubbles.expandedBubbleSlots.insert(
+            noteID, {taken->place, DisplayNumber::forName(screen->name)});
+    room.registry.scheduleStackPersistence();
 
     showNoteWindowOnScreen(noteID, screen);
-    registry.announceForAccessibility(tr("Note expanded"), noteID);
+    room.registry.announceForAccessibility(tr("Note expanded"), noteID);
     if (record->isLocked)
         promptUnlockAfterBubbleExpand(noteID);
 }
@@ -57,12 +58,12 @@ void StackBubbles::expandNoteBubble(const QUuid &noteID)
 bool StackBubbles::isNoteWindowShowing(const QUuid &noteID) const
 {
     std::optional<BubbleLauncherPresentationPolicy::WindowState> state;
-    if (const QWidget *window = windows.noteWindowWidget(noteID)) {
+    if (const QWidget *window = room.windows.noteWindowWidget(noteID)) {
         const QWindow *native = window->windowHandle();
         state = BubbleLauncherPresentationPolicy::WindowState{
             .isVisible = window->isVisible(),
             .isMiniaturized = window->isMinimized(),
-            .isOnActiveSpace = windows.isNoteWindowOnActiveDesktop(noteID),
+            .isOnActiveSpace = room.windows.isNoteWindowOnActiveDesktop(noteID),
             .isOcclusionVisible = native && native->isExposed(),
             .alpha = window->windowOpacity()};
     }
@@ -76,16 +77,16 @@ bool StackBubbles::isNoteWindowShowingOnScreen(const QUuid &noteID,
     if (!screen || !isNoteWindowShowing(noteID))
         return false;
     const std::optional<ScreenInfo> windowScreen =
-        screenForWindow(*windows.noteWindowWidget(noteID));
+        screenForWindow(*room.windows.noteWindowWidget(noteID));
     return windowScreen && isSameDisplay(*windowScreen, *screen);
 }
 
 void StackBubbles::promptUnlockAfterBubbleExpand(const QUuid &noteID)
 {
     // The window manager asks only for a note still locked and not unlocked meanwhile.
-    windows.scheduler().schedule(Clock::seconds(unlockPromptDelaySeconds), this,
-                                 [self = QPointer<StackBubbles>(this), noteID] {
-                                     if (self)
-                                         self->windows.askToUnlockNote(noteID);
-                                 });
+    room.windows.scheduler().schedule(Clock::seconds(unlockPromptDelaySeconds), this,
+                                      [self = QPointer<StackBubbles>(this), noteID] {
+                                          if (self)
+                                              self->room.windows.askToUnlockNote(noteID);
+                                      });
 }

@@ -8,6 +8,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
@@ -17,8 +18,8 @@
 
 void StackBubbles::configureNoteBubbleView(const QUuid &noteID)
 {
-    StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
-    const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
+    StackBubblePanel *panel = room.bubbles.noteBubblePanels.value(noteID);
+    const std::optional<NoteRecord> record = room.windows.store().noteByID(noteID);
     if (!panel || !record)
         return;
     StackBubbleView &view = panel->bubbleView();
@@ -31,12 +32,12 @@ void StackBubbles::configureNoteBubbleView(const QUuid &noteID)
     const bool darkPaper = appIsInDarkMode();
     const NotePaperColors paper = NotePaperColors::of(*record, darkPaper);
     view.applyAppearance(1, ColorMath::colorFromHex(record->textColorHex(darkPaper)),
-                         windows.store().preferences().isDarkMode,
+                         room.windows.store().preferences().isDarkMode,
                          ColorMath::colorFromHex(paper.topHex),
                          ColorMath::colorFromHex(paper.bottomHex), ring);
-    view.setBubbleTitle(record->numberedDisplayTitle(windows.store().notes()));
+    view.setBubbleTitle(record->numberedDisplayTitle(room.windows.store().notes()));
     view.setLocked(record->isLocked);
-    if (!registry.springDock().isSpringMember(SpringMemberRef::note(noteID)))
+    if (!room.registry.springDock().isSpringMember(SpringMemberRef::note(noteID)))
         view.setBaseLabel(tr("Expand Note"));
     else
         view.setBaseLabel(isNoteWindowShowing(noteID) ? tr("Close Note") : tr("Open Note"));
@@ -44,6 +45,6 @@ void StackBubbles::configureNoteBubbleView(const QUuid &noteID)
 
 void StackBubbles::refreshNoteBubbleFaces()
 {
-    for (const QUuid &noteID : bubbles.noteBubblePanels.keys())
+    for (const QUuid &noteID : room.bubbles.noteBubblePanels.keys())
         configureNoteBubbleView(noteID);
 }

@@ -5,6 +5,7 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/TakenNoteBubble.h"
 #include "stacks/peek/PeekController.h"
@@ -14,7 +15,7 @@
 
 void StackBubbles::dismissBubblePanel(StackBubblePanel &panel)
 {
-    bubbles.displacedBubbleHomes.remove(&panel);
+    room.bubbles.displacedBubbleHomes.remove(&panel);
     panel.orderOut();
     panel.deleteLater();
 }
@@ -22,8 +23,8 @@ void StackBubbles::dismissBubblePanel(StackBubblePanel &panel)
 void StackBubbles::removeNoteBubble(const QUuid &noteID, bool relayout, bool force)
 {
     cancelBubbleTuck(noteID);
-    if (!force && registry.springDock().isSpringMember(SpringMemberRef::note(noteID))) {
-        windows.scheduler().post(this, [self = QPointer<StackBubbles>(this), noteID] {
+    if (!force && room.registry.springDock().isSpringMember(SpringMemberRef::note(noteID))) {
+        room.windows.scheduler().post(this, [self = QPointer<StackBubbles>(this), noteID] {
             if (self)
                 self->configureNoteBubbleView(noteID);
         });
@@ -34,22 +35,23 @@ void StackBubbles::removeNoteBubble(const QUuid &noteID, bool relayout, bool for
         return;
     if (!relayout)
         return;
-    registry.springDock().refreshSpringMembership();
+    room.registry.springDock().refreshSpringMembership();
     if (taken->screen)
-        registry.springDock().closeBubbleGap(taken->place, *taken->screen);
-    registry.scheduleStackPersistence();
+        room.registry.springDock().closeBubbleGap(taken->place, *taken->screen);
+    room.registry.scheduleStackPersistence();
 }
 
 std::optional<TakenNoteBubble> StackBubbles::takeDownNoteBubble(const QUuid &noteID)
 {
-    const QPointer<StackBubblePanel> panel = bubbles.noteBubblePanels.take(noteID);
+    const QPointer<StackBubblePanel> panel = room.bubbles.noteBubblePanels.take(noteID);
     if (!panel)
         return std::nullopt;
-    if (PeekController *peeks = registry.peekIfMade();
+    if (PeekController *peeks = room.registry.peekIfMade();
         peeks && peeks->peekedBubbledNoteID == noteID)
         peeks->peekedBubbledNoteID.reset();
-    TakenNoteBubble taken{bubbles.noteBubbleOrigins.value(noteID, panel->origin()),
-                          screenForWindow(*panel).or_else([this] { return windows.mainScreen(); })};
+    TakenNoteBubble taken{
+        room.bubbles.noteBubbleOrigins.value(noteID, panel->origin()),
+        screenForWindow(*panel).or_else([this] { return room.windows.mainScreen(); })};
     dismissBubblePanel(*panel);
     return taken;
 }
@@ -57,26 +59,26 @@ std::optional<TakenNoteBubble> StackBubbles::takeDownNoteBubble(const QUuid &not
 void StackBubbles::discardNoteBubble(const QUuid &noteID)
 {
     cancelBubbleTuck(noteID);
-    bubbles.noteBubbleOrigins.remove(noteID);
-    bubbles.noteBubbleFloats.remove(noteID);
-    bubbles.noteBubbleAllSpaces.remove(noteID);
-    bubbles.expandedBubbleSlots.remove(noteID);
-    if (StackBubblePanel *panel = bubbles.noteBubblePanels.take(noteID))
+    room.bubbles.noteBubbleOrigins.remove(noteID);
+    room.bubbles.noteBubbleFloats.remove(noteID);
+    room.bubbles.noteBubbleAllSpaces.remove(noteID);
+    room.bubbles.expandedBubbleSlots.remove(noteID);
+    if (StackBubblePanel *panel = room.bubbles.noteBubblePanels.take(noteID))
         dismissBubblePanel(*panel);
-    registry.springDock().refreshSpringMembership();
+    room.registry.springDock().refreshSpringMembership();
 }
 
 void StackBubbles::releaseExpandedBubbleSlot(const QUuid &noteID)
 {
-    const auto slot = bubbles.expandedBubbleSlots.constFind(noteID);
-    if (slot == bubbles.expandedBubbleSlots.cend())
+    const auto slot = room.bubbles.expandedBubbleSlots.constFind(noteID);
+    if (slot == room.bubbles.expandedBubbleSlots.cend())
         return;
     const StackBubbleRegistry::ExpandedSlot released = *slot;
-    bubbles.expandedBubbleSlots.erase(slot);
-    bubbles.noteBubbleOrigins.remove(noteID);
+    room.bubbles.expandedBubbleSlots.erase(slot);
+    room.bubbles.noteBubbleOrigins.remove(noteID);
     std::optional<ScreenInfo> screen;
     if (released.display) {
-        for (const ScreenInfo &connected : windows.connectedScreens()) {
+        for (const ScreenInfo &connected : room.windows.connectedScreens()) {
             if (DisplayNumber::forName(connected.name) == released.display) {
                 screen = connected;
                 break;
@@ -84,8 +86,8 @@ void StackBubbles::releaseExpandedBubbleSlot(const QUuid &noteID)
         }
     }
     if (!screen)
-        screen = windows.mainScreen();
+        screen = room.windows.mainScreen();
     if (screen)
-        registry.springDock().closeBubbleGap(released.origin, *screen);
-    registry.scheduleStackPersistence();
+        room.registry.springDock().closeBubbleGap(released.origin, *screen);
+    room.registry.scheduleStackPersistence();
 }

@@ -10,6 +10,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
@@ -40,8 +41,8 @@ constexpr double collapseDockSeconds = 0.18;
 bool springIsFullFor(const StackBubbles &stacks, const QUuid &noteID)
 {
     return stacks.isSpringFormed() &&
-           !stacks.registry.springDock().isSpringMember(SpringMemberRef::note(noteID)) &&
-           stacks.registry.springDock().liveSpringMemberCount() >= springMemberLimit;
+           !stacks.room.registry.springDock().isSpringMember(SpringMemberRef::note(noteID)) &&
+           stacks.room.registry.springDock().liveSpringMemberCount() >= springMemberLimit;
 }
 
 // The display of a QScreen among the connected ones; -1 when it is none of them.
@@ -68,8 +69,8 @@ Point wantedBubbleOrigin(const StackBubbles &stacks, const ScreenLayout &layout,
     const std::optional<ScreenInfo> screen = windowScreen ? windowScreen : layout.mainScreen();
     if (!screen)
         return {200, 200};
-    const auto remembered = stacks.bubbles.noteBubbleOrigins.constFind(noteID);
-    if (remembered != stacks.bubbles.noteBubbleOrigins.cend() && isFinite(*remembered)) {
+    const auto remembered = stacks.room.bubbles.noteBubbleOrigins.constFind(noteID);
+    if (remembered != stacks.room.bubbles.noteBubbleOrigins.cend() && isFinite(*remembered)) {
         const Point origin = *remembered;
         const ScreenInfo holder = screenContainingBubble(layout, origin).value_or(*screen);
         const QList<Point> others = stacks.occupiedBubbleOrigins(holder);
@@ -87,8 +88,9 @@ Point wantedBubbleOrigin(const StackBubbles &stacks, const ScreenLayout &layout,
 
 ScreenLayout StackBubbles::bubbleScreenLayout() const
 {
-    ScreenLayout layout{windows.connectedScreens(), std::nullopt, windows.pointerLocation()};
-    if (const std::optional<ScreenInfo> main = windows.mainScreen()) {
+    ScreenLayout layout{room.windows.connectedScreens(), std::nullopt,
+                        room.windows.pointerLocation()};
+    if (const std::optional<ScreenInfo> main = room.windows.mainScreen()) {
         const qsizetype index = layout.screens.indexOf(*main);
         if (index >= 0)
             layout.mainIndex = index;
@@ -109,40 +111,40 @@ bool StackBubbles::collapseNoteToBubble(const QUuid &noteID)
 
 bool StackBubbles::hasBubbleForNote(const QUuid &noteID) const
 {
-    return !bubbles.noteBubblePanels.value(noteID).isNull();
+    return !room.bubbles.noteBubblePanels.value(noteID).isNull();
 }
 
 bool StackBubbles::isNoteInSpring(const QUuid &noteID) const
 {
-    return registry.springDock().isSpringMember(SpringMemberRef::note(noteID));
+    return room.registry.springDock().isSpringMember(SpringMemberRef::note(noteID));
 }
 
 void StackBubbles::collapseNoteToBubble(const QUuid &noteID, std::optional<Point> origin,
                                         bool animated)
 {
-    if (windows.store().preferences().springEnabled) {
-        NoteStack *holder = registry.stackHolding(noteID);
+    if (room.windows.store().preferences().springEnabled) {
+        NoteStack *holder = room.registry.stackHolding(noteID);
         if (holder && holder->peekedOutIDs.contains(noteID)) {
             if (springIsFullFor(*this, noteID)) {
-                registry.springDock().signalSpringFull();
+                room.registry.springDock().signalSpringFull();
                 return;
             }
-            registry.memberMoves().removeNoteFromStack(noteID, *holder, false, false);
+            room.registry.memberMoves().removeNoteFromStack(noteID, *holder, false, false);
         }
     }
-    if (hasBubbleForNote(noteID) || !windows.store().noteByID(noteID))
+    if (hasBubbleForNote(noteID) || !room.windows.store().noteByID(noteID))
         return;
-    QWidget *window = windows.noteWindowWidget(noteID);
-    if (!window || registry.stackHolding(noteID))
+    QWidget *window = room.windows.noteWindowWidget(noteID);
+    if (!window || room.registry.stackHolding(noteID))
         return;
     if (springIsFullFor(*this, noteID)) {
-        registry.springDock().signalSpringFull();
+        room.registry.springDock().signalSpringFull();
         return;
     }
     const std::optional<ScreenInfo> windowScreen = screenForWindow(*window);
     if (isSpringFormed() && windowScreen)
-        registry.springDock().moveSpringToScreen(*windowScreen, false);
-    bubbles.expandedBubbleSlots.remove(noteID);
+        room.registry.springDock().moveSpringToScreen(*windowScreen, false);
+    room.bubbles.expandedBubbleSlots.remove(noteID);
 
     // The Spring's anchor, where a formed Spring's new bubble would start, has no panel yet:
     // a given origin or the note's own place decides.
@@ -152,7 +154,7 @@ void StackBubbles::collapseNoteToBubble(const QUuid &noteID, std::optional<Point
                              : wantedBubbleOrigin(*this, layout, noteID, windowScreen);
     const bool onScreen = screenContainingBubble(layout, wanted).has_value();
     const Point valid =
-        validBubbleOrigin(layout, wanted, windows.store().preferences().fanBubbleCorner);
+        validBubbleOrigin(layout, wanted, room.windows.store().preferences().fanBubbleCorner);
     Point placed = valid;
     std::optional<ScreenInfo> target = screenContainingBubble(layout, valid);
     if (!(valid == wanted)) {
@@ -169,49 +171,50 @@ void StackBubbles::collapseNoteToBubble(const QUuid &noteID, std::optional<Point
         placed = firstFreeBubbleSlot(*target);
 
     auto *panel = new StackBubblePanel(
-        StackBubbleView::makeNoteBubble(peers.bubbleViewOwner(), noteID, windows.scheduler()));
+        StackBubbleView::makeNoteBubble(peers.bubbleViewOwner(), noteID, room.windows.scheduler()));
     // Nothing else owns a bubble's window: it goes with the controller at the latest.
     connect(this, &QObject::destroyed, panel, [panel] { delete panel; });
-    bubbles.noteBubblePanels.insert(noteID, panel);
-    bubbles.noteBubbleOrigins.insert(noteID, onScreen ? placed : wanted);
+    room.bubbles.noteBubblePanels.insert(noteID, panel);
+    room.bubbles.noteBubbleOrigins.insert(noteID, onScreen ? placed : wanted);
     panel->setOrigin(placed);
     if (!onScreen)
-        bubbles.displacedBubbleHomes.insert(panel, wanted);
+        room.bubbles.displacedBubbleHomes.insert(panel, wanted);
     if (!m_bubbleFaceNotesObserver) {
-        m_bubbleFaceNotesObserver = connect(&windows.store(), &NoteStore::notesChanged, this,
+        m_bubbleFaceNotesObserver = connect(&room.windows.store(), &NoteStore::notesChanged, this,
                                             &StackBubbles::refreshNoteBubbleFaces);
-        m_bubbleFacePreferencesObserver = connect(&windows.store(), &NoteStore::preferencesChanged,
-                                                  this, &StackBubbles::refreshNoteBubbleFaces);
+        m_bubbleFacePreferencesObserver =
+            connect(&room.windows.store(), &NoteStore::preferencesChanged, this,
+                    &StackBubbles::refreshNoteBubbleFaces);
     }
     configureNoteBubbleView(noteID);
 
-    const double dockSeconds = animated && !flights.reduceMotion() ? collapseDockSeconds : 0;
+    const double dockSeconds = animated && !room.flights.reduceMotion() ? collapseDockSeconds : 0;
     panel->setAlpha(1);
     panel->orderOut();
-    registry.announceForAccessibility(tr("Note collapsed to bubble"), noteID);
+    room.registry.announceForAccessibility(tr("Note collapsed to bubble"), noteID);
     tuckNoteWindowIntoBubble(noteID, *window, animated);
     // A note still listed in the Spring takes its place there again rather than docking anew.
     const SpringMemberRef member = SpringMemberRef::note(noteID);
-    if (registry.springDock().isSpringMember(member))
-        registry.springDock().redockSpringMemberBubble(member);
+    if (room.registry.springDock().isSpringMember(member))
+        room.registry.springDock().redockSpringMemberBubble(member);
     else if (isSpringFormed())
-        registry.springDock().dockCollapsedBubbleInSpring(member, dockSeconds);
-    registry.springDock().scheduleSpringAutoFormation(dockSeconds);
-    registry.scheduleStackPersistence();
-    windows.scheduleUserBoundarySync();
+        room.registry.springDock().dockCollapsedBubbleInSpring(member, dockSeconds);
+    room.registry.springDock().scheduleSpringAutoFormation(dockSeconds);
+    room.registry.scheduleStackPersistence();
+    room.windows.scheduleUserBoundarySync();
 }
 
 void StackBubbles::expandBubbledNote(const QUuid &noteID)
 {
-    if (!windows.store().noteByID(noteID)) {
+    if (!room.windows.store().noteByID(noteID)) {
         removeNoteBubble(noteID, true, true);
         return;
     }
-    PeekController &peeks = registry.peek();
+    PeekController &peeks = room.registry.peek();
     const bool sameAsLast = peeks.recordBubbleInteraction(BubblePeekTarget::note(noteID), noteID);
-    const StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
+    const StackBubblePanel *panel = room.bubbles.noteBubblePanels.value(noteID);
     const std::optional<ScreenInfo> bubbleScreen = panel ? screenForWindow(*panel) : std::nullopt;
-    if (NoteStack *holder = registry.stackHolding(noteID)) {
+    if (NoteStack *holder = room.registry.stackHolding(noteID)) {
         cancelBubbleTuck(noteID);
         revealStackedNote(noteID, *holder, bubbleScreen);
         return;
@@ -224,7 +227,7 @@ void StackBubbles::expandBubbledNote(const QUuid &noteID)
         return;
     }
 
-    QWidget *window = windows.noteWindowWidget(noteID);
+    QWidget *window = room.windows.noteWindowWidget(noteID);
     if (window && isNoteWindowShowing(noteID)) {
         if (isNoteWindowShowingOnScreen(noteID, bubbleScreen)) {
             if (sameAsLast && !tuckWasRunning) {
@@ -241,10 +244,10 @@ void StackBubbles::expandBubbledNote(const QUuid &noteID)
 
     showNoteWindowOnScreen(noteID, bubbleScreen);
     peeks.peekedBubbledNoteID = noteID;
-    registry.announceForAccessibility(tr("Note expanded"), noteID);
+    room.registry.announceForAccessibility(tr("Note expanded"), noteID);
     configureNoteBubbleView(noteID);
     // The window manager asks only while the owner has not unlocked the note.
-    const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
+    const std::optional<NoteRecord> record = room.windows.store().noteByID(noteID);
     if (record && record->isLocked)
         promptUnlockAfterBubbleExpand(noteID);
 }
@@ -253,11 +256,11 @@ void StackBubbles::expandBubbledNote(const QUuid &noteID)
 void StackBubbles::showNoteWindowOnScreen(const QUuid &noteID,
                                           const std::optional<ScreenInfo> &screen)
 {
-    QWidget *window = windows.noteWindowWidget(noteID);
+    QWidget *window = room.windows.noteWindowWidget(noteID);
     if (window)
         moveWindowToScreenKeepingPlace(*window, screen);
-    windows.openNoteWindowActivating(noteID, true);
-    if (!window && (window = windows.noteWindowWidget(noteID)))
+    room.windows.openNoteWindowActivating(noteID, true);
+    if (!window && (window = room.windows.noteWindowWidget(noteID)))
         moveWindowToScreenKeepingPlace(*window, screen);
 }
 
@@ -272,7 +275,7 @@ void StackBubbles::moveWindowToScreenKeepingPlace(QWidget &window,
     const Rect frame = windowFrame(window);
     const Rect moved(originKeepingRelativePlace(frame, current->visibleFrame, target->visibleFrame),
                      frame.size);
-    const Rect fitted = windows.frameOnVisibleScreen(moved);
+    const Rect fitted = room.windows.frameOnVisibleScreen(moved);
     // A bubble keeps its origin exactly, not rounded to the window's pixels.
     if (auto *panel = qobject_cast<StackBubblePanel *>(&window))
         panel->setOrigin(fitted.origin);
@@ -282,31 +285,31 @@ void StackBubbles::moveWindowToScreenKeepingPlace(QWidget &window,
 
 std::optional<ScreenInfo> StackBubbles::screenForWindow(const QWidget &window) const
 {
-    const QList<ScreenInfo> screens = windows.connectedScreens();
+    const QList<ScreenInfo> screens = room.windows.connectedScreens();
     if (screens.isEmpty())
-        return windows.mainScreen();
+        return room.windows.mainScreen();
     const QScreen *ownScreen = window.screen();
     const qsizetype own = ownScreen ? indexOfScreenNamed(screens, ownScreen->name()) : -1;
     QList<Rect> frames;
     for (const ScreenInfo &screen : screens)
         frames.append(screen.frame);
-    const std::optional<qsizetype> index = windows.screenIndexForFrame(
+    const std::optional<qsizetype> index = room.windows.screenIndexForFrame(
         frames, own >= 0 ? std::optional(own) : std::nullopt, windowFrame(window));
     if (index && *index >= 0 && *index < screens.size())
         return screens.at(*index);
     if (own >= 0)
         return screens.at(own);
-    return windows.mainScreen().value_or(screens.constFirst());
+    return room.windows.mainScreen().value_or(screens.constFirst());
 }
 
 // A formed Spring docks the bubble itself; otherwise it comes on screen where it stands.
 void StackBubbles::presentLooseBubble(const QUuid &noteID)
 {
-    StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
+    StackBubblePanel *panel = room.bubbles.noteBubblePanels.value(noteID);
     if (!panel)
         return;
-    const SpringController *spring = registry.springStateIfMade();
-    if (spring && spring->exists() && windows.store().preferences().springEnabled)
+    const SpringController *spring = room.registry.springStateIfMade();
+    if (spring && spring->exists() && room.windows.store().preferences().springEnabled)
         return;
     panel->setAlpha(1);
     panel->orderFront();

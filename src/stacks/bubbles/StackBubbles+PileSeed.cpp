@@ -4,6 +4,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "windows/services/StackWindowServices.h"
 
 // Stacks built while collapsed and stacks restored at launch: the front member's window, when
@@ -14,18 +15,18 @@ void StackBubbles::seedPileLayout(const NoteStack &stack, const Rect &anchor)
     if (members.isEmpty())
         return;
     const QUuid &reference = members.constFirst();
-    const bool hasWindow = windows.hasNoteWindow(reference);
+    const bool hasWindow = room.windows.hasNoteWindow(reference);
     std::optional<ScreenInfo> screen =
-        hasWindow ? windows.noteWindowScreen(reference) : std::nullopt;
+        hasWindow ? room.windows.noteWindowScreen(reference) : std::nullopt;
     if (!screen)
-        screen = windows.mainScreen();
+        screen = room.windows.mainScreen();
     if (!screen)
         return;
     const QList<Rect> frames = PileLayoutMath::layoutPileAroundFrame(
         int(members.size()), anchor, screen->visibleFrame,
-        hasWindow ? windows.titleBandHeight(reference) : std::nullopt);
-    QHash<QUuid, Rect> seeded = registry.layout();
+        hasWindow ? room.windows.titleBandHeight(reference) : std::nullopt);
+    QHash<QUuid, Rect> seeded = room.registry.layout();
     for (qsizetype i = 0; i < members.size(); ++i)
         seeded.insert(members.at(i), frames.at(i));
-    registry.setLayout(std::move(seeded));
+    room.registry.setLayout(std::move(seeded));
 }

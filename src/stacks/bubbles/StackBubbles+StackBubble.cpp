@@ -12,6 +12,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/ActionRailHide.h"
@@ -88,20 +89,20 @@ void StackBubbles::makeStackBubblePanel(NoteStack &stack, bool show, Point origi
         return;
     // A frameless tool window on top of the notes and on every desktop, never activated.
     auto *panel = new StackBubblePanel(
-        StackBubbleView::makeStackBubble(peers.bubbleViewOwner(), stack, windows.scheduler()));
+        StackBubbleView::makeStackBubble(peers.bubbleViewOwner(), stack, room.windows.scheduler()));
     // Nothing else owns a bubble's window: it goes with its stack or the controller.
     connect(this, &QObject::destroyed, panel, [panel] { delete panel; });
     connect(&stack, &QObject::destroyed, panel, &QObject::deleteLater);
     stack.bubblePanel = panel;
     // Whatever the stack's own setting: the bubble stands for the pile on every desktop.
-    ChromePanelUpkeep::giveBehaviour(windows, *panel, ChromePanelUpkeep::everywhere);
+    ChromePanelUpkeep::giveBehaviour(room.windows, *panel, ChromePanelUpkeep::everywhere);
 
     const ScreenLayout layout = bubbleScreenLayout();
     const bool onScreen = screenContainingBubble(layout, origin).has_value();
     panel->setOrigin(
-        validBubbleOrigin(layout, origin, windows.store().preferences().fanBubbleCorner));
+        validBubbleOrigin(layout, origin, room.windows.store().preferences().fanBubbleCorner));
     if (!onScreen && isFinite(origin))
-        bubbles.displacedBubbleHomes.insert(panel, origin);
+        room.bubbles.displacedBubbleHomes.insert(panel, origin);
     configureStackBubbleView(stack);
     if (show)
         panel->orderFront();
@@ -111,16 +112,16 @@ void StackBubbles::makeStackBubblePanel(NoteStack &stack, bool show, Point origi
 
 void StackBubbles::configureStackBubbleView(NoteStack &stack)
 {
-    std::optional<QUuid> source = registry.pileGeometry().lastTuckedMemberID(stack);
+    std::optional<QUuid> source = room.registry.pileGeometry().lastTuckedMemberID(stack);
     if (!source && !stack.orderedNoteIDs.isEmpty())
         source = stack.orderedNoteIDs.constLast();
     const std::optional<NoteRecord> record =
-        source ? windows.store().noteByID(*source) : std::nullopt;
+        source ? room.windows.store().noteByID(*source) : std::nullopt;
     StackBubblePanel *panel = stack.bubblePanel;
     if (!panel)
         return;
     StackBubbleView &view = panel->bubbleView();
-    const bool darkMode = windows.store().preferences().isDarkMode;
+    const bool darkMode = room.windows.store().preferences().isDarkMode;
     std::optional<Rgb> top;
     std::optional<Rgb> bottom;
     Rgb accent;
@@ -130,7 +131,7 @@ void StackBubbles::configureStackBubbleView(NoteStack &stack)
         top = ColorMath::colorFromHex(paper.topHex);
         bottom = ColorMath::colorFromHex(paper.bottomHex);
     } else {
-        accent = rgbOf(registry.stackChrome().stackBubbleAccentColor(stack));
+        accent = rgbOf(room.registry.stackChrome().stackBubbleAccentColor(stack));
     }
     view.applyAppearance(int(stack.orderedNoteIDs.size()), accent, darkMode, top, bottom,
                          std::nullopt);
@@ -143,40 +144,41 @@ void StackBubbles::stackBubbleDidMove(NoteStack &stack)
 {
     if (StackBubblePanel *panel = stack.bubblePanel) {
         const Point valid = validBubbleOrigin(bubbleScreenLayout(), panel->origin(),
-                                              windows.store().preferences().fanBubbleCorner);
+                                              room.windows.store().preferences().fanBubbleCorner);
         if (!(valid == panel->origin()))
             panel->setOrigin(valid);
         stack.bubbleOrigin = valid;
     }
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     const SpringMemberRef member = SpringMemberRef::stack(stack);
-    if (spring && spring->exists() && registry.springDock().isSpringMember(member) &&
+    if (spring && spring->exists() && room.registry.springDock().isSpringMember(member) &&
         stack.bubbleOrigin)
-        registry.springDock().pinSpringMember(member, *stack.bubbleOrigin, true);
-    registry.scheduleStackPersistence();
+        room.registry.springDock().pinSpringMember(member, *stack.bubbleOrigin, true);
+    room.registry.scheduleStackPersistence();
 }
 
 void StackBubbles::toggleStackCollapse(NoteStack &stack)
 {
-    if (stack.orderedNoteIDs.isEmpty() || !registry.isLive(&stack))
+    if (stack.orderedNoteIDs.isEmpty() || !room.registry.isLive(&stack))
         return;
     const StackBubblePanel *panel = stack.bubblePanel;
     const std::optional<ScreenInfo> bubbleScreen = panel ? screenForWindow(*panel) : std::nullopt;
-    const bool sameAsLast = registry.peek().recordBubbleInteraction(
+    const bool sameAsLast = room.registry.peek().recordBubbleInteraction(
         BubblePeekTarget::stack(stack.id), stack.orderedNoteIDs.constFirst());
     if (stack.isCollapsed) {
         expandStack(stack, true, true, bubbleScreen ? &*bubbleScreen : nullptr);
         return;
     }
     // A pile on another display folds where it is and unfolds on the bubble's display.
-    if (bubbleScreen && registry.stackMonitoring().bringStackToScreen(stack, *bubbleScreen, {}))
+    if (bubbleScreen &&
+        room.registry.stackMonitoring().bringStackToScreen(stack, *bubbleScreen, {}))
         return;
     if (sameAsLast && isStackFullyShown(stack)) {
         collapseStack(stack, true);
         return;
     }
-    windows.userHiddenStacks().remove(stack.id);
-    registry.peek().showWholeStack(stack, false);
+    room.windows.userHiddenStacks().remove(stack.id);
+    room.registry.peek().showWholeStack(stack, false);
     configureStackBubbleView(stack);
 }
 
@@ -185,14 +187,15 @@ void StackBubbles::refreshBuriedContentCovers(NoteStack &stack)
     if (!stack.isCollapsed)
         return;
     for (const QUuid &noteID : uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs)) {
-        if (windows.isNoteWindowVisible(noteID) && !windows.isNoteWindowSurfacingReminder(noteID))
-            windows.orderNoteWindowOut(noteID);
+        if (room.windows.isNoteWindowVisible(noteID) &&
+            !room.windows.isNoteWindowSurfacingReminder(noteID))
+            room.windows.orderNoteWindowOut(noteID);
     }
 }
 
 void StackBubbles::hideStackChromeImmediately(NoteStack &stack)
 {
-    registry.stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
+    room.registry.stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
     if (StackBarPanel *bar = stack.chrome.stackBarPanel) {
         bar->hide();
         bar->setWindowOpacity(1);
@@ -204,11 +207,12 @@ void StackBubbles::hideStackChromeImmediately(NoteStack &stack)
 bool StackBubbles::isStackFullyShown(const NoteStack &stack) const
 {
     if (stack.orderedNoteIDs.isEmpty() ||
-        (registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack)))
+        (room.registry.peekIfMade() && room.registry.peekIfMade()->isWholeStackPeekedOut(stack)))
         return false;
     return std::ranges::all_of(stack.orderedNoteIDs, [this](const QUuid &noteID) {
-        const QWidget *window = windows.noteWindowWidget(noteID);
+        const QWidget *window = room.windows.noteWindowWidget(noteID);
         return window && window->isVisible() && !window->isMinimized() &&
-               windows.isNoteWindowOnActiveDesktop(noteID) && window->windowOpacity() > fullAlpha;
+               room.windows.isNoteWindowOnActiveDesktop(noteID) &&
+               window->windowOpacity() > fullAlpha;
     });
 }

@@ -11,6 +11,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
@@ -68,16 +69,16 @@ static ChosenOrigin chooseCollapsedBubbleOrigin(StackBubbles &stacks, NoteStack 
 {
     const ScreenLayout layout = stacks.bubbleScreenLayout();
     const std::optional<Point> remembered = usableRememberedOrigin(stack.bubbleOrigin);
-    const SpringController *spring = stacks.registry.springStateIfMade();
+    const SpringController *spring = stacks.room.registry.springStateIfMade();
     const bool hasSpring = spring && spring->exists();
     bool springFolded = false;
     std::optional<Point> candidate;
     if (hasSpring) {
-        springFolded = spring->isCollapsed || stacks.registry.springReveal().isSpringSnoozed();
-        if (!stacks.registry.springDock().isSpringMember(SpringMemberRef::stack(stack)) &&
+        springFolded = spring->isCollapsed || stacks.room.registry.springReveal().isSpringSnoozed();
+        if (!stacks.room.registry.springDock().isSpringMember(SpringMemberRef::stack(stack)) &&
             stackScreen)
-            stacks.registry.springDock().moveSpringToScreen(*stackScreen, false);
-        if (const SpringController *moved = stacks.registry.springStateIfMade();
+            stacks.room.registry.springDock().moveSpringToScreen(*stackScreen, false);
+        if (const SpringController *moved = stacks.room.registry.springStateIfMade();
             moved && moved->panel)
             candidate = moved->panel->origin();
     } else if (remembered) {
@@ -90,8 +91,8 @@ static ChosenOrigin chooseCollapsedBubbleOrigin(StackBubbles &stacks, NoteStack 
     if (!candidate)
         candidate = stackScreen ? stacks.firstFreeBubbleSlot(*stackScreen) : fallbackOrigin;
 
-    const Point valid =
-        validBubbleOrigin(layout, *candidate, stacks.windows.store().preferences().fanBubbleCorner);
+    const Point valid = validBubbleOrigin(
+        layout, *candidate, stacks.room.windows.store().preferences().fanBubbleCorner);
     Point origin = valid;
     if (!springFolded) {
         std::optional<ScreenInfo> screen = screenContainingBubble(layout, valid);
@@ -112,45 +113,45 @@ static ChosenOrigin chooseCollapsedBubbleOrigin(StackBubbles &stacks, NoteStack 
 
 void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<void()> completion)
 {
-    if (!windows.store().preferences().springEnabled || !registry.isLive(&stack))
+    if (!room.windows.store().preferences().springEnabled || !room.registry.isLive(&stack))
         return;
     const QPointer<StackBubbles> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!registry.geometryGuard().runGeometryTransition(
+    if (!room.registry.geometryGuard().runGeometryTransition(
             stack, QStringLiteral("collapse"), [self, target, animated, completion] {
                 if (self && target)
                     self->collapseStack(*target, animated, completion);
             }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
-        registry.stackTitleEditing().finishTitleEditing(stack);
+        room.registry.stackTitleEditing().finishTitleEditing(stack);
     if (stack.isCollapsed)
         return;
-    registry.customSortSession().finishCustomSort(stack, false, false);
+    room.registry.customSortSession().finishCustomSort(stack, false, false);
     const std::optional<ScreenInfo> stackScreen =
-        registry.pileGeometry().screenForStack(stack)
-            ? registry.pileGeometry().screenForStack(stack)
-            : windows.mainScreen();
+        room.registry.pileGeometry().screenForStack(stack)
+            ? room.registry.pileGeometry().screenForStack(stack)
+            : room.windows.mainScreen();
 
     const SpringMemberRef member = SpringMemberRef::stack(stack);
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     const bool hasSpring = spring && spring->exists();
-    const bool wasSpringMember = hasSpring && registry.springDock().isSpringMember(member);
+    const bool wasSpringMember = hasSpring && room.registry.springDock().isSpringMember(member);
     if (hasSpring && !wasSpringMember &&
-        registry.springDock().liveSpringMemberCount() >= springMemberLimit) {
-        registry.springDock().signalSpringFull();
+        room.registry.springDock().liveSpringMemberCount() >= springMemberLimit) {
+        room.registry.springDock().signalSpringFull();
         return;
     }
 
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
-        if (windows.hasNoteWindow(noteID))
-            windows.endNoteFloatingObjectEditing(noteID);
+        if (room.windows.hasNoteWindow(noteID))
+            room.windows.endNoteFloatingObjectEditing(noteID);
     }
     stack.compress.pendingCompressWork.cancel();
-    registry.peek().cancelWholeStackPeekTransition(stack.id);
+    room.registry.peek().cancelWholeStackPeekTransition(stack.id);
     const QList<QUuid> visible = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
-    registry.stackDrag().resetStackDragState(stack);
-    registry.stackDrops().endDropSession();
+    room.registry.stackDrag().resetStackDragState(stack);
+    room.registry.stackDrops().endDropSession();
 
     const quint64 generation = ++stack.presentationTransitionGeneration;
     stack.isCollapsed = true;
@@ -158,36 +159,36 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
                                                  ? std::nullopt
                                                  : std::optional(stack.orderedNoteIDs.constFirst());
     // A stack the launch brings back collapsed is no news to announce.
-    if (persistence.hasFinishedInitialRestore)
-        registry.announceForAccessibility(
+    if (room.persistence.hasFinishedInitialRestore)
+        room.registry.announceForAccessibility(
             tr("Stack collapsed, %1 notes").arg(stack.orderedNoteIDs.size()),
-            firstMember && windows.hasNoteWindow(*firstMember) ? firstMember : std::nullopt);
+            firstMember && room.windows.hasNoteWindow(*firstMember) ? firstMember : std::nullopt);
     const ChosenOrigin chosen = chooseCollapsedBubbleOrigin(*this, stack, stackScreen);
 
-    registry.stackActionRails().hideActionRail(stack, {.animated = true, .fadeOnly = true});
+    room.registry.stackActionRails().hideActionRail(stack, {.animated = true, .fadeOnly = true});
     // The bar fades with the members; the strips go at once.
     const QPointer<QWidget> bar = stack.chrome.stackBarPanel.data();
     ChromePanelUpkeep::hideStrips(stack.chrome);
 
-    const bool immediate = !animated || flights.reduceMotion();
+    const bool immediate = !animated || room.flights.reduceMotion();
     const double arrival = immediate ? 0 : arrivalSeconds;
     if (!stack.bubblePanel) {
         makeStackBubblePanel(stack, false, chosen.origin);
         // A remembered place on a display that went away is where the bubble returns to.
         if (stack.bubblePanel && usableRememberedOrigin(stack.bubbleOrigin) &&
             !screenContainingBubble(bubbleScreenLayout(), chosen.candidate))
-            bubbles.displacedBubbleHomes.insert(stack.bubblePanel.data(), chosen.candidate);
+            room.bubbles.displacedBubbleHomes.insert(stack.bubblePanel.data(), chosen.candidate);
     }
     StackBubblePanel *panel = stack.bubblePanel;
     configureStackBubbleView(stack);
     if (panel)
         panel->setAlpha(1);
     if (panel && wasSpringMember) {
-        registry.springDock().redockSpringMemberBubble(member);
+        room.registry.springDock().redockSpringMemberBubble(member);
     } else if (panel && hasSpring) {
         panel->setOrigin(chosen.origin);
         panel->orderOut();
-        registry.springDock().dockCollapsedBubbleInSpring(member, arrival);
+        room.registry.springDock().dockCollapsedBubbleInSpring(member, arrival);
     } else if (panel) {
         // The Spring's auto-formation gathers it.
         panel->orderOut();
@@ -200,7 +201,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
     QList<QPointer<QWidget>> others;
     QPointer<QWidget> frontWindow;
     for (const QUuid &noteID : visible) {
-        QWidget *window = windows.noteWindowWidget(noteID);
+        QWidget *window = room.windows.noteWindowWidget(noteID);
         if (!window)
             continue;
         if (noteID == front) {
@@ -215,8 +216,8 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
     const auto runCompletion = [self, target, generation, completion] {
         if (!completion || !self || !target)
             return;
-        self->windows.scheduler().post(self, [self, target, generation, completion] {
-            if (self && target && self->registry.isLive(target) &&
+        self->room.windows.scheduler().post(self, [self, target, generation, completion] {
+            if (self && target && self->room.registry.isLive(target) &&
                 target->presentationTransitionGeneration == generation && target->isCollapsed)
                 completion();
         });
@@ -224,11 +225,11 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
     // Ordered out at full alpha, so the next show needs no fade of its own.
     const auto orderOut = [self](const QList<QUuid> &noteIDs) {
         for (const QUuid &noteID : noteIDs) {
-            QWidget *window = self ? self->windows.noteWindowWidget(noteID) : nullptr;
+            QWidget *window = self ? self->room.windows.noteWindowWidget(noteID) : nullptr;
             if (!window)
                 continue;
-            self->windows.orderNoteWindowOut(noteID);
-            self->windows.setWindowAlpha(*window, 1);
+            self->room.windows.orderNoteWindowOut(noteID);
+            self->room.windows.setWindowAlpha(*window, 1);
         }
     };
     const QList<QUuid> frontIDs = frontWindow ? QList<QUuid>{*front} : QList<QUuid>{};
@@ -236,29 +237,31 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
     if (immediate) {
         orderOut(otherIDs);
         orderOut(frontIDs);
-        registry.stackChrome().removeStackChrome(stack);
-        registry.scheduleStackPersistence();
+        room.registry.stackChrome().removeStackChrome(stack);
+        room.registry.scheduleStackPersistence();
         runCompletion();
-        registry.springDock().scheduleSpringAutoFormation(arrival);
+        room.registry.springDock().scheduleSpringAutoFormation(arrival);
         return;
     }
 
-    const QSet<QUuid> heads = registry.stackStrips().columnHeadMemberIDs(stack);
+    const QSet<QUuid> heads = room.registry.stackStrips().columnHeadMemberIDs(stack);
     QList<QUuid> covered;
     for (const QUuid &noteID : visible) {
         if (noteID != front && !heads.contains(noteID))
             covered.append(noteID);
     }
-    const qint64 coverGeneration = registry.memberChrome().nextContentCoverGeneration(stack.id);
+    const qint64 coverGeneration =
+        room.registry.memberChrome().nextContentCoverGeneration(stack.id);
     for (const QUuid &noteID : std::as_const(covered))
-        windows.showNoteContentCover(noteID);
-    windows.scheduler().schedule(
+        room.windows.showNoteContentCover(noteID);
+    room.windows.scheduler().schedule(
         Clock::seconds(coverSeconds), this, [self, target, generation, coverGeneration, covered] {
             if (!self || !target || target->presentationTransitionGeneration != generation ||
-                self->registry.memberChrome().contentCoverGeneration(target->id) != coverGeneration)
+                self->room.registry.memberChrome().contentCoverGeneration(target->id) !=
+                    coverGeneration)
                 return;
             for (const QUuid &noteID : covered)
-                self->windows.hideNoteContentCover(noteID);
+                self->room.windows.hideNoteContentCover(noteID);
         });
 
     const auto current = [target, generation] {
@@ -268,7 +271,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
     if (bar)
         firstFade.append(bar);
     BubbleWindowFade::fade(
-        registry, *this, firstFade, 0, fadeSeconds, QEasingCurve::InQuad, current,
+        room.registry, *this, firstFade, 0, fadeSeconds, QEasingCurve::InQuad, current,
         [self, target, current, others, otherIDs, frontWindow, frontIDs, bar, orderOut,
          runCompletion] {
             if (!self || !current())
@@ -281,34 +284,34 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
                     shown.append(bubble);
                 for (const QPointer<QWidget> &window : std::as_const(shown)) {
                     if (window)
-                        self->windows.setWindowAlpha(*window, 1);
+                        self->room.windows.setWindowAlpha(*window, 1);
                 }
                 return;
             }
             orderOut(otherIDs);
             BubbleWindowFade::fade(
-                self->registry, *self, {frontWindow}, 0, fadeSeconds, QEasingCurve::InQuad, current,
-                [self, target, current, frontWindow, frontIDs, orderOut, runCompletion] {
+                self->room.registry, *self, {frontWindow}, 0, fadeSeconds, QEasingCurve::InQuad,
+                current, [self, target, current, frontWindow, frontIDs, orderOut, runCompletion] {
                     if (!self || !current())
                         return;
                     if (!target->isCollapsed) {
                         if (frontWindow)
-                            self->windows.setWindowAlpha(*frontWindow, 1);
+                            self->room.windows.setWindowAlpha(*frontWindow, 1);
                         return;
                     }
                     orderOut(frontIDs);
-                    self->registry.stackChrome().removeStackChrome(*target);
-                    self->registry.scheduleStackPersistence();
+                    self->room.registry.stackChrome().removeStackChrome(*target);
+                    self->room.registry.scheduleStackPersistence();
                     runCompletion();
                 });
         });
-    registry.springDock().scheduleSpringAutoFormation(arrival);
+    room.registry.springDock().scheduleSpringAutoFormation(arrival);
 }
 
 bool StackBubbles::collapseStackOfNote(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
-    if (!stack || !windows.store().preferences().springEnabled)
+    NoteStack *stack = room.registry.stackHolding(noteID);
+    if (!stack || !room.windows.store().preferences().springEnabled)
         return false;
     collapseStack(*stack, true);
     return true;

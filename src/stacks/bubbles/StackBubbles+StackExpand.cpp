@@ -7,6 +7,7 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/ActionRailHide.h"
@@ -53,19 +54,19 @@ struct ExpandHold
 
     bool holds() const
     {
-        return controller && stack && controller->registry.isLive(stack) && !stack->isCollapsed &&
-               stack->presentationTransitionGeneration == generation;
+        return controller && stack && controller->room.registry.isLive(stack) &&
+               !stack->isCollapsed && stack->presentationTransitionGeneration == generation;
     }
     // ...and the member still belongs to this stack.
     bool holdsMember(const QUuid &noteID) const
     {
-        return holds() && controller->registry.stackHolding(noteID) == stack.data();
+        return holds() && controller->room.registry.stackHolding(noteID) == stack.data();
     }
     // ...with the window it had then.
     bool holdsWindow(const QUuid &noteID, const QPointer<QWidget> &window) const
     {
         return window && holdsMember(noteID) &&
-               controller->windows.noteWindowWidget(noteID) == window.data();
+               controller->room.windows.noteWindowWidget(noteID) == window.data();
     }
 };
 
@@ -79,8 +80,8 @@ double fadeStaggerFor(qsizetype others)
 void placeExpandingPile(StackBubbles &controller, const QList<QUuid> &visible,
                         const ScreenInfo *screen)
 {
-    StackWindowServices &windows = controller.windows;
-    QHash<QUuid, Rect> layout = controller.registry.layout();
+    StackWindowServices &windows = controller.room.windows;
+    QHash<QUuid, Rect> layout = controller.room.registry.layout();
     std::optional<Rect> pile;
     for (const QUuid &member : visible) {
         if (const auto frame = layout.constFind(member); frame != layout.cend())
@@ -111,7 +112,7 @@ void placeExpandingPile(StackBubbles &controller, const QList<QUuid> &visible,
     }
     if (!moves)
         return;
-    controller.registry.setLayout(std::move(layout));
+    controller.room.registry.setLayout(std::move(layout));
     // Setting a frame is no move of the user's; the notes keep the pile's new place themselves.
     windows.recordNoteWindowFrames(placed);
 }
@@ -121,22 +122,22 @@ void placeExpandingPile(StackBubbles &controller, const QList<QUuid> &visible,
 void coverFadingMembers(StackBubbles &controller, NoteStack &stack, const QList<QUuid> &others,
                         double stagger)
 {
-    const QSet<QUuid> heads = controller.registry.stackStrips().columnHeadMemberIDs(stack);
+    const QSet<QUuid> heads = controller.room.registry.stackStrips().columnHeadMemberIDs(stack);
     const qint64 coverGeneration =
-        controller.registry.memberChrome().nextContentCoverGeneration(stack.id);
+        controller.room.registry.memberChrome().nextContentCoverGeneration(stack.id);
     const ExpandHold hold{&controller, &stack, stack.presentationTransitionGeneration};
     for (qsizetype index = 0; index < others.size(); ++index) {
         const QUuid member = others.at(index);
         if (heads.contains(member))
             continue;
-        controller.windows.showNoteContentCover(member);
+        controller.room.windows.showNoteContentCover(member);
         const double delay = double(index) * stagger + memberFadeInSeconds + coverAfterFadeSeconds;
-        controller.windows.scheduler().schedule(
+        controller.room.windows.scheduler().schedule(
             Clock::seconds(delay), &controller, [hold, member, coverGeneration] {
                 if (hold.holdsMember(member) &&
-                    hold.controller->registry.memberChrome().contentCoverGeneration(
+                    hold.controller->room.registry.memberChrome().contentCoverGeneration(
                         hold.stack->id) == coverGeneration)
-                    hold.controller->windows.hideNoteContentCover(member);
+                    hold.controller->room.windows.hideNoteContentCover(member);
             });
     }
 }
@@ -149,13 +150,13 @@ void rebuildExpandedChrome(StackBubbles &controller, NoteStack &stack, bool redu
     const bool heldForGlow = chrome.barRevealHeldForGlow;
     if (!reduceMotion)
         chrome.barRevealHeldForGlow = true;
-    controller.registry.stackChrome().refreshStackChrome(stack, 0, true);
+    controller.room.registry.stackChrome().refreshStackChrome(stack, 0, true);
     if (stack.membersGluedToDesktop)
-        controller.registry.stackWindowSettings().sendGluedMembersBack(&stack);
+        controller.room.registry.stackWindowSettings().sendGluedMembersBack(&stack);
     chrome.barRevealHeldForGlow = heldForGlow;
     if (QWidget *bar = chrome.stackBarPanel)
-        controller.windows.setWindowAlpha(*bar, 0);
-    controller.registry.stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
+        controller.room.windows.setWindowAlpha(*bar, 0);
+    controller.room.registry.stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
     chrome.barRevealGraceUntil = 0;
 }
 
@@ -166,7 +167,7 @@ void fadeInOtherMembers(StackBubbles &controller, NoteStack &stack, const QList<
     const ExpandHold hold{&controller, &stack, stack.presentationTransitionGeneration};
     for (qsizetype index = 0; index < others.size(); ++index) {
         const QUuid member = others.at(index);
-        const QPointer<QWidget> window = controller.windows.noteWindowWidget(member);
+        const QPointer<QWidget> window = controller.room.windows.noteWindowWidget(member);
         if (!window)
             continue;
         const auto isCurrent = [hold, member, window] {
@@ -174,14 +175,15 @@ void fadeInOtherMembers(StackBubbles &controller, NoteStack &stack, const QList<
         };
         const auto fade = [hold, window, isCurrent] {
             if (isCurrent())
-                BubbleWindowFade::fade(hold.controller->registry, *hold.controller, {window}, 1,
-                                       memberFadeInSeconds, QEasingCurve::OutQuad, isCurrent, {});
+                BubbleWindowFade::fade(hold.controller->room.registry, *hold.controller, {window},
+                                       1, memberFadeInSeconds, QEasingCurve::OutQuad, isCurrent,
+                                       {});
         };
         if (index == 0)
             fade();
         else
-            controller.windows.scheduler().schedule(Clock::seconds(double(index) * stagger),
-                                                    &controller, fade);
+            controller.room.windows.scheduler().schedule(Clock::seconds(double(index) * stagger),
+                                                         &controller, fade);
     }
 }
 
@@ -189,7 +191,7 @@ void fadeInOtherMembers(StackBubbles &controller, NoteStack &stack, const QList<
 
 bool StackBubbles::expandCollapsedStackHolding(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack || !stack->isCollapsed || stack->peekedOutIDs.contains(noteID))
         return false;
     expandStack(*stack, false, true);
@@ -199,39 +201,39 @@ bool StackBubbles::expandCollapsedStackHolding(const QUuid &noteID)
 void StackBubbles::expandStack(NoteStack &stack, bool focusFront, bool activateApp,
                                const ScreenInfo *screen)
 {
-    if (!registry.isLive(&stack) || !stack.isCollapsed)
+    if (!room.registry.isLive(&stack) || !stack.isCollapsed)
         return;
     const QList<QUuid> visible = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
     // A sheet or a foreign child on a member holds the stack in its bubble until it goes.
     const StackWindowOrderingRuntime::Verdict verdict =
         StackWindowOrderingRuntime::validateTransaction(
-            registry.stackZOrder().memberWindows(stack));
+            room.registry.stackZOrder().memberWindows(stack));
     if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-        registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+        room.registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return;
     }
 
     const quint64 generation = ++stack.presentationTransitionGeneration;
     stack.isCollapsed = false;
-    registry.peek().cancelWholeStackPeekTransition(stack.id);
+    room.registry.peek().cancelWholeStackPeekTransition(stack.id);
     // A Spring member keeps its bubble in the column.
-    if (!registry.springDock().isSpringMember(SpringMemberRef::stack(stack))) {
+    if (!room.registry.springDock().isSpringMember(SpringMemberRef::stack(stack))) {
         if (StackBubblePanel *bubble = stack.bubblePanel) {
             stack.bubblePanel.clear();
             dismissBubblePanel(*bubble);
         }
     }
-    registry.springDock().refreshSpringMembership();
+    room.registry.springDock().refreshSpringMembership();
     configureStackBubbleView(stack);
     const std::optional<QUuid> front =
         visible.isEmpty() ? std::nullopt : std::optional(visible.constFirst());
-    registry.announceForAccessibility(tr("Stack expanded"), front);
+    room.registry.announceForAccessibility(tr("Stack expanded"), front);
 
     placeExpandingPile(*this, visible, screen);
     if (focusFront && front)
-        windows.raiseNoteWindowInTransaction(*front, activateApp);
+        room.windows.raiseNoteWindowInTransaction(*front, activateApp);
 
-    const bool reduceMotion = flights.reduceMotion();
+    const bool reduceMotion = room.flights.reduceMotion();
     const QList<QUuid> others = visible.mid(1);
     const double stagger = fadeStaggerFor(others.size());
     if (!reduceMotion && front) {
@@ -239,7 +241,7 @@ void StackBubbles::expandStack(NoteStack &stack, bool focusFront, bool activateA
     } else {
         // A cover left by a transition cut short would hide the content for good.
         for (const QUuid &other : others)
-            windows.hideNoteContentCover(other);
+            room.windows.hideNoteContentCover(other);
     }
 
     // Back to front, so that the front member ends on top.
@@ -247,42 +249,42 @@ void StackBubbles::expandStack(NoteStack &stack, bool focusFront, bool activateA
     QList<QUuid> followers;
     for (auto member = visible.crbegin(); member != visible.crend(); ++member) {
         const QUuid noteID = *member;
-        QWidget *window = windows.noteWindowWidget(noteID);
+        QWidget *window = room.windows.noteWindowWidget(noteID);
         if (!window)
             continue;
-        windows.setWindowAlpha(*window, reduceMotion || noteID == front ? 1 : 0);
+        room.windows.setWindowAlpha(*window, reduceMotion || noteID == front ? 1 : 0);
         if (focusFront) {
-            const bool pulled = windows.pullNoteWindowToActiveDesktop(
+            const bool pulled = room.windows.pullNoteWindowToActiveDesktop(
                 noteID, [hold, noteID, held = QPointer<QWidget>(window)] {
                     if (!hold.holdsWindow(noteID, held))
                         return;
-                    hold.controller->windows.applyWindowLevel(noteID);
-                    hold.controller->registry.stackWindowSettings().sendGluedMembersBack(
+                    hold.controller->room.windows.applyWindowLevel(noteID);
+                    hold.controller->room.registry.stackWindowSettings().sendGluedMembersBack(
                         hold.stack);
                 });
             if (pulled)
                 continue;
-            windows.setNoteWindowFollowsActiveDesktop(noteID, true);
+            room.windows.setNoteWindowFollowsActiveDesktop(noteID, true);
             followers.append(noteID);
         }
-        windows.raiseNoteWindowInTransaction(noteID, false);
+        room.windows.raiseNoteWindowInTransaction(noteID, false);
     }
     for (const QUuid &member : visible)
-        windows.applyWindowLevel(member);
+        room.windows.applyWindowLevel(member);
     if (!followers.isEmpty()) {
-        windows.scheduler().post(this, [self = QPointer<StackBubbles>(this), followers] {
+        room.windows.scheduler().post(this, [self = QPointer<StackBubbles>(this), followers] {
             if (!self)
                 return;
             for (const QUuid &member : followers)
-                self->windows.setNoteWindowFollowsActiveDesktop(member, false);
+                self->room.windows.setNoteWindowFollowsActiveDesktop(member, false);
         });
     }
-    registry.stackZOrder().applyStackZOrder(stack, false, false);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, false);
     if (focusFront && activateApp && front && !stack.membersGluedToDesktop)
-        windows.makeNoteWindowKeyAsShown(*front);
+        room.windows.makeNoteWindowKeyAsShown(*front);
 
     rebuildExpandedChrome(*this, stack, reduceMotion);
     if (!reduceMotion)
         fadeInOtherMembers(*this, stack, others, stagger);
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }

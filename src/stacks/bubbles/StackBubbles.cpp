@@ -2,8 +2,8 @@
 
 #include "stacks/bubbles/BubbleDragHighlight.h"
 
-StackBubbles::StackBubbles(StackRegistry &registry, StackBubblesPeers &peers)
-    : StackRoom(registry), peers(peers), m_dragHighlight(std::make_unique<BubbleDragHighlight>())
+StackBubbles::StackBubbles(const StackRoom &room, StackBubblesPeers &peers)
+    : room(room), peers(peers), m_dragHighlight(std::make_unique<BubbleDragHighlight>())
 {}
 
 StackBubbles::~StackBubbles() = default;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaObject>
@@ -18,7 +17,7 @@ class QWidget;
 class SpringMemberRef;
 class StackBubblePanel;
 class StackBubblesPeers;
-class StackRegistry;
+class StackRoom;
 struct BubbleSlotScene;
 struct ScreenInfo;
 struct ScreenLayout;
@@ -30,13 +29,15 @@ struct TakenNoteBubble;
 // and where they go when displays come and go. Reaches the stacks through StackRegistry and the
 // features beside it through StackBubblesPeers; the features that only collapse and expand piles
 // reach it through StackCollapsing (BubbleCollapsing). Main thread only.
-class StackBubbles final : public QObject, public StackRoom
+class StackBubbles final : public QObject
 {
     Q_OBJECT
 
 public:
-    StackBubbles(StackRegistry &registry, StackBubblesPeers &peers);
+    StackBubbles(const StackRoom &room, StackBubblesPeers &peers);
     ~StackBubbles() override;
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // A pile folded into its round bubble and back (+StackCollapse.cpp,
     // +StackExpand.cpp, +StackBubble.cpp).

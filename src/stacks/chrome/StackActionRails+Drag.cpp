@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
@@ -50,7 +51,8 @@ void StackActionRails::actionRailWholeStackDragBegan(NoteStack &stack)
     // The rail's own tray carries the pile: its chips stay in sight under the pointer.
     const bool railOwnsDrag = stack.drag.railOwnsDrag;
     rail->isSuppressedForWholeStackDrag = !railOwnsDrag;
-    rail->setWholeStackDragFade(!railOwnsDrag && !flights.reduceMotion(), railOwnsDrag ? 1 : 0);
+    rail->setWholeStackDragFade(!railOwnsDrag && !room.flights.reduceMotion(),
+                                railOwnsDrag ? 1 : 0);
 }
 
 void StackActionRails::followDraggedPileWithRail(NoteStack &stack, const Rect &pileFrame)
@@ -59,13 +61,13 @@ void StackActionRails::followDraggedPileWithRail(NoteStack &stack, const Rect &p
     if (!rail || !rail->isOrderedIn() || !rail->anchorNoteID)
         return;
     const QUuid anchorID = *rail->anchorNoteID;
-    if (!windows.noteWindowWidget(anchorID))
+    if (!room.windows.noteWindowWidget(anchorID))
         return;
     const std::optional<ScreenInfo> screen = screenForPile(anchorID, pileFrame);
     if (!screen)
         return;
     rail->requestRecallSlot(!stack.peekedOutIDs.isEmpty(), false);
-    windows.matchNoteWindowLevel(*rail, anchorID);
+    room.windows.matchNoteWindowLevel(*rail, anchorID);
     // The side holds for the drag while it still fits.
     placeActionRail(stack, *rail, dragRailHeadsLeft(*rail), false, pileFrame, screen->visibleFrame);
 }
@@ -90,9 +92,9 @@ void StackActionRails::actionRailWholeStackDragEnded(NoteStack &stack)
     std::optional<QUuid> anchorID;
     for (const std::optional<QUuid> &candidate :
          {rail->anchorNoteID, stack.frontMemberID(),
-          registry.pileGeometry().lastTuckedMemberID(stack)}) {
+          room.registry.pileGeometry().lastTuckedMemberID(stack)}) {
         if (candidate && !stack.peekedOutIDs.contains(*candidate) &&
-            windows.noteWindowWidget(*candidate)) {
+            room.windows.noteWindowWidget(*candidate)) {
             anchorID = candidate;
             break;
         }
@@ -106,11 +108,11 @@ void StackActionRails::actionRailWholeStackDragEnded(NoteStack &stack)
         return;
     }
     rail->anchorNoteID = anchorID;
-    windows.matchNoteWindowLevel(*rail, *anchorID);
+    room.windows.matchNoteWindowLevel(*rail, *anchorID);
     placeActionRail(stack, *rail, dragRailHeadsLeft(*rail), false, *pile, screen->visibleFrame);
     cancelActionRailHide(stack);
     // Whatever the pointer does meanwhile, the rail stays for its content's return.
-    stack.chrome.stackActionRailDragRevealUntil = registry.mediaTime() + dragRailRevealSeconds;
-    registry.stackZOrder().applyStackZOrder(stack, false, true);
+    stack.chrome.stackActionRailDragRevealUntil = room.registry.mediaTime() + dragRailRevealSeconds;
+    room.registry.stackZOrder().applyStackZOrder(stack, false, true);
     rail->endWholeStackDragSuppression(true, dragRailRestoreDelay);
 }

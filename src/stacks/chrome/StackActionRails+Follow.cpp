@@ -3,6 +3,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/flight/StackFlights.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -15,7 +16,7 @@ void StackActionRails::followPileWithRail(NoteStack &stack, double duration)
     StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
     if (!rail || stack.chrome.stackActionRailIsHiding || !rail->isOrderedIn())
         return;
-    const bool reduceMotion = flights.reduceMotion();
+    const bool reduceMotion = room.flights.reduceMotion();
     const double seconds = reduceMotion ? 0 : duration;
     rail->beginPileReflow(seconds);
     rail->requestRecallSlot(!stack.peekedOutIDs.isEmpty(), !reduceMotion, seconds);
@@ -32,7 +33,7 @@ void StackActionRails::syncActionRailWithPile(NoteStack &stack,
         rail->isCoordinatingPileReflow())
         return;
     const std::optional<QUuid> anchor = chooseActionRailAnchor(stack, std::nullopt);
-    QWidget *anchorWindow = anchor ? windows.noteWindowWidget(*anchor) : nullptr;
+    QWidget *anchorWindow = anchor ? room.windows.noteWindowWidget(*anchor) : nullptr;
     if (!anchorWindow)
         return;
     const std::optional<Rect> pile = pileFrame ? pileFrame : actionRailPileFrame(stack);
@@ -43,7 +44,7 @@ void StackActionRails::syncActionRailWithPile(NoteStack &stack,
         return;
     rail->requestRecallSlot(!stack.peekedOutIDs.isEmpty(), false, 0);
     rail->anchorNoteID = anchor;
-    windows.matchNoteWindowLevel(*rail, *anchor);
+    room.windows.matchNoteWindowLevel(*rail, *anchor);
     placeActionRail(stack, *rail, rail->transitionTargetOnLeft().value_or(rail->displayedOnLeft()),
                     animated, *pile, screen->visibleFrame);
 }

@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
@@ -50,7 +51,7 @@ void StackActionRails::hideActionRail(NoteStack &stack, const ActionRailHide &ho
     const quint64 generation = ++chrome.stackActionRailHideGeneration;
     chrome.stackActionRailIsHiding = true;
     rail->setIgnoresMouseEvents(true);
-    const bool animated = how.animated && !(how.honourReduceMotion && flights.reduceMotion());
+    const bool animated = how.animated && !(how.honourReduceMotion && room.flights.reduceMotion());
     const double seconds = how.duration.value_or(railHideDefaultSeconds);
     rail->prepareHide(animated, how.fadeOnly, seconds);
     if (animated) {
@@ -77,8 +78,8 @@ void StackActionRails::repositionActionRail(NoteStack &stack)
         !rail->isCoordinatingPileReflow())
         return;
     const std::optional<QUuid> anchor = chooseActionRailAnchor(stack, std::nullopt);
-    QWidget *window = anchor ? windows.noteWindowWidget(*anchor) : nullptr;
-    const std::optional<Rect> pile = registry.pileGeometry().pileFrame(stack, false);
+    QWidget *window = anchor ? room.windows.noteWindowWidget(*anchor) : nullptr;
+    const std::optional<Rect> pile = room.registry.pileGeometry().pileFrame(stack, false);
     const std::optional<ScreenInfo> screen =
         window && pile ? screenForPile(*anchor, *pile) : std::nullopt;
     if (!screen) {
@@ -86,7 +87,7 @@ void StackActionRails::repositionActionRail(NoteStack &stack)
         return;
     }
     rail->anchorNoteID = anchor;
-    windows.matchNoteWindowLevel(*rail, *anchor);
+    room.windows.matchNoteWindowLevel(*rail, *anchor);
     placeActionRail(stack, *rail, rail->transitionTargetOnLeft().value_or(rail->displayedOnLeft()),
                     true, *pile, screen->visibleFrame);
 }
@@ -100,10 +101,10 @@ void StackActionRails::handOffActionRailAnchor(NoteStack &stack, const QUuid &de
     if (rail->anchorNoteID != departingNoteID)
         return;
     const std::optional<QUuid> replacement = chooseActionRailAnchor(stack, departingNoteID);
-    if (!replacement || !windows.noteWindowWidget(*replacement))
+    if (!replacement || !room.windows.noteWindowWidget(*replacement))
         return;
     rail->anchorNoteID = replacement;
-    windows.matchNoteWindowLevel(*rail, *replacement);
+    room.windows.matchNoteWindowLevel(*rail, *replacement);
     rail->settleAtRest(true);
-    registry.stackZOrder().applyStackZOrder(stack, false, true);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, true);
 }

@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
@@ -30,8 +31,8 @@ void StackActionRails::scheduleActionRailHide(NoteStack &stack)
         return;
     const QPointer<StackActionRails> self(this);
     const QPointer<NoteStack> target(&stack);
-    chrome.stackActionRailHideWork =
-        windows.scheduler().schedule(Clock::seconds(railHideDelaySeconds), &stack, [self, target] {
+    chrome.stackActionRailHideWork = room.windows.scheduler().schedule(
+        Clock::seconds(railHideDelaySeconds), &stack, [self, target] {
             if (!self || !target)
                 return;
             target->chrome.stackActionRailHideWork = {};
@@ -41,7 +42,7 @@ void StackActionRails::scheduleActionRailHide(NoteStack &stack)
 
 void StackActionRails::cancelActionRailHide(NoteStack &stack)
 {
-    if (registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack))
+    if (room.registry.peekIfMade() && room.registry.peekIfMade()->isWholeStackPeekedOut(stack))
         return;
     NoteStackChromeState &chrome = stack.chrome;
     if (chrome.stackActionRailHideWork.isPending())

@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
@@ -28,12 +29,12 @@ void StackActionRails::endActionRailMenuTracking(NoteStack *stack, bool began)
     if (!began)
         return;
     stackActionRailMenuIsOpen = false;
-    stackActionRailMenuClosedAt = registry.mediaTime();
+    stackActionRailMenuClosedAt = room.registry.mediaTime();
     if (!stack)
         return;
     stack->chrome.stackActionRailMenuTracking = false;
     // A stack collapsed or left with one member meanwhile shows no rail again.
-    if (registry.isLive(stack) && !stack->isCollapsed && stack->orderedNoteIDs.size() >= 2)
+    if (room.registry.isLive(stack) && !stack->isCollapsed && stack->orderedNoteIDs.size() >= 2)
         updateActionRailForPointer(*stack, std::nullopt,
-                                   registry.pileHover().hoverEnvironment().pointer().location);
+                                   room.registry.pileHover().hoverEnvironment().pointer().location);
 }

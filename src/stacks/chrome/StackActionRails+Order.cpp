@@ -3,6 +3,7 @@
 #include "model/stacks/StackActionRailLayerPolicy.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -17,15 +18,16 @@ bool StackActionRails::orderActionRail(StackActionRailPanel &rail, QWidget &anch
 
     QSet<QUuid> visible;
     for (const QUuid &noteID : std::as_const(stack.peekedOutIDs)) {
-        if (windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID) &&
-            windows.isNoteWindowOnActiveDesktop(noteID))
+        if (room.windows.hasNoteWindow(noteID) && room.windows.isNoteWindowVisible(noteID) &&
+            room.windows.isNoteWindowOnActiveDesktop(noteID))
             visible.insert(noteID);
     }
     const StackActionRailLayerPolicy::Placement placement =
         StackActionRailLayerPolicy::placement(stack.peekedOutIDs, visible);
     if (!placement.belowEditNote)
-        return registry.stackZOrder().orderStackWindow(rail, true, anchorWindow, &stack, nullptr);
-    QWidget *editNote = windows.noteWindowWidget(*placement.belowEditNote);
+        return room.registry.stackZOrder().orderStackWindow(rail, true, anchorWindow, &stack,
+                                                            nullptr);
+    QWidget *editNote = room.windows.noteWindowWidget(*placement.belowEditNote);
     return editNote &&
-           registry.stackZOrder().orderStackWindow(rail, false, *editNote, &stack, nullptr);
+           room.registry.stackZOrder().orderStackWindow(rail, false, *editNote, &stack, nullptr);
 }

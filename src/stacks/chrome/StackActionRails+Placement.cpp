@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/flight/StackFlights.h"
@@ -25,7 +26,7 @@ StackActionRails::chooseActionRailAnchor(const NoteStack &stack,
     const StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
     const QList<QUuid> candidates = actionRailAnchorCandidates(
         rail ? rail->anchorNoteID : std::nullopt, stack.frontMemberID(),
-        registry.pileGeometry().lastTuckedMemberID(stack), stack.orderedNoteIDs);
+        room.registry.pileGeometry().lastTuckedMemberID(stack), stack.orderedNoteIDs);
     for (const QUuid &noteID : candidates) {
         // The present anchor may have left the stack.
         if (stack.orderedNoteIDs.contains(noteID) && isEligibleRailAnchor(noteID, excluded, stack))
@@ -39,7 +40,7 @@ bool StackActionRails::isEligibleRailAnchor(const QUuid &noteID,
                                             const NoteStack &stack) const
 {
     return noteID != excluded && !stack.peekedOutIDs.contains(noteID) &&
-           windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID);
+           room.windows.hasNoteWindow(noteID) && room.windows.isNoteWindowVisible(noteID);
 }
 
 std::optional<Rect> StackActionRails::actionRailPileFrame(const NoteStack &stack) const
@@ -50,18 +51,18 @@ std::optional<Rect> StackActionRails::actionRailPileFrame(const NoteStack &stack
     const bool membersFly = stack.inFlightAnimations > stack.hover.memberLiftInFlight;
     const bool live = membersFly && !(rail && rail->isCoordinatingPileReflow()) &&
                       !stack.chrome.stackActionRailPileTransitionPending;
-    return registry.pileGeometry().pileFrame(stack, live);
+    return room.registry.pileGeometry().pileFrame(stack, live);
 }
 
 std::optional<ScreenInfo> StackActionRails::screenForPile(const QUuid &anchorNoteID,
                                                           const Rect &rect) const
 {
     if (std::optional<ScreenInfo> most =
-            screenOverlappedMost(windows.connectedScreens(), rect, std::nullopt))
+            screenOverlappedMost(room.windows.connectedScreens(), rect, std::nullopt))
         return most;
-    if (std::optional<ScreenInfo> own = windows.noteWindowScreen(anchorNoteID))
+    if (std::optional<ScreenInfo> own = room.windows.noteWindowScreen(anchorNoteID))
         return own;
-    return windows.mainScreen();
+    return room.windows.mainScreen();
 }
 
 std::optional<ScreenInfo>
@@ -71,7 +72,7 @@ StackActionRails::screenOverlappedMost(const QList<ScreenInfo> &screens, const R
     QList<Rect> frames;
     for (const ScreenInfo &screen : screens)
         frames.append(screen.frame);
-    const std::optional<qsizetype> index = windows.screenIndexForFrame(frames, hint, rect);
+    const std::optional<qsizetype> index = room.windows.screenIndexForFrame(frames, hint, rect);
     return index ? std::optional(screens.at(*index)) : std::nullopt;
 }
 
@@ -88,7 +89,8 @@ std::pair<Rect, bool> StackActionRails::placeActionRail(const NoteStack &stack,
     const bool keepsClearance = shown && rail.alpha() > StackChromePanel::fadedOutAlpha &&
                                 rail.displayedOnLeft() == placement.onLeft;
     double clearance = keepsClearance ? rail.titleRailClearance : 0;
-    if (const std::optional<StackWindowServices::ShownTitleRail> title = windows.shownTitleRail();
+    if (const std::optional<StackWindowServices::ShownTitleRail> title =
+            room.windows.shownTitleRail();
         title && stack.orderedNoteIDs.contains(title->noteID) &&
         !stack.peekedOutIDs.contains(title->noteID))
         clearance = std::max(clearance, ActionRailPlacement::clearance(
@@ -96,7 +98,7 @@ std::pair<Rect, bool> StackActionRails::placeActionRail(const NoteStack &stack,
     rail.titleRailClearance = clearance;
     placement = ActionRailPlacement::movedOutward(placement, clearance);
     if (shown)
-        rail.place(placement.onLeft, animated && !flights.reduceMotion(), placement.frame,
+        rail.place(placement.onLeft, animated && !room.flights.reduceMotion(), placement.frame,
                    placement.shownSideFrame);
     else
         rail.placeImmediately(placement.onLeft, placement.frame);
@@ -105,6 +107,6 @@ std::pair<Rect, bool> StackActionRails::placeActionRail(const NoteStack &stack,
 
 void StackActionRails::noteTitleRailPresented()
 {
-    for (NoteStack *stack : std::as_const(stacks))
+    for (NoteStack *stack : std::as_const(room.stacks))
         syncActionRailWithPile(*stack, std::nullopt, true);
 }

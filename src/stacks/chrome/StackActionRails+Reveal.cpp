@@ -8,6 +8,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
@@ -35,23 +36,23 @@ constexpr double railFullyShownAlpha = 0.99;
 
 bool railStrayedToOtherDesktop(const StackActionRails &rails, const StackActionRailPanel &rail)
 {
-    return rail.isOrderedIn() && rails.registry.stackChrome().isChromeOnOtherDesktop(rail);
+    return rail.isOrderedIn() && rails.room.registry.stackChrome().isChromeOnOtherDesktop(rail);
 }
 
 // The user drags the pile's only open tucked member out of it: the shown rail stays with it.
 bool isDraggingSoleMemberOut(const StackActionRails &rails, const NoteStack &stack)
 {
-    const std::optional<QUuid> dragged = rails.windows.noteBeingDragged();
+    const std::optional<QUuid> dragged = rails.room.windows.noteBeingDragged();
     if (!dragged || stack.peekedOutIDs.contains(*dragged) ||
-        !rails.registry.layout().contains(*dragged) || stack.drag.dragSession ||
+        !rails.room.registry.layout().contains(*dragged) || stack.drag.dragSession ||
         stack.inFlightAnimations - stack.hover.memberLiftInFlight > 0)
         return false;
     const bool soleOpen = std::ranges::all_of(stack.orderedNoteIDs, [&](const QUuid &noteID) {
         return noteID == *dragged || stack.peekedOutIDs.contains(noteID) ||
-               !rails.windows.hasNoteWindow(noteID);
+               !rails.room.windows.hasNoteWindow(noteID);
     });
-    return soleOpen && rails.windows.hasNoteWindow(*dragged) &&
-           rails.registry.pileHover().hoverEnvironment().pointer().leftButtonPressed;
+    return soleOpen && rails.room.windows.hasNoteWindow(*dragged) &&
+           rails.room.registry.pileHover().hoverEnvironment().pointer().leftButtonPressed;
 }
 
 // Shows the rail beside the pile, or keeps a shown one there (forced: on the side it stands or
@@ -63,7 +64,7 @@ void presentActionRail(StackActionRails &rails, NoteStack &stack, bool forced,
     StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
     const std::optional<QUuid> anchor =
         rail ? rails.chooseActionRailAnchor(stack, std::nullopt) : std::nullopt;
-    QWidget *window = anchor ? rails.windows.noteWindowWidget(*anchor) : nullptr;
+    QWidget *window = anchor ? rails.room.windows.noteWindowWidget(*anchor) : nullptr;
     const std::optional<Rect> pile = window ? rails.actionRailPileFrame(stack) : std::nullopt;
     const std::optional<ScreenInfo> screen =
         pile ? rails.screenForPile(*anchor, *pile) : std::nullopt;
@@ -75,16 +76,16 @@ void presentActionRail(StackActionRails &rails, NoteStack &stack, bool forced,
     rail->railView().applyAppearance();
     rails.cancelActionRailHide(stack);
     rail->anchorNoteID = anchor;
-    rails.windows.matchNoteWindowLevel(*rail, *anchor);
+    rails.room.windows.matchNoteWindowLevel(*rail, *anchor);
     const bool preferLeft = forced
                                 ? rail->transitionTargetOnLeft().value_or(rail->displayedOnLeft())
-                                : !rails.windows.store().preferences().chromeBadgesOnLeft;
+                                : !rails.room.windows.store().preferences().chromeBadgesOnLeft;
     const auto [frame, onLeft] =
         rails.placeActionRail(stack, *rail, preferLeft, true, *pile, screen->visibleFrame);
 
     if (rail->isOrderedIn()) {
         if (anchor != oldAnchor)
-            rails.registry.stackZOrder().applyStackZOrder(stack, false, true);
+            rails.room.registry.stackZOrder().applyStackZOrder(stack, false, true);
         if (!rail->isAwaitingWholeStackDragReveal()) {
             rail->setIgnoresMouseEvents(false);
             rail->recoverFadedRail();
@@ -101,7 +102,7 @@ void presentActionRail(StackActionRails &rails, NoteStack &stack, bool forced,
         rail->setIgnoresMouseEvents(false);
         const double towardPile =
             onLeft ? StackActionRailPanel::revealDistance : -StackActionRailPanel::revealDistance;
-        rail->beginReveal(!rails.flights.reduceMotion(), frame.offsetBy(towardPile, 0));
+        rail->beginReveal(!rails.room.flights.reduceMotion(), frame.offsetBy(towardPile, 0));
     }
     stack.chrome.stackActionRailHoverIntent.reset();
 }
@@ -113,15 +114,15 @@ void StackActionRails::updateActionRailForPointer(NoteStack &stack,
                                                   Point point)
 {
     NoteStackChromeState &chrome = stack.chrome;
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     if (stack.customSort.isCustomSortActive) {
         hideActionRail(stack, ActionRailHide::atOnce());
         return;
     }
     // A desktop switch is settling.
-    if (now < monitors.activeSpaceOrderingSuppressedUntil)
+    if (now < room.monitors.activeSpaceOrderingSuppressedUntil)
         return;
-    if (stack.orderedNoteIDs.isEmpty() || !registry.pileHover().hasTuckedMemberInView(stack)) {
+    if (stack.orderedNoteIDs.isEmpty() || !room.registry.pileHover().hasTuckedMemberInView(stack)) {
         hideActionRail(stack, {.keepOrdered = true});
         return;
     }
@@ -130,9 +131,9 @@ void StackActionRails::updateActionRailForPointer(NoteStack &stack,
         qCInfo(lcWindows).noquote()
             << "Stack rail was on another desktop; presenting it again with its pile";
         hideActionRail(stack, ActionRailHide::atOnce());
-        registry.stackChrome().representOffSpaceCatchers(stack);
+        room.registry.stackChrome().representOffSpaceCatchers(stack);
     }
-    if ((registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack)) ||
+    if ((room.registry.peekIfMade() && room.registry.peekIfMade()->isWholeStackPeekedOut(stack)) ||
         stack.drag.dragSession || chrome.stackActionRailIsHiding)
         return;
 
@@ -152,7 +153,7 @@ void StackActionRails::updateActionRailForPointer(NoteStack &stack,
     if (atRailEdge)
         chrome.barRevealSuppressedUntilPointerExit = true;
     if (chrome.barRevealSuppressedUntilPointerExit) {
-        const std::optional<Rect> region = registry.pileGeometry().pileHoverRect(stack);
+        const std::optional<Rect> region = room.registry.pileGeometry().pileHoverRect(stack);
         chrome.barRevealSuppressedUntilPointerExit = region && region->contains(point);
         if (chrome.barRevealSuppressedUntilPointerExit) {
             scheduleActionRailHide(stack);
@@ -167,7 +168,7 @@ void StackActionRails::updateActionRailForPointer(NoteStack &stack,
 
     const std::optional<QUuid> oldAnchor = railShown ? rail->anchorNoteID : std::nullopt;
     const bool dragReveal = railShown && now < chrome.stackActionRailDragRevealUntil;
-    const bool titleHit = registry.pileHover().memberUnderPointer(stack, point).has_value();
+    const bool titleHit = room.registry.pileHover().memberUnderPointer(stack, point).has_value();
     ActionRailEngagement::Sample engagement{.point = point,
                                             .railShown = railShown,
                                             .titleHit = titleHit,
@@ -185,10 +186,10 @@ void StackActionRails::updateActionRailForPointer(NoteStack &stack,
 
     if (!dragReveal) {
         bool over = hoveredNoteID ||
-                    registry.pileHover().pileHoverHitTestByWindowList(stack, point) ||
+                    room.registry.pileHover().pileHoverHitTestByWindowList(stack, point) ||
                     (titleHit && chrome.stackActionRailValidatedHoverUntil > now);
         if (!over && engaged) {
-            over = registry.pileHover().hoverHitTest(stack, point);
+            over = room.registry.pileHover().hoverHitTest(stack, point);
             if (over && titleHit)
                 chrome.stackActionRailValidatedHoverUntil = now + railValidatedHoverSeconds;
         }
@@ -211,11 +212,11 @@ void StackActionRails::updateActionRailForPointer(NoteStack &stack,
          .dragReveal = dragReveal,
          .engaged = engaged,
          .memberGiven = hoveredNoteID.has_value(),
-         .applicationPresent = registry.pileHover().isApplicationPresent(),
+         .applicationPresent = room.registry.pileHover().isApplicationPresent(),
          .busy = busy,
          // Only a hidden rail minds the buttons.
          .buttonHeld =
-             !railShown && registry.pileHover().hoverEnvironment().pointer().anyButtonPressed},
+             !railShown && room.registry.pileHover().hoverEnvironment().pointer().anyButtonPressed},
         chrome.stackActionRailHoverIntent);
     if (verdict == ActionRailRevealDecision::Verdict::scheduleHide) {
         scheduleActionRailHide(stack);

@@ -2,6 +2,7 @@
 
 #include "model/stacks/hover/ActionRailZones.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackRoom.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -9,7 +10,7 @@ std::optional<ScreenInfo>
 StackActionRails::screenOfActionRail(const StackActionRailPanel &rail,
                                      const std::optional<Rect> &rect) const
 {
-    const QList<ScreenInfo> screens = windows.connectedScreens();
+    const QList<ScreenInfo> screens = room.windows.connectedScreens();
     // The display the panel lies on, as the window system counts it; off every display, the
     // one the rectangle overlaps most.
     if (std::optional<ScreenInfo> own = screenOverlappedMost(screens, rail.frame(), std::nullopt))
@@ -24,7 +25,8 @@ bool StackActionRails::isPointerAtRailScreenEdge(const StackActionRailPanel &rai
     if (!screen)
         return false;
     return ActionRailZones::isAtOuterScreenEdge(rail.visualFrame(), rail.displayedOnLeft(),
-                                                screen->frame, windows.connectedScreens(), point);
+                                                screen->frame, room.windows.connectedScreens(),
+                                                point);
 }
 
 bool StackActionRails::isPointerInRailZone(const StackActionRailPanel &rail, Point point) const

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
@@ -39,17 +40,20 @@ public:
     {
         if (m_rails.stackActionRailMenuIsOpen)
             return true;
-        const auto now = m_rails.windows.scheduler().clock().monotonicNow().time_since_epoch();
+        const auto now = m_rails.room.windows.scheduler().clock().monotonicNow().time_since_epoch();
         const double since =
             std::chrono::duration<double>(now).count() - m_rails.stackActionRailMenuClosedAt;
         return m_rails.stackActionRailMenuClosedAt > 0 && since >= 0 && since < seconds;
     }
     bool springEnabled() const override
     {
-        return m_rails.windows.store().preferences().springEnabled;
+        return m_rails.room.windows.store().preferences().springEnabled;
     }
     // The preference the stack chrome's themes follow.
-    bool isDarkMode() const override { return m_rails.windows.store().preferences().isDarkMode; }
+    bool isDarkMode() const override
+    {
+        return m_rails.room.windows.store().preferences().isDarkMode;
+    }
     bool hasPeekedOutMembers(QObject &) const override
     {
         return hasStack() && !m_stack->peekedOutIDs.isEmpty();
@@ -58,7 +62,7 @@ public:
     void showStackCloseMenu(QObject &, QWidget &chip) override
     {
         if (hasStack())
-            m_rails.registry.stackMenus().showStackCloseMenu(*m_stack, chip);
+            m_rails.room.registry.stackMenus().showStackCloseMenu(*m_stack, chip);
     }
     void recallPeekedNotes(QObject &) override
     {
@@ -72,20 +76,20 @@ public:
         if (!hasStack())
             return;
         if (springEnabled())
-            m_rails.registry.stackCollapsing().collapseStack(*m_stack, true);
+            m_rails.room.registry.stackCollapsing().collapseStack(*m_stack, true);
         else
-            StackChromeActions::toggleWholeStackPeek(m_rails.registry, *m_stack);
+            StackChromeActions::toggleWholeStackPeek(m_rails.room.registry, *m_stack);
     }
     void openLibrary() override
     {
         if (hasStack())
-            m_rails.windows.openLibrary();
+            m_rails.room.windows.openLibrary();
     }
     // Opens beside the rail, for no particular note.
     void showStackMenu(QObject &, QWidget &chip) override
     {
         if (hasStack())
-            m_rails.registry.stackMenus().buildStackMenu(*m_stack, &chip, std::nullopt);
+            m_rails.room.registry.stackMenus().buildStackMenu(*m_stack, &chip, std::nullopt);
     }
 
     bool beginStackDrag(QObject &, Point start) override
@@ -94,7 +98,7 @@ public:
             return false;
         bool &railOwnsDrag = m_rails.stackActionRailOwnsActiveDrag;
         railOwnsDrag = true;
-        m_rails.registry.stackDrag().dragStack(*m_stack, false, start);
+        m_rails.room.registry.stackDrag().dragStack(*m_stack, false, start);
         m_dragging = hasStack() && m_stack->drag.dragSession;
         if (!m_dragging)
             railOwnsDrag = false;
@@ -111,11 +115,11 @@ public:
             return;
         m_rails.stackActionRailOwnsActiveDrag = false;
         if (hasStack())
-            m_rails.registry.stackDrag().endStackDrag(*m_stack, pointer);
+            m_rails.room.registry.stackDrag().endStackDrag(*m_stack, pointer);
     }
 
 private:
-    bool hasStack() const { return m_stack && m_rails.registry.isLive(m_stack); }
+    bool hasStack() const { return m_stack && m_rails.room.registry.isLive(m_stack); }
 
     StackActionRails &m_rails;
     QPointer<NoteStack> m_stack;
@@ -124,14 +128,14 @@ private:
 
 } // namespace
 
-StackActionRails::StackActionRails(StackRegistry &registry, StackActionRailsPeers &peers)
-    : StackRoom(registry), peers(peers)
+StackActionRails::StackActionRails(const StackRoom &room, StackActionRailsPeers &peers)
+    : room(room), peers(peers)
 {}
 
 std::unique_ptr<StackActionRailPanel> StackActionRails::makeStackActionRailPanel(NoteStack &stack)
 {
     auto *owner = new StackActionRailControllerOwner(*this, stack);
-    auto panel = std::make_unique<StackActionRailPanel>(*owner, &stack, windows.scheduler());
+    auto panel = std::make_unique<StackActionRailPanel>(*owner, &stack, room.windows.scheduler());
     owner->setParent(panel.get());
     return panel;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -11,9 +10,11 @@
 #include <optional>
 #include <utility>
 
+class NoteStack;
 class StackActionRailPanel;
 class StackActionRailsPeers;
 class QWidget;
+class StackRoom;
 struct ActionRailHide;
 struct ScreenInfo;
 
@@ -22,10 +23,12 @@ struct ScreenInfo;
 // follows through reflows and whole-stack drags, its place in the window order and the menus
 // hung from it. Reaches the stacks through StackRegistry and the features beside it through
 // StackActionRailsPeers. Main thread only.
-class StackActionRails final : public QObject, public StackRoom
+class StackActionRails final : public QObject
 {
 public:
-    StackActionRails(StackRegistry &registry, StackActionRailsPeers &peers);
+    StackActionRails(const StackRoom &room, StackActionRailsPeers &peers);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // A new rail panel for the stack, its chips and tray drag wired to the stacks
     // (StackActionRails.cpp). The chrome refresh keeps one, hidden, for every pile; pointer

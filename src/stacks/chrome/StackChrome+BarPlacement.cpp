@@ -5,6 +5,7 @@
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChromePeers.h"
@@ -40,7 +41,7 @@ StackBarPlacement::Placement StackChrome::stackBarPlacement(const StackBarPanel 
                                                             bool verticalLock,
                                                             const Rect &pile) const
 {
-    const std::optional<ScreenInfo> shown = screen ? screen : windows.mainScreen();
+    const std::optional<ScreenInfo> shown = screen ? screen : room.windows.mainScreen();
     const Rect visible = shown ? shown->visibleFrame : pile;
     const StackBarView &view = bar.barView();
     return StackBarPlacement::place(pile, visible, sizeOf(view.cachedFittingSize(false)),
@@ -52,8 +53,8 @@ void StackChrome::removeStackChrome(NoteStack &stack)
     m_peers.discardActionRail(stack);
     if (StackBarPanel *bar = std::exchange(stack.chrome.stackBarPanel, nullptr))
         ChromePanelUpkeep::discard(*bar);
-    registry.stackStrips().removeHandleStrip(stack);
-    registry.stackStrips().removeMemberStrips(stack);
+    room.registry.stackStrips().removeHandleStrip(stack);
+    room.registry.stackStrips().removeMemberStrips(stack);
 }
 
 void StackChrome::fadeOutStackBar(NoteStack &stack)
@@ -68,7 +69,7 @@ void StackChrome::fadeOutStackBar(NoteStack &stack)
         if (bar)
             ChromePanelUpkeep::discard(*bar);
     };
-    if (flights.reduceMotion())
+    if (room.flights.reduceMotion())
         putAway();
     else
         fadeStackBar(*bar, unstackFadeSeconds, putAway);
@@ -96,7 +97,7 @@ void StackChrome::fadeStackBar(StackBarPanel &bar, double seconds, std::function
             done();
         return;
     }
-    auto *tween = new ScheduledTween(windows.scheduler(), apply, &bar);
+    auto *tween = new ScheduledTween(room.windows.scheduler(), apply, &bar);
     tween->setObjectName(QLatin1String(fadeTweenName));
     tween->start(0, 1, seconds, easeInCurve(), [tween, done = std::move(done)] {
         tween->deleteLater();

@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopAppearance.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackChromePeers.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "store/NoteStore.h"
@@ -40,12 +41,12 @@ std::optional<NoteRecord> lastTuckedNote(StackRegistry &registry,
 
 QColor StackChrome::stackBubbleAccentColor(const NoteStack &stack) const
 {
-    const std::optional<NoteRecord> note = lastTuckedNote(registry, windows, stack);
+    const std::optional<NoteRecord> note = lastTuckedNote(room.registry, room.windows, stack);
     if (!note)
         return QGuiApplication::palette().color(QPalette::Highlight);
     if (const std::optional<QString> custom = note->validCustomColorHex())
         return colourOf(NoteTheme::fromCustomHex(*custom).borderHex);
-    if (windows.store().preferences().isDarkMode) {
+    if (room.windows.store().preferences().isDarkMode) {
         if (const std::optional<QString> paper = StickyPalette::darkPaperHex(note->color))
             return colourOf(StickyPalette::darkHeaderHex(note->color).value_or(*paper));
     }
@@ -54,12 +55,12 @@ QColor StackChrome::stackBubbleAccentColor(const NoteStack &stack) const
 
 QColor StackChrome::stackBarTintColor(const NoteStack &stack) const
 {
-    const std::optional<NoteRecord> note = lastTuckedNote(registry, windows, stack);
+    const std::optional<NoteRecord> note = lastTuckedNote(room.registry, room.windows, stack);
     if (!note)
         return QGuiApplication::palette().color(QPalette::Window);
     if (const std::optional<QString> custom = note->validCustomColorHex())
         return colourOf(NoteTheme::fromCustomHex(*custom).topHex);
-    if (windows.store().preferences().isDarkMode) {
+    if (room.windows.store().preferences().isDarkMode) {
         if (const std::optional<QString> paper = StickyPalette::darkPaperHex(note->color))
             return colourOf(*paper);
     }

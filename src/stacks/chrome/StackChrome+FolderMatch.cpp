@@ -4,6 +4,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRoom.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -16,7 +17,7 @@ bool StackChrome::stackMatchesExistingFolder(const NoteStack &stack) const
     if (stack.orderedNoteIDs.isEmpty())
         return false;
     const QSet<QUuid> members(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend());
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     QList<NoteFolder> folders = store.preferences().folders;
     NoteFolder::sortFoldersInPlace(folders);
     for (const NoteFolder &folder : std::as_const(folders)) {

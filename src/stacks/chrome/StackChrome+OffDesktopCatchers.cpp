@@ -5,6 +5,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChromePeers.h"
@@ -27,21 +28,21 @@ constexpr double catcherScopeSettleSeconds = 1.5;
 
 QList<QWidget *> StackChrome::offSpaceCatchers(const NoteStack &stack) const
 {
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     if (stack.isCollapsed || stack.membersShowOnAllSpaces ||
         stack.compress.decompressionCatcherHandoffActive || stack.drag.dragSession ||
         stack.drag.dragSettleWork.isPending() ||
         now - stack.chrome.chromeScopeChangedAt <= catcherScopeSettleSeconds ||
-        now < monitors.activeSpaceOrderingSuppressedUntil)
+        now < room.monitors.activeSpaceOrderingSuppressedUntil)
         return {};
     // A queued first order puts the catchers with their pile itself.
     const QList<StackCatcherFirstOrderRequest> &queued =
-        registry.stackZOrder().pendingCatcherFirstOrders;
+        room.registry.stackZOrder().pendingCatcherFirstOrders;
     if (std::any_of(queued.cbegin(), queued.cend(),
                     [&](const auto &request) { return request.stack.data() == &stack; }))
         return {};
     // A pile shown elsewhere keeps its catchers there.
-    if (!registry.stackHealth().isPileOnActiveSpace(stack))
+    if (!room.registry.stackHealth().isPileOnActiveSpace(stack))
         return {};
     QList<QWidget *> candidates;
     if (stack.chrome.handleStripPanel)
@@ -61,7 +62,8 @@ QList<QWidget *> StackChrome::offSpaceCatchers(const NoteStack &stack) const
 bool StackChrome::isChromeOnOtherDesktop(const QWidget &panel) const
 {
     return !m_peers.isStackChromeOnActiveSpace(panel) &&
-           !(windows.chromePanelCollectionBehavior(panel) & ChromePanelUpkeep::joinsAllDesktops);
+           !(room.windows.chromePanelCollectionBehavior(panel) &
+             ChromePanelUpkeep::joinsAllDesktops);
 }
 
 bool StackChrome::representOffSpaceCatchers(NoteStack &stack)
@@ -75,6 +77,6 @@ bool StackChrome::representOffSpaceCatchers(NoteStack &stack)
         << QStringLiteral(
                "Stack catchers were on another desktop; presenting %1 again with their pile")
                .arg(stray.size());
-    registry.stackStrips().updateStripsUnlessDragged(stack, 0, true);
+    room.registry.stackStrips().updateStripsUnlessDragged(stack, 0, true);
     return true;
 }

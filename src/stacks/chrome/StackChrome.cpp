@@ -11,6 +11,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
@@ -101,15 +102,15 @@ void slideBar(StackBarPanel &bar, const QRect &to, double seconds, Scheduler &sc
 
 } // namespace
 
-StackChrome::StackChrome(StackRegistry &registry, StackChromePeers &peers)
-    : StackRoom(registry), m_peers(peers)
+StackChrome::StackChrome(const StackRoom &room, StackChromePeers &peers)
+    : room(room), m_peers(peers)
 {}
 
 void StackChrome::refreshStackChrome(NoteStack &stack, double duration, bool immediate)
 {
     // A custom sort made for other members, or for a pile that cannot be sorted now, ends before
     // the chrome is rebuilt around it.
-    registry.customSortSession().validateCustomSort(stack);
+    room.registry.customSortSession().validateCustomSort(stack);
     if (stack.isCollapsed)
         return;
     if (stack.orderedNoteIDs.size() < 2) {
@@ -117,13 +118,13 @@ void StackChrome::refreshStackChrome(NoteStack &stack, double duration, bool imm
         return;
     }
 
-    StackBarPanel &bar = ensureBar(m_peers, windows, stack);
+    StackBarPanel &bar = ensureBar(m_peers, room.windows, stack);
     ChromePanelUpkeep::giveBehaviour(
-        windows, bar, ChromePanelUpkeep::panelBehaviour(stack.membersShowOnAllSpaces));
-    const std::optional<Rect> pile = registry.pileGeometry().pileFrame(stack, false);
+        room.windows, bar, ChromePanelUpkeep::panelBehaviour(stack.membersShowOnAllSpaces));
+    const std::optional<Rect> pile = room.registry.pileGeometry().pileFrame(stack, false);
     if (!pile)
         return;
-    QWidget *const sole = soleTuckedWindow(stack, windows);
+    QWidget *const sole = soleTuckedWindow(stack, room.windows);
     const bool peeked = !stack.peekedOutIDs.isEmpty();
 
     if (StackActionRailPanel *rail = stack.chrome.stackActionRailPanel)
@@ -132,13 +133,13 @@ void StackChrome::refreshStackChrome(NoteStack &stack, double duration, bool imm
     const StackActionRailPanel &rail = *stack.chrome.stackActionRailPanel;
     if (!immediate && rail.isVisible() && !stack.chrome.stackActionRailIsHiding) {
         if (!rail.isCoordinatingPileReflow())
-            registry.stackActionRails().followPileWithRail(stack, duration);
-        registry.stackActionRails().repositionActionRail(stack);
+            room.registry.stackActionRails().followPileWithRail(stack, duration);
+        room.registry.stackActionRails().repositionActionRail(stack);
     } else {
-        registry.stackActionRails().syncActionRailWithPile(stack, std::nullopt, true);
+        room.registry.stackActionRails().syncActionRailWithPile(stack, std::nullopt, true);
     }
 
-    const AppPreferences &preferences = windows.store().preferences();
+    const AppPreferences &preferences = room.windows.store().preferences();
     const bool inFolder =
         stack.folderID && std::ranges::any_of(preferences.folders, [&](const NoteFolder &folder) {
             return folder.id == *stack.folderID;
@@ -149,11 +150,11 @@ void StackChrome::refreshStackChrome(NoteStack &stack, double duration, bool imm
                     !preferences.chromeBadgesOnLeft);
     ChromePanelUpkeep::detachUnlessParentIs(bar, sole);
 
-    const std::optional<ScreenInfo> screen = registry.pileGeometry().screenForStack(stack);
+    const std::optional<ScreenInfo> screen = room.registry.pileGeometry().screenForStack(stack);
     const bool vertical =
         stackBarPlacement(bar, screen, stack.drag.stackBarDragLocksVertical, *pile).vertical;
     const bool atOnce = !bar.isVisible() || (immediate && view.isRecallShown() == peeked) ||
-                        flights.reduceMotion() || view.isVertical() != vertical;
+                        room.flights.reduceMotion() || view.isVertical() != vertical;
     view.setVertical(vertical);
     stack.chrome.stackBarPlacedVertical = vertical;
     // The recall button changes the bar's length: the bar is placed again at its new size.
@@ -167,7 +168,7 @@ void StackChrome::refreshStackChrome(NoteStack &stack, double duration, bool imm
         if (target != bar.geometry())
             bar.setGeometry(target);
     } else if (target != bar.geometry()) {
-        slideBar(bar, target, immediate ? recallSlideSeconds : duration, windows.scheduler());
+        slideBar(bar, target, immediate ? recallSlideSeconds : duration, room.windows.scheduler());
     }
 
     // The bar hover poll shows the bar; a refresh always leaves it away and click-through.
@@ -175,8 +176,8 @@ void StackChrome::refreshStackChrome(NoteStack &stack, double duration, bool imm
     bar.setWindowOpacity(0);
     bar.setIgnoresMouseEvents(true);
 
-    registry.stackStrips().updateHandleStrip(stack, duration, immediate);
-    registry.stackStrips().updateMemberStrips(stack, duration, immediate);
+    room.registry.stackStrips().updateHandleStrip(stack, duration, immediate);
+    room.registry.stackStrips().updateMemberStrips(stack, duration, immediate);
     m_peers.applyChromeSpacesBehaviour(stack);
-    registry.pileHover().startBarHoverPoll();
+    room.registry.pileHover().startBarHoverPoll();
 }

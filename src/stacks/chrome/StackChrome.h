@@ -1,16 +1,17 @@
 #pragma once
 
 #include "model/stacks/StackBarPlacement.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QList>
 #include <functional>
 #include <optional>
 
+class NoteStack;
 class QColor;
 class QWidget;
 class StackBarPanel;
 class StackChromePeers;
+class StackRoom;
 struct Rect;
 struct ScreenInfo;
 
@@ -19,10 +20,12 @@ struct ScreenInfo;
 // folder, and the strips left on another desktop. A refresh with `immediate` applies at once;
 // otherwise the bar slides and the rail follows over `duration` seconds. Reaches the stacks
 // through StackRegistry and the features beside it through StackChromePeers. Main thread only.
-class StackChrome final : public StackRoom
+class StackChrome final
 {
 public:
-    StackChrome(StackRegistry &registry, StackChromePeers &peers);
+    StackChrome(const StackRoom &room, StackChromePeers &peers);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     void refreshStackChrome(NoteStack &stack, double duration, bool immediate);
     void removeStackChrome(NoteStack &stack);

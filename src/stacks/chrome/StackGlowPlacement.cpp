@@ -5,6 +5,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Rgb.h"
 #include "platform/desktop/windows/WindowStacking.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
@@ -24,7 +25,7 @@ StackGlowPanel &coloredPanel(StackGlowPanel *existing, StackDrops &drops,
     if (!panel) {
         panel = new StackGlowPanel;
         panel->reduceMotion = [held = QPointer<StackDrops>(&drops)] {
-            return held && held->flights.reduceMotion();
+            return held && held->room.flights.reduceMotion();
         };
         // A top-level window has no parent to take it along.
         QObject::connect(&drops, &QObject::destroyed, panel, &QObject::deleteLater);

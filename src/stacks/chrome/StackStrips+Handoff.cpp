@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/drag/StackDrag.h"
@@ -54,7 +55,7 @@ void StackStrips::finishDecompressionCatcherHandoff(NoteStack &stack)
         if (!strip || !strip->isVisible())
             return;
     }
-    if (registry.stackZOrder().hasFlightsOtherThanLifts(stack))
+    if (room.registry.stackZOrder().hasFlightsOtherThanLifts(stack))
         return;
     const PointerButtons &buttons =
         catcherHandoffButtons ? *catcherHandoffButtons : PointerButtons::system();
@@ -65,19 +66,19 @@ void StackStrips::finishDecompressionCatcherHandoff(NoteStack &stack)
     }
     if (compress.decompressionCatcherHandoffWork.isPending())
         return;
-    compress.decompressionCatcherHandoffWork =
-        windows.scheduler().schedule(Clock::seconds(handoffButtonPollSeconds), this,
-                                     [self = QPointer(this), held = QPointer(&stack)] {
-                                         if (!self || !held || !self->registry.isLive(held))
-                                             return;
-                                         held->compress.decompressionCatcherHandoffWork = {};
-                                         self->finishDecompressionCatcherHandoff(*held);
-                                     });
+    compress.decompressionCatcherHandoffWork = room.windows.scheduler().schedule(
+        Clock::seconds(handoffButtonPollSeconds), this,
+        [self = QPointer(this), held = QPointer(&stack)] {
+            if (!self || !held || !self->room.registry.isLive(held))
+                return;
+            held->compress.decompressionCatcherHandoffWork = {};
+            self->finishDecompressionCatcherHandoff(*held);
+        });
 }
 
 bool StackStrips::confirmHandleStripPress(NoteStack &stack, Point location)
 {
-    if (!registry.stackDrag().flushFrozenDragSettle(stack) || stack.isCollapsed)
+    if (!room.registry.stackDrag().flushFrozenDragSettle(stack) || stack.isCollapsed)
         return false;
     const std::optional<Rect> expected = handleStripFrame(stack, true);
     if (!expected)

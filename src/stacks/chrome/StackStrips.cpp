@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStripsPeers.h"
@@ -82,8 +83,8 @@ template<typename Panel> void deleteWithStack(NoteStack &stack, Panel &panel)
 
 } // namespace
 
-StackStrips::StackStrips(StackRegistry &registry, StackStripsPeers &peers)
-    : StackRoom(registry), m_peers(peers)
+StackStrips::StackStrips(const StackRoom &room, StackStripsPeers &peers)
+    : room(room), m_peers(peers)
 {}
 
 QList<QList<std::pair<QUuid, Rect>>> StackStrips::pileColumns(const NoteStack &stack,
@@ -94,7 +95,7 @@ QList<QList<std::pair<QUuid, Rect>>> StackStrips::pileColumns(const NoteStack &s
     for (const QUuid &id : stack.orderedNoteIDs) {
         if (stack.peekedOutIDs.contains(id))
             continue;
-        if (const std::optional<Rect> frame = registry.pileGeometry().memberFrame(id, false)) {
+        if (const std::optional<Rect> frame = room.registry.pileGeometry().memberFrame(id, false)) {
             tucked.append(id);
             resting.insert(id, *frame);
         }
@@ -105,7 +106,7 @@ QList<QList<std::pair<QUuid, Rect>>> StackStrips::pileColumns(const NoteStack &s
          PileColumns::groupByLeftEdge(tucked, resting, PileColumns::columnTolerance)) {
         QList<std::pair<QUuid, Rect>> column;
         for (const QUuid &id : ids)
-            column.append({id, live ? registry.pileGeometry().memberFrame(id, true).value_or(
+            column.append({id, live ? room.registry.pileGeometry().memberFrame(id, true).value_or(
                                           resting.value(id))
                                     : resting.value(id)});
         columns.append(column);
@@ -120,13 +121,13 @@ QSet<QUuid> StackStrips::columnHeadMemberIDs(const NoteStack &stack) const
 
 std::optional<Rect> StackStrips::handleStripFrame(const NoteStack &stack, bool live) const
 {
-    const std::optional<QUuid> last = registry.pileGeometry().lastTuckedMemberID(stack);
+    const std::optional<QUuid> last = room.registry.pileGeometry().lastTuckedMemberID(stack);
     if (!last)
         return std::nullopt;
     const bool spansColumn = stack.isCompressed || stack.compress.decompressionCatcherHandoffActive;
     return PileColumns::handleStripFrame(
         pileColumns(stack, live), *last, spansColumn,
-        {hover.hoveredMemberID, registry.memberChrome().memberHoverLiftAmount(stack)});
+        {room.hover.hoveredMemberID, room.registry.memberChrome().memberHoverLiftAmount(stack)});
 }
 
 QHash<QUuid, Rect> StackStrips::memberStripFrames(const NoteStack &stack, bool live) const
@@ -134,8 +135,8 @@ QHash<QUuid, Rect> StackStrips::memberStripFrames(const NoteStack &stack, bool l
     if (stack.isCompressed)
         return {};
     return PileColumns::memberStripFrames(
-        pileColumns(stack, live), registry.pileGeometry().lastTuckedMemberID(stack),
-        {hover.hoveredMemberID, registry.memberChrome().memberHoverLiftAmount(stack)});
+        pileColumns(stack, live), room.registry.pileGeometry().lastTuckedMemberID(stack),
+        {room.hover.hoveredMemberID, room.registry.memberChrome().memberHoverLiftAmount(stack)});
 }
 
 void StackStrips::updateHandleStrip(NoteStack &stack, double duration, bool immediate)
@@ -146,8 +147,8 @@ void StackStrips::updateHandleStrip(NoteStack &stack, double duration, bool imme
     const std::optional<QUuid> anchorID =
         stack.isCompressed || stack.compress.decompressionCatcherHandoffActive
             ? stack.frontMemberID()
-            : registry.pileGeometry().lastTuckedMemberID(stack);
-    if (!frame || !anchorID || !windows.hasNoteWindow(*anchorID)) {
+            : room.registry.pileGeometry().lastTuckedMemberID(stack);
+    if (!frame || !anchorID || !room.windows.hasNoteWindow(*anchorID)) {
         removeHandleStrip(stack);
         return;
     }
@@ -185,10 +186,10 @@ void StackStrips::updateMemberStrips(NoteStack &stack, double duration, bool imm
         it = strips.erase(it);
     }
     std::optional<QUuid> frontID = stack.frontMemberID();
-    if (frontID && !windows.hasNoteWindow(*frontID))
+    if (frontID && !room.windows.hasNoteWindow(*frontID))
         frontID.reset();
     for (auto it = frames.cbegin(); it != frames.cend(); ++it) {
-        if (!windows.hasNoteWindow(it.key()))
+        if (!room.windows.hasNoteWindow(it.key()))
             continue;
         QPointer<StackMemberStripPanel> &strip = strips[it.key()];
         if (!strip) {
@@ -228,7 +229,7 @@ void StackStrips::syncMemberStripFrame(const QUuid &noteID, NoteStack &stack)
         }
     }
     QWidget *handle = stack.chrome.handleStripPanel.data();
-    if (!handle || registry.pileGeometry().lastTuckedMemberID(stack) != noteID)
+    if (!handle || room.registry.pileGeometry().lastTuckedMemberID(stack) != noteID)
         return;
     if (const std::optional<Rect> frame = handleStripFrame(stack, false))
         ChromePanelUpkeep::placeAt(*handle, *frame);
@@ -239,13 +240,13 @@ void StackStrips::presentStrip(StackStripPanel &strip, const Rect &frame, double
                                NoteStack &stack)
 {
     ChromePanelUpkeep::giveBehaviour(
-        windows, strip, ChromePanelUpkeep::panelBehaviour(stack.membersShowOnAllSpaces));
+        room.windows, strip, ChromePanelUpkeep::panelBehaviour(stack.membersShowOnAllSpaces));
     if (immediate || duration <= 0 || !strip.isVisible() ||
         ChromePanelUpkeep::standsAt(strip, frame)) {
         stopFrameMotion(strip);
         ChromePanelUpkeep::placeAt(strip, frame);
     } else {
-        slideStrip(windows.scheduler(), strip, frame, duration);
+        slideStrip(room.windows.scheduler(), strip, frame, duration);
     }
     raiseCatcher(strip, anchorID, stack);
     strip.refreshShape();
@@ -256,22 +257,22 @@ void StackStrips::raiseCatcher(StackStripPanel &strip, const std::optional<QUuid
 {
     // A strip is never faded: it is see-through by its own drawing.
     strip.setWindowOpacity(1);
-    QWidget *anchor = anchorID ? windows.noteWindowWidget(*anchorID) : nullptr;
+    QWidget *anchor = anchorID ? room.windows.noteWindowWidget(*anchorID) : nullptr;
     if (!anchor)
         return;
-    windows.matchNoteWindowLevel(strip, *anchorID);
-    if (registry.stackZOrder().hasFlightsOtherThanLifts(stack)) {
+    room.windows.matchNoteWindowLevel(strip, *anchorID);
+    if (room.registry.stackZOrder().hasFlightsOtherThanLifts(stack)) {
         // Never ordered against windows that are still moving.
-        registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+        room.registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
     } else if (!strip.isVisible()) {
         // Ordering shows no window here: the strip shows, and goes right above its anchor
         // with the next first orders. Over a hidden anchor it would catch presses on
         // nothing, so it waits for the next update.
         if (anchor->isVisible()) {
             strip.show();
-            registry.stackZOrder().enqueueCatcherFirstOrder(strip, true, *anchor, stack);
+            room.registry.stackZOrder().enqueueCatcherFirstOrder(strip, true, *anchor, stack);
         }
-    } else if (!standsAboveAmongOurWindows(windows, strip, *anchor)) {
-        registry.stackZOrder().orderStackWindow(strip, true, *anchor, &stack, nullptr);
+    } else if (!standsAboveAmongOurWindows(room.windows, strip, *anchor)) {
+        room.registry.stackZOrder().orderStackWindow(strip, true, *anchor, &stack, nullptr);
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
-
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -10,7 +8,9 @@
 #include <optional>
 #include <utility>
 
+class NoteStack;
 class PointerButtons;
+class StackRoom;
 class StackStripPanel;
 class StackStripsPeers;
 struct Point;
@@ -21,10 +21,12 @@ struct Rect;
 // stand, and the hand-off from the handle to the member strips after a decompression. Reaches
 // the stacks through StackRegistry and the pile geometry beside it through StackStripsPeers.
 // Main thread only.
-class StackStrips final : public QObject, public StackRoom
+class StackStrips final : public QObject
 {
 public:
-    StackStrips(StackRegistry &registry, StackStripsPeers &peers);
+    StackStrips(const StackRoom &room, StackStripsPeers &peers);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // Columns list (member, frame) in stack order; `live` reads the windows' frames rather than
     // the resting layout.

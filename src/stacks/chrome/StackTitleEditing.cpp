@@ -3,6 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHover.h"
@@ -17,7 +18,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
-StackTitleEditing::StackTitleEditing(StackRegistry &registry) : StackRoom(registry) {}
+StackTitleEditing::StackTitleEditing(const StackRoom &room) : room(room) {}
 
 namespace {
 
@@ -42,7 +43,7 @@ void StackTitleEditing::handMemberTitlePressToEditor(const QUuid &noteID, NoteSt
         }
         open->finishEditing(true);
     }
-    QWidget *targetWindow = windows.noteWindowWidget(noteID);
+    QWidget *targetWindow = room.windows.noteWindowWidget(noteID);
     if (!targetWindow)
         return;
     NoteStack *const stackOfPanel = &stack;
@@ -55,10 +56,10 @@ void StackTitleEditing::handMemberTitlePressToEditor(const QUuid &noteID, NoteSt
         const QRect field = globalFrame(*source);
         const QWidget *clip = nullptr;
         // A tucked member of a compressed stack shows its title only through a strip.
-        if (registry.isLive(stackOfPanel) && stackOfPanel->isCompressed &&
+        if (room.registry.isLive(stackOfPanel) && stackOfPanel->isCompressed &&
             !stackOfPanel->peekedOutIDs.contains(noteID) &&
-            !registry.pileHover().isColumnHeadMember(noteID, *stackOfPanel)) {
-            if (registry.pileGeometry().lastTuckedMemberID(*stackOfPanel) == noteID)
+            !room.registry.pileHover().isColumnHeadMember(noteID, *stackOfPanel)) {
+            if (room.registry.pileGeometry().lastTuckedMemberID(*stackOfPanel) == noteID)
                 clip = stackOfPanel->chrome.handleStripPanel.data();
             else
                 clip = stackOfPanel->chrome.memberStripPanels.value(noteID).data();
@@ -71,30 +72,31 @@ void StackTitleEditing::handMemberTitlePressToEditor(const QUuid &noteID, NoteSt
         return StackTitleEditorPanel::SourceFrames{field, visible};
     };
     hooks.isStackWindow = [this, stackOfPanel](const QWidget &window) {
-        if (!registry.isLive(stackOfPanel))
+        if (!room.registry.isLive(stackOfPanel))
             return false;
         const NoteStackChromeState &chrome = stackOfPanel->chrome;
         return &window == chrome.stackBarPanel.data() ||
                &window == chrome.stackActionRailPanel.data() ||
-               registry.stackZOrder().isStripPanelOf(*stackOfPanel, window) ||
-               registry.stackZOrder().memberWindows(*stackOfPanel).contains(&window);
+               room.registry.stackZOrder().isStripPanelOf(*stackOfPanel, window) ||
+               room.registry.stackZOrder().memberWindows(*stackOfPanel).contains(&window);
     };
     hooks.placeCaret = [this](QLineEdit &field, bool singleClick,
                               const std::optional<QPointF> &globalPoint) {
-        windows.placeStackTitleEditCaret(field, singleClick, globalPoint);
+        room.windows.placeStackTitleEditCaret(field, singleClick, globalPoint);
     };
 
     auto *panel = new StackTitleEditorPanel(noteID, std::move(hooks));
-    if (!panel->attach(windows.makeStackTitleEditField(noteID, *panel), *targetWindow,
+    if (!panel->attach(room.windows.makeStackTitleEditField(noteID, *panel), *targetWindow,
                        titleField)) {
         delete panel;
         return;
     }
-    connect(panel, &StackTitleEditorPanel::titleCommitted, this,
-            [this, noteID](const QString &title) { windows.writeEditedNoteTitle(noteID, title); });
+    connect(
+        panel, &StackTitleEditorPanel::titleCommitted, this,
+        [this, noteID](const QString &title) { room.windows.writeEditedNoteTitle(noteID, title); });
     connect(panel, &StackTitleEditorPanel::editingEnded, this, [this, stackOfPanel, panel] {
         // Only the panel the stack holds lets go of it.
-        if (registry.isLive(stackOfPanel) && stackOfPanel->chrome.titleEditorPanel == panel)
+        if (room.registry.isLive(stackOfPanel) && stackOfPanel->chrome.titleEditorPanel == panel)
             stackOfPanel->chrome.titleEditorPanel.clear();
         panel->deleteLater();
     });

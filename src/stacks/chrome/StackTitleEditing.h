@@ -1,21 +1,23 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 
 class NoteStack;
 class QWidget;
+class StackRoom;
 
 // Editing a stacked member's title in place: the editor panel over the member's title band,
 // started from a press on it and committed or torn down by the stack's operations. Reaches
 // the stacks and the features beside them through StackRegistry. Main thread only.
-class StackTitleEditing final : public QObject, public StackRoom
+class StackTitleEditing final : public QObject
 {
 public:
-    explicit StackTitleEditing(StackRegistry &registry);
+    explicit StackTitleEditing(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // Starting a member's title editing (+Start.cpp). The
     // press is handed on unchanged to the editor: a single click at a known location puts the

@@ -4,6 +4,7 @@
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
@@ -32,25 +33,26 @@ void placeWindows(StackWindowServices &windows, const QHash<QUuid, Rect> &frames
 void StackDisplays::applyStackPlacement(const QHash<QUuid, Rect> &columnFrames,
                                         const QHash<QUuid, Rect> &peekFrames, NoteStack &stack)
 {
-    QHash<QUuid, Rect> layout = registry.layout();
+    QHash<QUuid, Rect> layout = room.registry.layout();
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs))
         layout.remove(member);
     for (auto it = columnFrames.cbegin(); it != columnFrames.cend(); ++it)
         layout.insert(it.key(), it.value());
-    registry.setLayout(std::move(layout));
+    room.registry.setLayout(std::move(layout));
     stack.peekedOutFrames = peekFrames;
-    stack.ordering.spaceDetachSuppressedUntil = std::max(
-        stack.ordering.spaceDetachSuppressedUntil, registry.mediaTime() + spaceDetachHoldSeconds);
+    stack.ordering.spaceDetachSuppressedUntil =
+        std::max(stack.ordering.spaceDetachSuppressedUntil,
+                 room.registry.mediaTime() + spaceDetachHoldSeconds);
 
-    placeWindows(windows, columnFrames);
-    placeWindows(windows, peekFrames);
+    placeWindows(room.windows, columnFrames);
+    placeWindows(room.windows, peekFrames);
     // The moves just made would otherwise come back as the user's.
     stack.ordering.pendingMovedIDs.clear();
     stack.ordering.pendingMoveBatchWork.cancel();
     stack.ordering.pendingMoveBatchWork = {};
 
-    registry.stackStrips().updateHandleStrip(stack, 0, true);
-    registry.stackStrips().updateMemberStrips(stack, 0, true);
-    if (registry.stackHealth().isPileOnActiveSpace(stack))
-        registry.stackZOrder().applyStackZOrder(stack, false, true);
+    room.registry.stackStrips().updateHandleStrip(stack, 0, true);
+    room.registry.stackStrips().updateMemberStrips(stack, 0, true);
+    if (room.registry.stackHealth().isPileOnActiveSpace(stack))
+        room.registry.stackZOrder().applyStackZOrder(stack, false, true);
 }

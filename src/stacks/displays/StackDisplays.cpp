@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackPlacementFrames.h"
 #include "stacks/drag/StackDrag.h"
@@ -55,10 +56,10 @@ bool standsOnLostDisplay(const StackDisplays &displays, const NoteStack &stack,
     for (const quint32 number : std::as_const(numbers))
         stored.append(stack.displayGeometryScreens.value(number));
     const QList<Rect> frames =
-        displays.registry.memberFrames(stack).values() + stack.peekedOutFrames.values();
+        displays.room.registry.memberFrames(stack).values() + stack.peekedOutFrames.values();
     return std::ranges::any_of(frames, [&](const Rect &frame) {
         const std::optional<qsizetype> index =
-            displays.windows.screenIndexForFrame(stored, std::nullopt, frame);
+            displays.room.windows.screenIndexForFrame(stored, std::nullopt, frame);
         return index && *index >= 0 && *index < numbers.size() &&
                !current.contains(numbers.at(*index));
     });
@@ -68,11 +69,11 @@ bool standsOnLostDisplay(const StackDisplays &displays, const NoteStack &stack,
 void followMovedDisplay(StackDisplays &displays, NoteStack &stack, const Displays &old,
                         const Displays &current)
 {
-    const Frames columns = displays.registry.memberFrames(stack);
+    const Frames columns = displays.room.registry.memberFrames(stack);
     const std::optional<Rect> pile = unionOf(columns);
     if (!pile)
         return;
-    StackWindowServices &windows = displays.windows;
+    StackWindowServices &windows = displays.room.windows;
     const std::optional<Point> delta = windows.displayShiftForFrame(old, current, *pile);
     Frames newColumns = columns;
     for (Rect &frame : newColumns)
@@ -103,7 +104,7 @@ HomeReturn returnToDisplayHome(StackDisplays &displays, NoteStack &stack, const 
         displays.displacedStackDisplayHomes.remove(stack.id);
         return HomeReturn::forgotten;
     }
-    StackWindowServices &windows = displays.windows;
+    StackWindowServices &windows = displays.room.windows;
     if (!windows.store().preferences().returnNotesToDisplayOnReconnect)
         return HomeReturn::none;
     StackDisplayHomeSnapshot::DisplayRules rules;
@@ -129,7 +130,7 @@ HomeReturn returnToDisplayHome(StackDisplays &displays, NoteStack &stack, const 
 // onto a display where they are off every one.
 void keepOnScreen(StackDisplays &displays, NoteStack &stack, const QList<Rect> &visible)
 {
-    StackPlacementFrames frames(stack, displays.registry.memberFrames(stack));
+    StackPlacementFrames frames(stack, displays.room.registry.memberFrames(stack));
     if (frames.columns.isEmpty())
         return;
     bool changed = false;
@@ -150,7 +151,7 @@ void keepOnScreen(StackDisplays &displays, NoteStack &stack, const QList<Rect> &
     for (const QUuid &noteID : std::as_const(frames.travellingPeekIDs)) {
         const auto frame = frames.peeks.constFind(noteID);
         if (frame != frames.peeks.cend() &&
-            !displays.windows.frameIsOnScreens(*frame, shownWidth, shownHeight)) {
+            !displays.room.windows.frameIsOnScreens(*frame, shownWidth, shownHeight)) {
             strayIDs.append(noteID);
             strays.append(*frame);
         }
@@ -188,29 +189,29 @@ void relocateStack(StackDisplays &displays, NoteStack &stack, const Displays &cu
 
 } // namespace
 
-StackDisplays::StackDisplays(StackRegistry &registry) : StackRoom(registry) {}
+StackDisplays::StackDisplays(const StackRoom &room) : room(room) {}
 
 void StackDisplays::followDisplayChange()
 {
     displayRelocationRetries = 0;
     relocateStacksForDisplayChange();
-    registry.stackBubbles().displaceOffscreenBubbles();
-    registry.stackBubbles().returnDisplacedBubbles();
+    room.registry.stackBubbles().displaceOffscreenBubbles();
+    room.registry.stackBubbles().returnDisplacedBubbles();
 }
 
 void StackDisplays::relocateStacksForDisplayChange()
 {
     stackDisplayRelocationRetryWork.cancel();
     stackDisplayRelocationRetryWork = {};
-    const QList<Rect> visible = windows.screenVisibleFrames();
+    const QList<Rect> visible = room.windows.screenVisibleFrames();
     if (visible.isEmpty())
         return;
-    const Displays current = windows.displayFramesByNumber();
+    const Displays current = room.windows.displayFramesByNumber();
     const bool lastTry = displayRelocationRetries >= maximumDisplayRelocationRetries;
     bool deferred = false;
-    const QList<QPointer<NoteStack>> snapshot(stacks.cbegin(), stacks.cend());
+    const QList<QPointer<NoteStack>> snapshot(room.stacks.cbegin(), room.stacks.cend());
     for (const QPointer<NoteStack> &stack : snapshot) {
-        if (!stack || !registry.isLive(stack))
+        if (!stack || !room.registry.isLive(stack))
             continue;
         bool busy = isStackBusyForPlacement(*stack);
         if (busy && lastTry && releaseLeakedFlightCounts(*stack)) {
@@ -236,7 +237,7 @@ void StackDisplays::relocateStacksForDisplayChange()
         return;
     }
     ++displayRelocationRetries;
-    stackDisplayRelocationRetryWork = windows.scheduler().schedule(
+    stackDisplayRelocationRetryWork = room.windows.scheduler().schedule(
         Clock::seconds(retryDelaySeconds), this, [displays = QPointer<StackDisplays>(this)] {
             if (displays)
                 displays->relocateStacksForDisplayChange();
@@ -251,7 +252,7 @@ void StackDisplays::recordStackDisplayHome(NoteStack &stack)
     home.orderedNoteIDs = stack.orderedNoteIDs;
     home.peekedOutIDs = stack.peekedOutIDs;
     home.dragPoppedIDs = stack.dragPoppedIDs;
-    home.columnFrames = registry.memberFrames(stack);
+    home.columnFrames = room.registry.memberFrames(stack);
     home.peekFrames = stack.peekedOutFrames;
     home.screenFrames = stack.displayGeometryScreens;
     displacedStackDisplayHomes.insert(stack.id, std::move(home));
@@ -259,21 +260,22 @@ void StackDisplays::recordStackDisplayHome(NoteStack &stack)
 
 bool StackDisplays::isStackBusyForPlacement(const NoteStack &stack) const
 {
-    return registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
+    return room.registry.stackDrag().hasOpenStackDrag(stack) ||
+           stack.drag.dragSettleWork.isPending() ||
            stack.hover.memberLiftInFlight < stack.inFlightAnimations ||
            std::ranges::any_of(stack.orderedNoteIDs, [this](const QUuid &noteID) {
-               return windows.isNoteWindowResizing(noteID);
+               return room.windows.isNoteWindowResizing(noteID);
            });
 }
 
 bool StackDisplays::releaseLeakedFlightCounts(NoteStack &stack)
 {
-    registry.pileHover().settleOverdueMemberHoverFlights(stack, registry.mediaTime());
-    const qint64 lifts = registry.pileHover().hoverFlightsOf(stack).size();
+    room.registry.pileHover().settleOverdueMemberHoverFlights(stack, room.registry.mediaTime());
+    const qint64 lifts = room.registry.pileHover().hoverFlightsOf(stack).size();
     qint64 held = lifts + (stack.resizeMutationDrainWork.isPending() ? 1 : 0);
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
         if (const NoteFlightWindow *window =
-                FlightWindowFrames::noteWindow(windows.noteWindowWidget(noteID)))
+                FlightWindowFrames::noteWindow(room.windows.noteWindowWidget(noteID)))
             held += window->flightDepth();
     }
     if (stack.inFlightAnimations <= held && stack.hover.memberLiftInFlight <= lifts)

@@ -3,21 +3,24 @@
 #include "model/stacks/saved/StackDisplayHomeSnapshot.h"
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 
+class NoteStack;
+class StackRoom;
 struct ScreenInfo;
 
 // Stacks following the displays: a pile moved with its display, sent home when a lost display
 // returns, pulled back onto one when off every display, and gathered onto a screen on request.
 // Reaches the stacks and the features beside them through StackRegistry. Main thread only.
-class StackDisplays final : public QObject, public StackRoom
+class StackDisplays final : public QObject
 {
 public:
-    explicit StackDisplays(StackRegistry &registry);
+    explicit StackDisplays(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // The stack moves as a whole, without animation: its members' layout frames become
     // `columnFrames` (a member missing there loses its frame), its peek frames become

@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackChrome.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -13,15 +14,15 @@ constexpr double barDragFadeSeconds = 0.12;
 
 void StackDrag::fadeOutStackBarForDrag(StackBarPanel &bar)
 {
-    registry.stackChrome().fadeStackBar(bar, barDragFadeSeconds, {});
+    room.registry.stackChrome().fadeStackBar(bar, barDragFadeSeconds, {});
 }
 
 void StackDrag::restoreMemberLevelsAfterDrag(NoteStack &stack)
 {
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
-        if (!windows.isNoteWindowVisible(member))
+        if (!room.windows.isNoteWindowVisible(member))
             continue;
-        windows.applyWindowLevel(member);
-        windows.makeNoteWindowOpaque(member);
+        room.windows.applyWindowLevel(member);
+        room.windows.makeNoteWindowOpaque(member);
     }
 }

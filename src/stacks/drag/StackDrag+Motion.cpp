@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/drag/DisplayLinkProxy.h"
 #include "stacks/drop/StackDrops.h"
@@ -53,8 +54,8 @@ void StackDrag::startStackDragTicker(NoteStack &stack)
             drag->stepStackDrag(*target, dt);
             return true;
         });
-    drag.dragTicker->start(windows.scheduler(), [proxy, drag = QPointer(this)](int) {
-        return drag && proxy.fire(drag->registry.mediaTime());
+    drag.dragTicker->start(room.windows.scheduler(), [proxy, drag = QPointer(this)](int) {
+        return drag && proxy.fire(drag->room.registry.mediaTime());
     });
 }
 
@@ -79,7 +80,7 @@ void StackDrag::stepStackDrag(NoteStack &stack, double dt)
     for (qsizetype index = 0; index < count; ++index) {
         const QUuid &noteID = session.columnSortedIDs.at(index);
         const auto start = session.originalFrames.constFind(noteID);
-        if (start == session.originalFrames.cend() || !windows.noteWindowWidget(noteID))
+        if (start == session.originalFrames.cend() || !room.windows.noteWindowWidget(noteID))
             continue;
         const double follow = followFactor(index, count, stack.isCompressed);
         // Raised to the frames that passed, so the glide is the same at any frame rate.
@@ -92,12 +93,12 @@ void StackDrag::stepStackDrag(NoteStack &stack, double dt)
         moveMemberWindowOrigin(noteID, origin);
     }
     // The chrome keeps up with the windows where they stand now.
-    if (const std::optional<Rect> pile = registry.pileGeometry().pileFrame(stack, true))
-        registry.stackActionRails().followDraggedPileWithRail(stack, *pile);
-    registry.chromeAroundMoves().followPileWithStripsAndEditor(stack);
+    if (const std::optional<Rect> pile = room.registry.pileGeometry().pileFrame(stack, true))
+        room.registry.stackActionRails().followDraggedPileWithRail(stack, *pile);
+    room.registry.chromeAroundMoves().followPileWithStripsAndEditor(stack);
     if (frozen)
         return;
-    registry.stackDrops().scanStackAbsorbTarget(
+    room.registry.stackDrops().scanStackAbsorbTarget(
         stack, session.restingUnit
                    ? std::optional(session.restingUnit->offsetBy(offset.x, offset.y))
                    : std::nullopt);
@@ -106,9 +107,9 @@ void StackDrag::stepStackDrag(NoteStack &stack, double dt)
 void StackDrag::followStackDragPointer(NoteStack &stack)
 {
     if (!stack.drag.dragSession || stack.absorb.absorbFrozenForSettle ||
-        !windows.isPrimaryButtonHeld(stack.dragAnchorMemberID().value_or(QUuid())))
+        !room.windows.isPrimaryButtonHeld(stack.dragAnchorMemberID().value_or(QUuid())))
         return;
-    if (const Point pointer = windows.pointerLocation(); isFinite(pointer))
+    if (const Point pointer = room.windows.pointerLocation(); isFinite(pointer))
         stack.drag.dragSession->currentMouse = pointer;
 }
 
@@ -123,13 +124,14 @@ Point StackDrag::clampedStackDragDelta(const StackDragSession &session, const No
     else if (!session.columnFrames.isEmpty())
         anchor = session.columnFrames.constLast();
     return StackDisplayRescueMath::reachableOffset(session.carriedFrames, anchor,
-                                                   windows.screenVisibleFrames(),
+                                                   room.windows.screenVisibleFrames(),
                                                    dragHorizontalOverhang, dragTopMargin, proposed);
 }
 
 std::optional<Rect> StackDrag::moveMemberWindowOrigin(const QUuid &noteID, Point origin)
 {
-    NoteFlightWindow *window = FlightWindowFrames::noteWindow(windows.noteWindowWidget(noteID));
+    NoteFlightWindow *window =
+        FlightWindowFrames::noteWindow(room.windows.noteWindowWidget(noteID));
     if (!window)
         return std::nullopt;
     const Rect frame = window->frame();

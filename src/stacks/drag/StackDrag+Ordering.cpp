@@ -5,6 +5,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
@@ -32,7 +33,7 @@ void StackDrag::suppressMemberOrderFront(NoteStack &stack, const QList<QUuid> &n
     QHash<QUuid, quint64> &held = stack.drag.dragOrderSuppressionGenerations;
     held.clear();
     for (const QUuid &id : noteIDs) {
-        if (const quint64 generation = windows.suppressNoteWindowOrderFront(id))
+        if (const quint64 generation = room.windows.suppressNoteWindowOrderFront(id))
             held.insert(id, generation);
     }
 }
@@ -43,23 +44,23 @@ void StackDrag::releaseMemberOrderFrontSuppression(NoteStack &stack)
     if (held.isEmpty())
         return;
     // A hold placed again since (a newer generation) belongs to its newer owner.
-    windows.scheduler().schedule(Clock::seconds(orderFrontReleaseDelaySeconds), this,
-                                 [drag = QPointer<StackDrag>(this), held = std::move(held)] {
-                                     if (!drag)
-                                         return;
-                                     for (auto it = held.cbegin(); it != held.cend(); ++it)
-                                         drag->windows.releaseNoteWindowOrderFront(it.key(),
-                                                                                   it.value());
-                                 });
+    room.windows.scheduler().schedule(Clock::seconds(orderFrontReleaseDelaySeconds), this,
+                                      [drag = QPointer<StackDrag>(this), held = std::move(held)] {
+                                          if (!drag)
+                                              return;
+                                          for (auto it = held.cbegin(); it != held.cend(); ++it)
+                                              drag->room.windows.releaseNoteWindowOrderFront(
+                                                  it.key(), it.value());
+                                      });
 }
 
 // A flight still running towards an older layout would pull the windows away from the pointer:
 // each member stays where it stands now.
 void StackDrag::cancelStackFrameAnimations(NoteStack &stack)
 {
-    FrameAnimator &animator = flights.animator();
+    FrameAnimator &animator = room.flights.animator();
     for (const QUuid &id : std::as_const(stack.orderedNoteIDs)) {
-        QWidget *window = windows.noteWindowWidget(id);
+        QWidget *window = room.windows.noteWindowWidget(id);
         if (!window)
             continue;
         animator.stop(*window);
@@ -70,21 +71,21 @@ void StackDrag::cancelStackFrameAnimations(NoteStack &stack)
 void StackDrag::raiseDraggedStack(NoteStack &stack)
 {
     if (const std::optional<QUuid> anchorID = stack.dragAnchorMemberID())
-        registry.stackZOrder().raiseMemberWithPile(stack, *anchorID, "drag", false);
+        room.registry.stackZOrder().raiseMemberWithPile(stack, *anchorID, "drag", false);
 }
 
 void StackDrag::scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhileFrozen)
 {
     auto refresh = [drag = QPointer<StackDrag>(this), weakStack = QPointer<NoteStack>(&stack),
                     onlyWhileFrozen] {
-        if (!drag || !weakStack || !drag->registry.isLive(weakStack) ||
+        if (!drag || !weakStack || !drag->room.registry.isLive(weakStack) ||
             !weakStack->drag.dragSession ||
             (onlyWhileFrozen && !weakStack->absorb.absorbFrozenForSettle))
             return;
         weakStack->ordering.lastZOrderPassSignature.reset();
-        drag->registry.stackZOrder().applyStackZOrder(*weakStack, false, true);
+        drag->room.registry.stackZOrder().applyStackZOrder(*weakStack, false, true);
     };
-    Scheduler &scheduler = windows.scheduler();
+    Scheduler &scheduler = room.windows.scheduler();
     scheduler.post(this, refresh);
     scheduler.schedule(Clock::seconds(dragZOrderRepeatSeconds), this, refresh);
 }
@@ -99,7 +100,7 @@ void StackDrag::clearConfirmGlow(NoteStack &stack)
     drop.confirmBridgePanel = nullptr;
     if (StackGlowPanel *active = drop.activeConfirmGlowPanel) {
         active->orderOut();
-        registry.stackDrops().activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
+        room.registry.stackDrops().activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
     }
     drop.activeConfirmGlowPanel = nullptr;
     stack.chrome.barRevealHeldForGlow = false;

@@ -5,6 +5,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/drop/StackDrops.h"
@@ -39,10 +40,10 @@ void StackDrag::settleStackDrag(NoteStack &stack)
     if (stack.inFlightAnimations > 0 || stack.hover.memberLiftInFlight > 0)
         cancelStackFrameAnimations(stack);
     const Point offset = clampedStackDragDelta(session, stack, session.travel());
-    registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
+    room.registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
     // Every member with a start frame, peeked-out ones too, lands exactly at it moved by the
     // offset; one whose window closed keeps that frame in the layout.
-    QHash<QUuid, Rect> layout = registry.layout();
+    QHash<QUuid, Rect> layout = room.registry.layout();
     QList<QUuid> placed;
     for (auto it = session.originalFrames.cbegin(); it != session.originalFrames.cend(); ++it) {
         const Rect target = it->offsetBy(offset.x, offset.y);
@@ -51,42 +52,42 @@ void StackDrag::settleStackDrag(NoteStack &stack)
         if (landed)
             placed.append(it.key());
     }
-    registry.setLayout(std::move(layout));
+    room.registry.setLayout(std::move(layout));
     stack.drag.dragSession.reset();
     // The moves bypassed the windows' own frame reports: the records follow the layout now.
-    windows.recordNoteWindowFrames(placed);
-    registry.pileHover().suppressMemberHover(stack, settleHoverSuppression);
+    room.windows.recordNoteWindowFrames(placed);
+    room.registry.pileHover().suppressMemberHover(stack, settleHoverSuppression);
     manualStackDragProbeCount = 0;
     releaseStackDragHolds(stack);
-    registry.stackZOrder().applyStackZOrder(stack, false, false);
-    registry.chromeAroundMoves().handOffCatchersAfterStackDrag(stack);
-    registry.stackActionRails().actionRailWholeStackDragEnded(stack);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, false);
+    room.registry.chromeAroundMoves().handOffCatchersAfterStackDrag(stack);
+    room.registry.stackActionRails().actionRailWholeStackDragEnded(stack);
     stack.drag.stackBarDragLocksVertical = false;
     if (stack.drag.barHiddenForDrag) {
         stack.drag.barHiddenForDrag = false;
-        stack.drag.barRevealGraceUntil = registry.mediaTime() + barRevealGrace;
+        stack.drag.barRevealGraceUntil = room.registry.mediaTime() + barRevealGrace;
     }
     // The absorb may merge the stack away; it is deleted later, never now.
-    registry.stackDrops().commitStackAbsorb(stack);
+    room.registry.stackDrops().commitStackAbsorb(stack);
     stack.absorb.absorbFrozenForSettle = false;
-    registry.geometryGuard().drainPendingGeometryTransition(stack);
+    room.registry.geometryGuard().drainPendingGeometryTransition(stack);
     schedulePostSettleZOrderPass(stack);
     releaseMemberOrderFrontSuppression(stack);
     draggingStackActive = false;
     // The pointer usually rests on the title it dragged by.
-    registry.pileHover().refreshColumnHeadTitleHover(stack);
+    room.registry.pileHover().refreshColumnHeadTitleHover(stack);
 }
 
 void StackDrag::schedulePostSettleZOrderPass(NoteStack &stack)
 {
     // A drag begun since, or the stack gone, cancels the pass.
     const auto pass = [drag = QPointer(this), target = QPointer(&stack), stackID = stack.id] {
-        if (!drag || !target || target->id != stackID || !drag->registry.isLive(target) ||
+        if (!drag || !target || target->id != stackID || !drag->room.registry.isLive(target) ||
             target->drag.dragSession)
             return;
         target->ordering.lastZOrderPassSignature.reset();
-        drag->registry.stackZOrder().applyStackZOrder(*target, false, true);
+        drag->room.registry.stackZOrder().applyStackZOrder(*target, false, true);
     };
-    windows.scheduler().post(this, pass);
-    windows.scheduler().schedule(Clock::seconds(secondZOrderPassDelay), this, pass);
+    room.windows.scheduler().post(this, pass);
+    room.windows.scheduler().schedule(Clock::seconds(secondZOrderPassDelay), this, pass);
 }

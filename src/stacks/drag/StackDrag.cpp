@@ -8,6 +8,7 @@
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
@@ -36,27 +37,28 @@ constexpr double expandedSettleDelaySeconds = 0.4;
 
 } // namespace
 
-StackDrag::StackDrag(StackRegistry &registry) : StackRoom(registry) {}
+StackDrag::StackDrag(const StackRoom &room) : room(room) {}
 
 void StackDrag::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
 {
     if (stack.customSort.isCustomSortActive)
         return;
-    if (std::ranges::any_of(stack.orderedNoteIDs,
-                            [this](const QUuid &id) { return windows.isNoteWindowResizing(id); }))
+    if (std::ranges::any_of(stack.orderedNoteIDs, [this](const QUuid &id) {
+            return room.windows.isNoteWindowResizing(id);
+        }))
         return;
     stack.clearPendingGeometryTransition();
     ++stack.presentationTransitionGeneration;
-    registry.stackTitleEditing().finishTitleEditing(stack);
+    room.registry.stackTitleEditing().finishTitleEditing(stack);
     // One whole-stack drag at a time.
-    for (NoteStack *other : QList(stacks)) {
-        if (other == &stack || !registry.isLive(other) || !other->drag.dragSession)
+    for (NoteStack *other : QList(room.stacks)) {
+        if (other == &stack || !room.registry.isLive(other) || !other->drag.dragSession)
             continue;
         settleStackDrag(*other);
     }
-    if (!registry.isLive(&stack))
+    if (!room.registry.isLive(&stack))
         return;
-    registry.pileHover().clearMemberHoverLift(true, false, false);
+    room.registry.pileHover().clearMemberHoverLift(true, false, false);
     stack.drag.dragSettleWork.cancel();
     stack.drag.dragSettleWork = {};
     stack.compress.pendingCompressWork.cancel();
@@ -64,15 +66,15 @@ void StackDrag::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
     if (stack.drag.dragSession)
         settleStackDrag(stack);
 
-    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
+    const QHash<QUuid, Rect> frames = room.registry.memberFrames(stack);
     if (frames.isEmpty())
         return;
     // The drag shows the whole stack; the peek shortcut acts on it next, and its front note
     // counts as the one last looked at.
-    registry.peek().resetWholeStackPeekForDrag(stack);
+    room.registry.peek().resetWholeStackPeekForDrag(stack);
     if (const std::optional<QUuid> target = stack.dragAnchorMemberID())
-        windows.peekWindows().recordLastViewed(*target);
-    registry.peek().rememberStackDragPeekTarget(stack);
+        room.windows.peekWindows().recordLastViewed(*target);
+    room.registry.peek().rememberStackDragPeekTarget(stack);
     QList<QUuid> laidOut;
     for (const QUuid &id : stack.orderedNoteIDs) {
         if (frames.contains(id))
@@ -83,7 +85,7 @@ void StackDrag::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
     if (stack.inFlightAnimations > 0 || stack.hover.memberLiftInFlight > 0)
         cancelStackFrameAnimations(stack);
     stack.ordering.lastZOrderPassSignature.reset();
-    registry.stackZOrder().applyStackZOrder(stack, false, true);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, true);
 
     // The carried column leaves the peeked-out members where they are.
     QList<QUuid> carried;
@@ -94,20 +96,20 @@ void StackDrag::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
     StackDragSession session = StackDragSession::begin(start, std::nullopt, carried, frames);
     for (auto it = frames.cbegin(); it != frames.cend(); ++it)
         session.actualFrames.insert(it.key(),
-                                    windows.noteWindowFrame(it.key()).value_or(it.value()));
+                                    room.windows.noteWindowFrame(it.key()).value_or(it.value()));
     for (const QUuid &id : std::as_const(stack.peekedOutIDs)) {
         if (stack.dragPoppedIDs.contains(id))
             continue;
-        if (const std::optional<Rect> frame = windows.noteWindowFrame(id))
+        if (const std::optional<Rect> frame = room.windows.noteWindowFrame(id))
             stack.peekedOutFrames.insert(id, *frame);
         stack.dragPoppedIDs.insert(id);
     }
     stack.drag.dragSession = std::move(session);
-    registry.stackActionRails().actionRailWholeStackDragBegan(stack);
+    room.registry.stackActionRails().actionRailWholeStackDragBegan(stack);
 
     clearConfirmGlow(stack);
     stack.absorb.absorbFrozenForSettle = false;
-    stack.absorb.lastAbsorbScan = registry.mediaTime();
+    stack.absorb.lastAbsorbScan = room.registry.mediaTime();
     StackBarPanel *bar = stack.chrome.stackBarPanel;
     if (hidesBar) {
         stack.drag.barHiddenForDrag = true;
@@ -128,7 +130,7 @@ void StackDrag::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
     for (const QUuid &id : std::as_const(frozen)) {
         if (stack.drag.frozenMemberIDs.contains(id))
             continue;
-        if (QWidget *window = windows.noteWindowWidget(id)) {
+        if (QWidget *window = room.windows.noteWindowWidget(id)) {
             StackFlights::freezeContent(*window);
             stack.drag.frozenMemberIDs.insert(id);
         }
@@ -152,11 +154,11 @@ void StackDrag::endStackDrag(NoteStack &stack, const Point &release)
         finalFrame = finalFrame->offsetBy(offset.x, offset.y);
     }
     stack.absorb.lastAbsorbScan = 0;
-    registry.stackDrops().scanStackAbsorbTarget(stack, finalFrame);
+    room.registry.stackDrops().scanStackAbsorbTarget(stack, finalFrame);
     stack.absorb.absorbFrozenForSettle = true;
 
     stack.ordering.lastZOrderPassSignature.reset();
-    registry.stackZOrder().applyStackZOrder(stack, false, true);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, true);
     scheduleDragZOrderRefresh(stack, true);
     restoreMemberLevelsAfterDrag(stack);
 
@@ -166,22 +168,23 @@ void StackDrag::endStackDrag(NoteStack &stack, const Point &release)
         settleStackDrag(stack);
         return;
     }
-    stack.drag.dragSettleWork = windows.scheduler().schedule(
+    stack.drag.dragSettleWork = room.windows.scheduler().schedule(
         Clock::seconds(expandedSettleDelaySeconds), this,
         [drag = QPointer<StackDrag>(this), weakStack = QPointer<NoteStack>(&stack)] {
-            if (drag && weakStack && drag->registry.isLive(weakStack))
+            if (drag && weakStack && drag->room.registry.isLive(weakStack))
                 drag->settleStackDrag(*weakStack);
         });
 }
 
 bool StackDrag::flushFrozenDragSettle(NoteStack &stack)
 {
-    if (registry.isLive(&stack) && stack.drag.dragSession && stack.absorb.absorbFrozenForSettle) {
-        registry.stackTitleTaps().cancelPendingStackTitleTap();
+    if (room.registry.isLive(&stack) && stack.drag.dragSession &&
+        stack.absorb.absorbFrozenForSettle) {
+        room.registry.stackTitleTaps().cancelPendingStackTitleTap();
         stack.clearPendingGeometryTransition();
         settleStackDrag(stack);
     }
-    return registry.isLive(&stack);
+    return room.registry.isLive(&stack);
 }
 
 void StackDrag::resetStackDragState(NoteStack &stack)
@@ -200,10 +203,10 @@ void StackDrag::resetStackDragState(NoteStack &stack)
     stack.drag.barHiddenForDrag = false;
     releaseStackDragHolds(stack);
     if (dragged) {
-        registry.chromeAroundMoves().handOffCatchersAfterStackDrag(stack);
-        registry.stackActionRails().actionRailWholeStackDragEnded(stack);
+        room.registry.chromeAroundMoves().handOffCatchersAfterStackDrag(stack);
+        room.registry.stackActionRails().actionRailWholeStackDragEnded(stack);
     }
-    registry.stackDrops().clearStackAbsorbState(stack);
+    room.registry.stackDrops().clearStackAbsorbState(stack);
     releaseMemberOrderFrontSuppression(stack);
 }
 
@@ -213,7 +216,7 @@ void StackDrag::releaseStackDragHolds(NoteStack &stack)
         CursorStack::pop();
     // A window closed meanwhile took its freeze with it; a new one for the note holds none.
     for (const QUuid &id : std::exchange(stack.drag.frozenMemberIDs, {})) {
-        if (QWidget *window = windows.noteWindowWidget(id))
+        if (QWidget *window = room.windows.noteWindowWidget(id))
             StackFlights::releaseContent(*window);
     }
 }
@@ -221,8 +224,8 @@ void StackDrag::releaseStackDragHolds(NoteStack &stack)
 void StackDrag::finishStackDragsForQuit()
 {
     QSet<QUuid> recorded;
-    for (NoteStack *stack : QList(stacks)) {
-        if (!registry.isLive(stack) || !stack->drag.dragSession)
+    for (NoteStack *stack : QList(room.stacks)) {
+        if (!room.registry.isLive(stack) || !stack->drag.dragSession)
             continue;
         StackDragSession &session = *stack->drag.dragSession;
         for (auto it = session.originalFrames.cbegin(); it != session.originalFrames.cend(); ++it)
@@ -232,11 +235,11 @@ void StackDrag::finishStackDragsForQuit()
     }
     // A member still flying (a note dropped onto the pile moments ago, the pile making room)
     // is recorded at the place it flies to, not at a passing frame.
-    flights.landAll();
-    const QHash<QUuid, Rect> &layout = registry.layout();
+    room.flights.landAll();
+    const QHash<QUuid, Rect> &layout = room.registry.layout();
     for (auto it = layout.cbegin(); it != layout.cend(); ++it)
         recorded.insert(it.key());
-    windows.recordNoteWindowFrames(recorded.values());
+    room.windows.recordNoteWindowFrames(recorded.values());
 }
 
 bool StackDrag::endOpenStackDrag(NoteStack &stack)
@@ -254,7 +257,7 @@ bool StackDrag::hasOpenStackDrag(const NoteStack &stack) const
 
 bool StackDrag::isDraggingStackOf(const QUuid &noteID) const
 {
-    const NoteStack *stack = registry.stackHolding(noteID);
+    const NoteStack *stack = room.registry.stackHolding(noteID);
     return stack && stack->drag.dragSession.has_value();
 }
 
@@ -268,12 +271,12 @@ void StackDrag::tearDownDrag(NoteStack &stack)
 // stack first, then probes until the pointer moves far enough.
 StackTitleStripPress StackDrag::pressTitleStrip(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
-    if (!stack || stack->peekedOutIDs.contains(noteID) || !registry.layout().contains(noteID))
+    NoteStack *stack = room.registry.stackHolding(noteID);
+    if (!stack || stack->peekedOutIDs.contains(noteID) || !room.registry.layout().contains(noteID))
         return StackTitleStripPress::Window;
     // A stack the settle absorbed or the repair took apart takes no press.
     if (!flushFrozenDragSettle(*stack) ||
-        !registry.stackHealth().repairStackHealthBeforePress(stack, Qt::LeftButton))
+        !room.registry.stackHealth().repairStackHealthBeforePress(stack, Qt::LeftButton))
         return StackTitleStripPress::Held;
     ++manualStackDragProbeCount;
     return StackTitleStripPress::Probing;
@@ -291,16 +294,16 @@ void StackDrag::endTitleStripProbe(const QUuid &)
 
 bool StackDrag::beginTitleStripDrag(const QUuid &noteID, const QPointF &start)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
         return false;
     dragStack(*stack, true, ScreenSpace::fromQt(start));
-    return registry.isLive(stack) && stack->drag.dragSession.has_value();
+    return room.registry.isLive(stack) && stack->drag.dragSession.has_value();
 }
 
 void StackDrag::moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack || !stack->drag.dragSession || stack->absorb.absorbFrozenForSettle)
         return;
     if (const Point point = ScreenSpace::fromQt(mouse); isFinite(point))
@@ -309,6 +312,6 @@ void StackDrag::moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
 
 void StackDrag::endTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
 {
-    if (NoteStack *stack = registry.stackHolding(noteID))
+    if (NoteStack *stack = room.registry.stackHolding(noteID))
         endStackDrag(*stack, ScreenSpace::fromQt(mouse));
 }

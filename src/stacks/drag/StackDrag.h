@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 #include "windows/services/StackTitleStripPress.h"
 
 #include <QtCore/QList>
@@ -9,18 +8,22 @@
 #include <QtCore/QUuid>
 #include <optional>
 
+class NoteStack;
 class QPointF;
 class StackBarPanel;
+class StackRoom;
 struct StackDragSession;
 
 // Dragging a whole stack. A press on a member's title band or rim that moves far enough starts
 // it; the members follow the pointer on a frame ticker, the lower ones trailing, and settle
 // where the offset puts them; window order, the bar and the members' levels around it. Reaches
 // the stacks and the features beside them through StackRegistry. Main thread only.
-class StackDrag final : public QObject, public StackRoom
+class StackDrag final : public QObject
 {
 public:
-    explicit StackDrag(StackRegistry &registry);
+    explicit StackDrag(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // Presses on stack chrome probing for a drag, counted until each probe ends.
     qint64 manualStackDragProbeCount = 0;

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
@@ -61,15 +62,16 @@ void StackDrops::showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack)
         drop.confirmBridgePanel->orderOut();
     drop.confirmBridgePanel = glow;
     const std::optional<Rect> pile =
-        unionOf(columnUnions(registry.memberChrome().memberColumnFrames(stack)));
+        unionOf(columnUnions(room.registry.memberChrome().memberColumnFrames(stack)));
     if (!pile)
         return;
-    if (const std::optional<QUuid> colourID = registry.pileGeometry().lastTuckedMemberID(stack)) {
-        if (const std::optional<NoteRecord> colourNote = windows.store().noteByID(*colourID))
+    if (const std::optional<QUuid> colourID =
+            room.registry.pileGeometry().lastTuckedMemberID(stack)) {
+        if (const std::optional<NoteRecord> colourNote = room.windows.store().noteByID(*colourID))
             glow->setColors(StackGlowPlacement::colorOf(*colourNote), appIsInDarkMode());
     }
     const double margin = StackGlowPanel::glowMargin;
-    glow->slideTo(pile->insetBy(-margin, -margin), !flights.reduceMotion());
+    glow->slideTo(pile->insetBy(-margin, -margin), !room.flights.reduceMotion());
 }
 
 void StackDrops::endDropConfirmBridge(NoteStack &stack)
@@ -81,30 +83,32 @@ void StackDrops::endDropConfirmBridge(NoteStack &stack)
         activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
         drop.activeConfirmGlowPanel = nullptr;
     }
-    windows.scheduler().schedule(Clock::seconds(confirmGlowDelaySeconds), this,
-                                 [drops = QPointer<StackDrops>(this),
-                                  weakStack = QPointer<NoteStack>(&stack),
-                                  generation] { showConfirmGlow(drops, weakStack, generation); });
+    room.windows.scheduler().schedule(
+        Clock::seconds(confirmGlowDelaySeconds), this,
+        [drops = QPointer<StackDrops>(this), weakStack = QPointer<NoteStack>(&stack), generation] {
+            showConfirmGlow(drops, weakStack, generation);
+        });
 }
 
 void StackDrops::showConfirmGlow(const QPointer<StackDrops> &drops,
                                  const QPointer<NoteStack> &stack, qint64 generation)
 {
-    if (!drops || !stack || !drops->registry.isLive(stack) ||
+    if (!drops || !stack || !drops->room.registry.isLive(stack) ||
         stack->drop.confirmGlowGeneration != generation)
         return;
     StackDrops &self = *drops;
-    StackWindowServices &windows = self.windows;
+    StackWindowServices &windows = self.room.windows;
     StackGlowPanel *bridge = std::exchange(stack->drop.confirmBridgePanel, nullptr);
     windows.scheduler().schedule(
         Clock::seconds(barRevealHoldSeconds), &self,
         [drops, stack, generation] { releaseBarRevealHold(drops, stack, generation); });
-    const bool reduceMotion = self.flights.reduceMotion();
+    const bool reduceMotion = self.room.flights.reduceMotion();
     const QList<Rect> columns =
-        columnUnions(self.registry.memberChrome().memberColumnFrames(*stack));
+        columnUnions(self.room.registry.memberChrome().memberColumnFrames(*stack));
     const std::optional<Rect> pile = unionOf(columns);
     const std::optional<QUuid> anchorID = stack->frontMemberID();
-    const std::optional<QUuid> colourID = self.registry.pileGeometry().lastTuckedMemberID(*stack);
+    const std::optional<QUuid> colourID =
+        self.room.registry.pileGeometry().lastTuckedMemberID(*stack);
     QWidget *anchor = anchorID && windows.isNoteWindowVisible(*anchorID)
                           ? windows.noteWindowWidget(*anchorID)
                           : nullptr;
@@ -117,15 +121,15 @@ void StackDrops::showConfirmGlow(const QPointer<StackDrops> &drops,
     }
 
     StackGlowPanel *panel = &StackGlowPlacement::coloredPanel(bridge, self, *colourNote);
-    const StackGlowPlacement::Outcome outcome =
-        StackGlowPlacement::placeAbove(*panel, *pile, columns, *anchorID,
-                                       self.registry.stackZOrder().memberWindows(*stack), windows);
+    const StackGlowPlacement::Outcome outcome = StackGlowPlacement::placeAbove(
+        *panel, *pile, columns, *anchorID, self.room.registry.stackZOrder().memberWindows(*stack),
+        windows);
     if (outcome != StackGlowPlacement::Outcome::placed) {
         panel->orderOut();
         stack->chrome.barRevealHeldForGlow = false;
         if (outcome != StackGlowPlacement::Outcome::refused)
-            self.registry.stackZOrder().requestStackOrderingRefresh(*stack,
-                                                                    stackOrderingRetryDelay);
+            self.room.registry.stackZOrder().requestStackOrderingRefresh(*stack,
+                                                                         stackOrderingRetryDelay);
         return;
     }
     const QPointer<StackGlowPanel> weakPanel(panel);

@@ -6,6 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/NoteStackChromeState.h"
@@ -35,45 +36,45 @@ const QString dropSourceEvent = QStringLiteral("drop-source");
 void StackDrops::commitNoteDrop(const QUuid &draggedID, const QUuid &targetID, StackGlowPanel *glow,
                                 const Rect &startFrame)
 {
-    if (!windows.hasNoteWindow(draggedID) || !windows.hasNoteWindow(targetID) ||
+    if (!room.windows.hasNoteWindow(draggedID) || !room.windows.hasNoteWindow(targetID) ||
         !canCommitDrop(draggedID, targetID)) {
         StackGlowPlacement::takeDown(glow);
         return;
     }
-    if (NoteStack *source = registry.stackHolding(draggedID)) {
+    if (NoteStack *source = room.registry.stackHolding(draggedID)) {
         // A peeked-out member can only go back to its own pile; a tucked one goes nowhere.
         if (source->peekedOutIDs.contains(draggedID) && source->orderedNoteIDs.contains(targetID))
-            registry.memberPeeks().returnPeekedNoteIfOut(draggedID);
+            room.registry.memberPeeks().returnPeekedNoteIfOut(draggedID);
         StackGlowPlacement::takeDown(glow);
         return;
     }
-    if (!windows.store().noteExists(draggedID)) {
+    if (!room.windows.store().noteExists(draggedID)) {
         StackGlowPlacement::takeDown(glow);
         return;
     }
-    if (NoteStack *target = registry.stackHolding(targetID)) {
+    if (NoteStack *target = room.registry.stackHolding(targetID)) {
         addDroppedNote(draggedID, *target, glow, startFrame);
         return;
     }
     const std::optional<ScreenInfo> screen = peers.screenOfNotes({targetID, draggedID});
-    const std::optional<Rect> targetFrame = windows.noteWindowFrame(targetID);
+    const std::optional<Rect> targetFrame = room.windows.noteWindowFrame(targetID);
     if (!isEligibleDropTargetWindow(targetID, false) || !screen || !targetFrame) {
         StackGlowPlacement::takeDown(glow);
         return;
     }
-    windows.closeNoteContextPopover(draggedID);
-    windows.closeNoteContextPopover(targetID);
+    room.windows.closeNoteContextPopover(draggedID);
+    room.windows.closeNoteContextPopover(targetID);
 
     // The dragged note goes back to where its drag began when it leaves the stack again.
-    NoteStack *stack = registry.arrangeCommands().registerNewStack(
+    NoteStack *stack = room.registry.arrangeCommands().registerNewStack(
         {draggedID, targetID}, {{draggedID, startFrame}, {targetID, *targetFrame}}, std::nullopt,
         {});
     stack->chrome.barRevealHeldForGlow = true;
     restoreDraggedWindowAlpha(draggedID);
     // Registering may have taken the target out of a bubble: the pile anchors where it is now.
-    registry.pileLayout().relayoutAfterMembershipChange(
+    room.registry.pileLayout().relayoutAfterMembershipChange(
         *stack, *screen, {draggedID}, true, Size(),
-        windows.noteWindowFrame(targetID).value_or(*targetFrame), true);
+        room.windows.noteWindowFrame(targetID).value_or(*targetFrame), true);
     showDropConfirmBridge(glow, *stack);
     endDropConfirmBridge(*stack);
 }
@@ -92,33 +93,33 @@ void StackDrops::addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlo
     }
     const QUuid first = target.orderedNoteIDs.value(0);
     const std::optional<ScreenInfo> screen =
-        target.orderedNoteIDs.isEmpty() || !windows.hasNoteWindow(first)
+        target.orderedNoteIDs.isEmpty() || !room.windows.hasNoteWindow(first)
             ? std::nullopt
             : peers.screenOfNotes({first, noteID});
     if (!screen) {
         StackGlowPlacement::takeDown(glow);
         return;
     }
-    windows.closeNoteContextPopover(noteID);
+    room.windows.closeNoteContextPopover(noteID);
 
     // The pile stays where its tucked members lie: at the back-most one's place, flush with
     // the leftmost of them.
     const QList<QUuid> tucked = uuidsRemovingMembers(target.orderedNoteIDs, target.peekedOutIDs);
     std::optional<Rect> anchor =
-        tucked.isEmpty() ? std::nullopt : registry.restingFrame(tucked.last());
+        tucked.isEmpty() ? std::nullopt : room.registry.restingFrame(tucked.last());
     if (!anchor)
-        anchor = registry.restingFrame(first);
+        anchor = room.registry.restingFrame(first);
     std::optional<double> left;
     for (const QUuid &member : tucked) {
-        if (const std::optional<Rect> frame = registry.restingFrame(member))
+        if (const std::optional<Rect> frame = room.registry.restingFrame(member))
             left = std::min(left.value_or(frame->minX()), frame->minX());
     }
     const Rect placement(left.value_or(anchor->minX()), anchor->y(), anchor->width(),
                          anchor->height());
 
     admitDroppedNote(noteID, target, preStackFrame);
-    registry.pileLayout().relayoutAfterMembershipChange(target, *screen, {noteID}, true, Size(),
-                                                        placement, true);
+    room.registry.pileLayout().relayoutAfterMembershipChange(target, *screen, {noteID}, true,
+                                                             Size(), placement, true);
     showDropConfirmBridge(glow, target);
     endDropConfirmBridge(target);
 }
@@ -131,49 +132,52 @@ void StackDrops::admitDroppedNote(const QUuid &noteID, NoteStack &stack, const R
         stack.orderedNoteIDs.append(noteID);
     else
         stack.orderedNoteIDs.prepend(noteID);
-    registry.stackBubbles().absorbBubbledNoteIntoStack(noteID, stack);
+    room.registry.stackBubbles().absorbBubbledNoteIntoStack(noteID, stack);
     // A member shows at its own alpha, not at the drag's.
     restoreDraggedWindowAlpha(noteID);
     // A note belongs to one stack at a time, and its title chrome now draws as a member's.
-    savedStacks.removeNotesFromOtherEntries({noteID}, stack.id);
-    windows.bumpStackMembershipRevision(noteID);
+    room.savedStacks.removeNotesFromOtherEntries({noteID}, stack.id);
+    room.windows.bumpStackMembershipRevision(noteID);
     // Laid out again for the new member set.
-    registry.pileHover().removeAllHoverTrackers(stack);
-    registry.stackMonitoring().installMouseDownMonitor();
-    registry.stackMonitoring().observeMemberWindows(stack);
+    room.registry.pileHover().removeAllHoverTrackers(stack);
+    room.registry.stackMonitoring().installMouseDownMonitor();
+    room.registry.stackMonitoring().observeMemberWindows(stack);
 }
 
 bool StackDrops::canCommitDrop(const QUuid &draggedID, const QUuid &targetID)
 {
-    NoteStack *source = registry.stackHolding(draggedID);
-    NoteStack *target = registry.stackHolding(targetID);
-    if (!windows.isNoteWindowOnActiveDesktop(draggedID) ||
-        !windows.isNoteWindowOnActiveDesktop(targetID))
+    NoteStack *source = room.registry.stackHolding(draggedID);
+    NoteStack *target = room.registry.stackHolding(targetID);
+    if (!room.windows.isNoteWindowOnActiveDesktop(draggedID) ||
+        !room.windows.isNoteWindowOnActiveDesktop(targetID))
         return false;
     // Nothing is put off: a refused drop is not retried, the user drags again.
-    if (target && !registry.geometryGuard().runGeometryTransition(*target, dropTargetEvent, {}))
+    if (target &&
+        !room.registry.geometryGuard().runGeometryTransition(*target, dropTargetEvent, {}))
         return false;
     if (source && source != target &&
-        !registry.geometryGuard().runGeometryTransition(*source, dropSourceEvent, {}))
+        !room.registry.geometryGuard().runGeometryTransition(*source, dropSourceEvent, {}))
         return false;
 
-    QWidget *dragged = windows.noteWindowWidget(draggedID);
-    QWidget *anchor = windows.noteWindowWidget(targetID);
+    QWidget *dragged = room.windows.noteWindowWidget(draggedID);
+    QWidget *anchor = room.windows.noteWindowWidget(targetID);
     if (!dragged || !anchor)
         return false;
     QList<QWidget *> involved{dragged, anchor};
     if (source)
-        involved.append(registry.stackZOrder().memberWindows(*source));
+        involved.append(room.registry.stackZOrder().memberWindows(*source));
     if (target)
-        involved.append(registry.stackZOrder().memberWindows(*target));
+        involved.append(room.registry.stackZOrder().memberWindows(*target));
     const StackWindowOrderingRuntime::Verdict verdict =
-        StackWindowOrderingRuntime::validateRelativeOrder(windows.windowStacking(), *dragged,
+        StackWindowOrderingRuntime::validateRelativeOrder(room.windows.windowStacking(), *dragged,
                                                           *anchor, involved);
     if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
         if (source)
-            registry.stackZOrder().requestStackOrderingRefresh(*source, stackOrderingRetryDelay);
+            room.registry.stackZOrder().requestStackOrderingRefresh(*source,
+                                                                    stackOrderingRetryDelay);
         if (target && target != source)
-            registry.stackZOrder().requestStackOrderingRefresh(*target, stackOrderingRetryDelay);
+            room.registry.stackZOrder().requestStackOrderingRefresh(*target,
+                                                                    stackOrderingRetryDelay);
     }
     return verdict.isAllowed();
 }
@@ -182,7 +186,8 @@ bool StackDrops::canCommitDrop(const QUuid &draggedID, const QUuid &targetID)
 QList<QUuid> StackDrops::stackCapacityMembers(const NoteStack &stack) const
 {
     QList<QUuid> ids;
-    if (const std::optional<StackPersistenceFile::Entry> entry = savedStacks.entryWithID(stack.id))
+    if (const std::optional<StackPersistenceFile::Entry> entry =
+            room.savedStacks.entryWithID(stack.id))
         ids = entry->orderedNoteIDs;
     ids.append(stack.orderedNoteIDs);
     return uuidsUniquedPreservingOrder(ids);
@@ -200,6 +205,6 @@ int StackDrops::joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &
 
 void StackDrops::showStackCapacityNotice(NoteStack &stack, int incoming)
 {
-    registry.arrangeCommands().showStackCapacityNotice(stackCapacityCount(stack) + incoming,
-                                                       stack.frontMemberID(), stack.id);
+    room.registry.arrangeCommands().showStackCapacityNotice(stackCapacityCount(stack) + incoming,
+                                                            stack.frontMemberID(), stack.id);
 }

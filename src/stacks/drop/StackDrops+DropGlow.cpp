@@ -4,6 +4,7 @@
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
@@ -92,7 +93,7 @@ void clearGlow(StackDrops &drops, StackDropSession &session, bool fade = true)
 
 void StackDrops::presentDropIntent(StackDropSession &session)
 {
-    const bool animated = !flights.reduceMotion();
+    const bool animated = !room.flights.reduceMotion();
     const std::optional<QUuid> target = session.phase.target();
     if (!target) {
         clearGlow(*this, session);
@@ -100,12 +101,12 @@ void StackDrops::presentDropIntent(StackDropSession &session)
     }
     const QUuid draggedID = session.draggedID;
     // A member peeked out of its pile gets no glow over it.
-    if (const NoteStack *own = registry.stackHolding(draggedID);
+    if (const NoteStack *own = room.registry.stackHolding(draggedID);
         own && own->peekedOutIDs.contains(draggedID)) {
         clearGlow(*this, session);
         return;
     }
-    NoteStack *targetStack = registry.stackHolding(*target);
+    NoteStack *targetStack = room.registry.stackHolding(*target);
     QUuid anchorID = *target;
     QUuid colourID = *target;
     if (targetStack) {
@@ -115,10 +116,10 @@ void StackDrops::presentDropIntent(StackDropSession &session)
             return;
         }
         anchorID = targetStack->frontMemberID().value_or(*target);
-        colourID = registry.pileGeometry().lastTuckedMemberID(*targetStack).value_or(*target);
+        colourID = room.registry.pileGeometry().lastTuckedMemberID(*targetStack).value_or(*target);
     }
-    QWidget *anchor = windows.noteWindowWidget(anchorID);
-    const std::optional<NoteRecord> colourNote = windows.store().noteByID(colourID);
+    QWidget *anchor = room.windows.noteWindowWidget(anchorID);
+    const std::optional<NoteRecord> colourNote = room.windows.store().noteByID(colourID);
     if (!anchor || !colourNote) {
         clearGlow(*this, session);
         return;
@@ -131,23 +132,23 @@ void StackDrops::presentDropIntent(StackDropSession &session)
     session.glowNoteID = anchorID;
 
     std::optional<Rect> targetFrame =
-        targetStack ? registry.pileGeometry().pileFrame(*targetStack) : std::nullopt;
+        targetStack ? room.registry.pileGeometry().pileFrame(*targetStack) : std::nullopt;
     if (!targetFrame)
-        targetFrame = windows.noteWindowFrame(anchorID);
+        targetFrame = room.windows.noteWindowFrame(anchorID);
     QList<QWidget *> involved =
-        targetStack ? registry.stackZOrder().memberWindows(*targetStack) : QList{anchor};
-    if (QWidget *dragged = windows.noteWindowWidget(draggedID))
+        targetStack ? room.registry.stackZOrder().memberWindows(*targetStack) : QList{anchor};
+    if (QWidget *dragged = room.windows.noteWindowWidget(draggedID))
         involved.append(dragged);
     const QList<Rect> columns = targetStack ? pileColumnRects(*targetStack) : QList<Rect>();
     if (!targetFrame ||
         StackGlowPlacement::placeAbove(*panel, *targetFrame, columns, anchorID, involved,
-                                       windows) != StackGlowPlacement::Outcome::placed) {
+                                       room.windows) != StackGlowPlacement::Outcome::placed) {
         clearGlow(*this, session, false);
         return;
     }
 
     if (!session.draggedAlphaBoosted)
-        boostDraggedWindowAlpha(windows, session, animated);
+        boostDraggedWindowAlpha(room.windows, session, animated);
 
     const bool armed = session.phase.kind == StackDropMath::IntentPhase::Kind::Armed;
     StackGlowPlacement::showStrength(*panel, wasVisible, armed, animated);
@@ -156,7 +157,7 @@ void StackDrops::presentDropIntent(StackDropSession &session)
 
 void StackDrops::setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID)
 {
-    windows.setDropGlowSuppressedRadioNoteID(noteID);
+    room.windows.setDropGlowSuppressedRadioNoteID(noteID);
 }
 
 void StackDrops::restoreDraggedWindowAlpha(const QUuid &noteID)

@@ -8,6 +8,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
@@ -80,17 +81,17 @@ QList<StackedWindow> windowsBelow(const WindowStack &stack, quint64 draggedWindo
 void armBubbleTarget(StackDrops &drops, StackDropSession &session, const BubbleDropTarget &target)
 {
     session.armedBubbleTarget = target;
-    drops.registry.stackBubbles().setDropHighlight(target, true);
+    drops.room.registry.stackBubbles().setDropHighlight(target, true);
 }
 
 } // namespace
 
 QList<StackDropSession::Target> StackDrops::collectDropTargets(const QUuid &draggedID) const
 {
-    const std::optional<WindowStack> stack = windows.desktopWindowStack();
+    const std::optional<WindowStack> stack = room.windows.desktopWindowStack();
     if (!stack)
         return {};
-    const QHash<quint64, QUuid> noteIDs = noteIDsByWindowNumber(windows);
+    const QHash<quint64, QUuid> noteIDs = noteIDsByWindowNumber(room.windows);
     QList<StackDropSession::Target> targets;
     QSet<QUuid> enteredStacks;
     for (const StackedWindow &stacked : stack->windows()) {
@@ -98,16 +99,16 @@ QList<StackDropSession::Target> StackDrops::collectDropTargets(const QUuid &drag
         if (found == noteIDs.cend() || *found == draggedID ||
             !isEligibleDropTargetWindow(*found, false))
             continue;
-        const std::optional<Rect> frame = windows.noteWindowFrame(*found);
+        const std::optional<Rect> frame = room.windows.noteWindowFrame(*found);
         if (!frame)
             continue;
         // A stack is one target, at the depth of its frontmost window, named by its front.
-        if (const NoteStack *holder = registry.stackHolding(*found)) {
+        if (const NoteStack *holder = room.registry.stackHolding(*found)) {
             if (enteredStacks.contains(holder->id))
                 continue;
             enteredStacks.insert(holder->id);
             targets.append({holder->frontMemberID().value_or(*found),
-                            registry.pileGeometry().pileFrame(*holder).value_or(*frame)});
+                            room.registry.pileGeometry().pileFrame(*holder).value_or(*frame)});
             continue;
         }
         targets.append({*found, *frame});
@@ -118,17 +119,17 @@ QList<StackDropSession::Target> StackDrops::collectDropTargets(const QUuid &drag
 std::optional<QUuid> StackDrops::noteBeneathDraggedWindow(const QUuid &draggedID,
                                                           const Point &screenPoint) const
 {
-    const std::optional<WindowStack> stack = windows.desktopWindowStack();
+    const std::optional<WindowStack> stack = room.windows.desktopWindowStack();
     if (!stack)
         return std::nullopt;
-    const QHash<quint64, QUuid> noteIDs = noteIDsByWindowNumber(windows);
+    const QHash<quint64, QUuid> noteIDs = noteIDsByWindowNumber(room.windows);
     const QList<StackedWindow> below =
-        windowsBelow(*stack, windows.noteWindowNumber(draggedID), screenPoint);
+        windowsBelow(*stack, room.windows.noteWindowNumber(draggedID), screenPoint);
     for (qsizetype look = 0; look < below.size() && look <= beneathLookLimit; ++look) {
         const StackedWindow &stacked = below.at(look);
         if (const auto found = noteIDs.constFind(stacked.id); found != noteIDs.cend())
             return *found != draggedID ? std::optional(*found) : std::nullopt;
-        if (!isPassThroughPanel(windows, stacked))
+        if (!isPassThroughPanel(room.windows, stacked))
             return std::nullopt;
     }
     return std::nullopt;
@@ -141,13 +142,13 @@ bool StackDrops::overlapShowsNoteWindow(quint64 draggedWindow, const QSet<quint6
     if (!shared || shared->width() <= thinnestShownOverlap ||
         shared->height() <= thinnestShownOverlap)
         return false;
-    const std::optional<WindowStack> stack = windows.desktopWindowStack();
+    const std::optional<WindowStack> stack = room.windows.desktopWindowStack();
     if (!stack)
         return false;
-    const QList<quint64> noteNumbers = registry.stackZOrder().noteWindowNumbers();
+    const QList<quint64> noteNumbers = room.registry.stackZOrder().noteWindowNumbers();
     QSet<quint64> passed = skippedWindows;
     if (dropSession)
-        passed.insert(windowNumberOf(windows, dropSession->glowPanel.data()));
+        passed.insert(windowNumberOf(room.windows, dropSession->glowPanel.data()));
     passed.remove(0);
     const QList<StackedWindow> below =
         windowsBelow(*stack, draggedWindow, {shared->midX(), shared->midY()});
@@ -157,7 +158,7 @@ bool StackDrops::overlapShowsNoteWindow(quint64 draggedWindow, const QSet<quint6
             continue;
         if (noteNumbers.contains(stacked.id))
             return true;
-        if (!isPassThroughPanel(windows, stacked))
+        if (!isPassThroughPanel(room.windows, stacked))
             return false;
     }
     return false;
@@ -167,15 +168,15 @@ bool StackDrops::isEligibleDropTargetWindow(const QUuid &noteID, bool ignoreOccl
 {
     // The window system keeps no occlusion state here: every window counts as unoccluded.
     Q_UNUSED(ignoreOcclusion);
-    const QWidget *window = windows.noteWindowWidget(noteID);
+    const QWidget *window = room.windows.noteWindowWidget(noteID);
     if (!window || !window->isVisible() || !(window->windowOpacity() > eligibleAlpha) ||
-        !windows.isNoteWindowOnActiveDesktop(noteID))
+        !room.windows.isNoteWindowOnActiveDesktop(noteID))
         return false;
     const QList<QWidget *> children = StackWindowInspector::childWindows(*window);
     if (std::any_of(children.cbegin(), children.cend(),
                     [](const QWidget *child) { return StackWindowInspector::isSheet(*child); }))
         return false;
-    return windows.store().noteExists(noteID);
+    return room.windows.store().noteExists(noteID);
 }
 
 QList<Rect> StackDrops::pileColumnRects(const NoteStack &stack) const
@@ -183,7 +184,7 @@ QList<Rect> StackDrops::pileColumnRects(const NoteStack &stack) const
     QList<QUuid> tucked;
     QHash<QUuid, Rect> frames;
     for (const QUuid &id : uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs)) {
-        if (const std::optional<Rect> frame = windows.noteWindowFrame(id)) {
+        if (const std::optional<Rect> frame = room.windows.noteWindowFrame(id)) {
             tucked.append(id);
             frames.insert(id, *frame);
         }
@@ -207,18 +208,18 @@ void StackDrops::advanceDropIntent(StackDropSession &session,
         StackDropMath::nextPhase(session.phase, candidate, speed, now);
     // A member dragged back over its own pile arms without resting.
     if (next.kind == StackDropMath::IntentPhase::Kind::Dwelling &&
-        registry.stackHolding(session.draggedID))
+        room.registry.stackHolding(session.draggedID))
         next = StackDropMath::IntentPhase::armed(next.targetID);
     session.dwellWork.cancel();
     session.dwellWork = {};
     if (next.kind == StackDropMath::IntentPhase::Kind::Dwelling) {
         const double delay = StackDropSession::dwellRecheckDelay(next.since, now);
-        session.dwellWork = windows.scheduler().schedule(
+        session.dwellWork = room.windows.scheduler().schedule(
             Clock::seconds(delay), &session, [drops = QPointer(this), held = QPointer(&session)] {
                 if (!drops || !held || drops->dropSession.get() != held)
                     return;
                 drops->advanceDropIntent(*held, held->lastCandidate, 0,
-                                         drops->registry.mediaTime());
+                                         drops->room.registry.mediaTime());
             });
     }
     if (next == session.phase)
@@ -230,11 +231,11 @@ void StackDrops::advanceDropIntent(StackDropSession &session,
 void StackDrops::trackBubbleHover(StackDropSession &session, double now)
 {
     const QUuid &noteID = session.draggedID;
-    std::optional<BubbleDropTarget> hovered = registry.stackBubbles().bubbleDropTarget(
-        noteID, nullptr, 1, false, windows.pointerLocation());
+    std::optional<BubbleDropTarget> hovered = room.registry.stackBubbles().bubbleDropTarget(
+        noteID, nullptr, 1, false, room.windows.pointerLocation());
     if (!hovered)
-        hovered = registry.stackBubbles().springDropTarget(SpringMemberRef::note(noteID),
-                                                           windows.pointerLocation());
+        hovered = room.registry.stackBubbles().springDropTarget(SpringMemberRef::note(noteID),
+                                                                room.windows.pointerLocation());
     if (hovered == session.bubbleHoverTarget) {
         if (hovered && !session.armedBubbleTarget &&
             now - session.bubbleHoverSince >= StackDropSession::bubbleArmSeconds)
@@ -242,7 +243,7 @@ void StackDrops::trackBubbleHover(StackDropSession &session, double now)
         return;
     }
     if (const std::optional<BubbleDropTarget> armed = std::exchange(session.armedBubbleTarget, {}))
-        registry.stackBubbles().setDropHighlight(*armed, false);
+        room.registry.stackBubbles().setDropHighlight(*armed, false);
     session.bubbleDwellWork.cancel();
     session.bubbleDwellWork = {};
     session.bubbleHoverTarget = hovered;
@@ -250,7 +251,7 @@ void StackDrops::trackBubbleHover(StackDropSession &session, double now)
     if (!hovered)
         return;
     // Arms without a further move once the pointer has rested long enough.
-    session.bubbleDwellWork = windows.scheduler().schedule(
+    session.bubbleDwellWork = room.windows.scheduler().schedule(
         Clock::seconds(StackDropSession::bubbleArmSeconds), &session,
         [drops = QPointer(this), held = QPointer(&session), target = *hovered] {
             if (!drops || !held || drops->dropSession.get() != held ||

@@ -7,6 +7,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
@@ -68,8 +69,8 @@ void StackDrops::mergeStacks(NoteStack &source, NoteStack &target, StackGlowPane
     }
     const std::optional<QUuid> sourceShown = representativeMember(source);
     const std::optional<QUuid> targetShown = representativeMember(target);
-    if (!sourceShown || !targetShown || !windows.hasNoteWindow(*sourceShown) ||
-        !windows.hasNoteWindow(*targetShown) || !canCommitDrop(*sourceShown, *targetShown)) {
+    if (!sourceShown || !targetShown || !room.windows.hasNoteWindow(*sourceShown) ||
+        !room.windows.hasNoteWindow(*targetShown) || !canCommitDrop(*sourceShown, *targetShown)) {
         StackGlowPlacement::takeDown(glow);
         return;
     }
@@ -78,14 +79,14 @@ void StackDrops::mergeStacks(NoteStack &source, NoteStack &target, StackGlowPane
         showStackCapacityNotice(target, stackCapacityCount(source));
         return;
     }
-    if (!registry.isLive(&source) || !registry.isLive(&target)) {
+    if (!room.registry.isLive(&source) || !room.registry.isLive(&target)) {
         StackGlowPlacement::takeDown(glow);
         return;
     }
     const bool recompress = source.isCompressed && target.isCompressed;
     // Everything that can refuse runs before either stack changes.
-    const QList<MovedMember> moved = movedMembers(windows, source);
-    if (moved.isEmpty() || !registry.savedStackCatalogue().mergeSavedEntries(source, target)) {
+    const QList<MovedMember> moved = movedMembers(room.windows, source);
+    if (moved.isEmpty() || !room.registry.savedStackCatalogue().mergeSavedEntries(source, target)) {
         StackGlowPlacement::takeDown(glow);
         return;
     }
@@ -94,7 +95,7 @@ void StackDrops::mergeStacks(NoteStack &source, NoteStack &target, StackGlowPane
 
     // The windows stay where they are; the target's relayout gives them its level and titles.
     const QList<QUuid> ownMembers = target.orderedNoteIDs;
-    registry.stackLifecycle().dissolveStack(&source, true, true, false);
+    room.registry.stackLifecycle().dissolveStack(&source, true, true, false);
     for (auto member = moved.crbegin(); member != moved.crend(); ++member) {
         admitDroppedNote(member->id, target, member->preStackFrame);
         target.peekSizes.insert(member->id, member->peekSize);
@@ -104,25 +105,25 @@ void StackDrops::mergeStacks(NoteStack &source, NoteStack &target, StackGlowPane
     // its own members.
     const QUuid back = target.orderedNoteIDs.constLast();
     const std::optional<ScreenInfo> screen = peers.screenOfNotes({back});
-    std::optional<Rect> anchor = registry.restingFrame(back);
-    if (!windows.hasNoteWindow(back) || !screen || !anchor) {
+    std::optional<Rect> anchor = room.registry.restingFrame(back);
+    if (!room.windows.hasNoteWindow(back) || !screen || !anchor) {
         StackGlowPlacement::takeDown(glow);
-        registry.scheduleStackPersistence();
+        room.registry.scheduleStackPersistence();
         return;
     }
     std::optional<double> left;
     for (const QUuid &noteID : ownMembers) {
-        if (const auto frame = registry.layout().constFind(noteID);
-            frame != registry.layout().cend())
+        if (const auto frame = room.registry.layout().constFind(noteID);
+            frame != room.registry.layout().cend())
             left = std::min(left.value_or(frame->minX()), frame->minX());
     }
     anchor->origin.x = left.value_or(anchor->x());
-    registry.pileLayout().relayoutAfterMembershipChange(target, *screen, {}, true, Size(), *anchor,
-                                                        true);
+    room.registry.pileLayout().relayoutAfterMembershipChange(target, *screen, {}, true, Size(),
+                                                             *anchor, true);
 
     if (recompress) {
         target.compress.pendingCompressWork.cancel();
-        target.compress.pendingCompressWork = windows.scheduler().schedule(
+        target.compress.pendingCompressWork = room.windows.scheduler().schedule(
             Clock::seconds(recompressDelay), this,
             [self = QPointer<StackDrops>(this), merged = QPointer<NoteStack>(&target)] {
                 recompressMergedStack(self, merged);
@@ -130,17 +131,17 @@ void StackDrops::mergeStacks(NoteStack &source, NoteStack &target, StackGlowPane
     }
     showDropConfirmBridge(glow, target);
     endDropConfirmBridge(target);
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 void StackDrops::recompressMergedStack(const QPointer<StackDrops> &drops,
                                        const QPointer<NoteStack> &stack)
 {
-    if (!drops || !stack || !drops->registry.isLive(stack))
+    if (!drops || !stack || !drops->room.registry.isLive(stack))
         return;
     // Something since has peeked a member out, compressed or collapsed the stack.
     if (stack->isCollapsed || stack->isCompressed || !stack->peekedOutIDs.isEmpty())
         return;
     stack->compress.pendingCompressWork = {};
-    drops->registry.stackCompression().compressStack(*stack, true);
+    drops->room.registry.stackCompression().compressStack(*stack, true);
 }

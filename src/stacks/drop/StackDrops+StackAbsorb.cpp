@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
@@ -54,20 +55,20 @@ void sortAbsorbCandidates(QList<AbsorbEntry> &entries)
 QList<AbsorbEntry> absorbEntries(const StackDrops &drops, const NoteStack &stack,
                                  const Rect &dragged, bool waiveOcclusion)
 {
-    const StackWindowServices &windows = drops.windows;
+    const StackWindowServices &windows = drops.room.windows;
     const std::optional<QUuid> &candidate = stack.absorb.absorbCandidateID;
     QList<AbsorbEntry> entries;
     for (const QUuid &id : windows.noteWindowIDs()) {
         if (stack.orderedNoteIDs.contains(id))
             continue;
-        NoteStack *targetStack = drops.registry.stackHolding(id);
+        NoteStack *targetStack = drops.room.registry.stackHolding(id);
         // Another stack is reached through its front member's window only.
         if (targetStack && targetStack->frontMemberID() != id)
             continue;
         if (!drops.isEligibleDropTargetWindow(id, waiveOcclusion))
             continue;
         std::optional<Rect> targetFrame =
-            targetStack ? drops.registry.pileGeometry().pileFrame(*targetStack) : std::nullopt;
+            targetStack ? drops.room.registry.pileGeometry().pileFrame(*targetStack) : std::nullopt;
         if (!targetFrame)
             targetFrame = windows.noteWindowFrame(id);
         if (!targetFrame)
@@ -101,16 +102,16 @@ void forgetCandidate(NoteStackAbsorbState &absorb)
 bool placeAbsorbGlow(StackDrops &drops, NoteStack &stack, const AbsorbEntry &entry,
                      const NoteRecord &colourNote)
 {
-    StackWindowServices &windows = drops.windows;
+    StackWindowServices &windows = drops.room.windows;
     StackGlowPanel *panel =
         &StackGlowPlacement::coloredPanel(stack.absorb.absorbGlowPanel, drops, colourNote);
     stack.absorb.absorbGlowPanel = panel;
     const bool wasVisible = panel->isVisible();
 
     NoteStack *target = entry.targetStack;
-    QList<QWidget *> involved = drops.registry.stackZOrder().memberWindows(stack);
+    QList<QWidget *> involved = drops.room.registry.stackZOrder().memberWindows(stack);
     if (target)
-        involved.append(drops.registry.stackZOrder().memberWindows(*target));
+        involved.append(drops.room.registry.stackZOrder().memberWindows(*target));
     else if (QWidget *targetWindow = windows.noteWindowWidget(entry.id))
         involved.append(targetWindow);
     const QList<Rect> columns = target ? drops.pileColumnRects(*target) : QList<Rect>();
@@ -121,7 +122,7 @@ bool placeAbsorbGlow(StackDrops &drops, NoteStack &stack, const AbsorbEntry &ent
         return false;
     }
     StackGlowPlacement::showStrength(*panel, wasVisible, stack.absorb.absorbArmed,
-                                     !drops.flights.reduceMotion());
+                                     !drops.room.flights.reduceMotion());
     return true;
 }
 
@@ -130,34 +131,36 @@ bool placeAbsorbGlow(StackDrops &drops, NoteStack &stack, const AbsorbEntry &ent
 void StackDrops::scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rect> &frame)
 {
     NoteStackAbsorbState &absorb = stack.absorb;
-    if (!windows.store().preferences().stackNotesByDraggingEnabled || windows.isFullPictureOpen()) {
+    if (!room.windows.store().preferences().stackNotesByDraggingEnabled ||
+        room.windows.isFullPictureOpen()) {
         clearStackAbsorbState(stack);
         return;
     }
-    const std::optional<Rect> dragged = frame ? frame : registry.pileGeometry().pileFrame(stack);
+    const std::optional<Rect> dragged =
+        frame ? frame : room.registry.pileGeometry().pileFrame(stack);
     if (!dragged) {
         clearStackAbsorbState(stack);
         return;
     }
     // A last scan at 0 asks for one now.
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     if (absorb.lastAbsorbScan != 0 && now - absorb.lastAbsorbScan < absorbScanInterval)
         return;
     absorb.lastAbsorbScan = now;
 
     const std::optional<QUuid> frontID = stack.frontMemberID();
-    const bool hasFrontWindow = frontID && windows.noteWindowWidget(*frontID);
+    const bool hasFrontWindow = frontID && room.windows.noteWindowWidget(*frontID);
     // The dragged members lie below their front window; the stacks' chrome panels are tool
     // windows, which the visibility test passes over anyway.
     QSet<quint64> skipped;
     for (const QUuid &member : stack.orderedNoteIDs)
-        skipped.insert(windows.noteWindowNumber(member));
+        skipped.insert(room.windows.noteWindowNumber(member));
     const QList<AbsorbEntry> entries = absorbEntries(*this, stack, *dragged, hasFrontWindow);
-    const quint64 frontNumber = hasFrontWindow ? windows.noteWindowNumber(*frontID) : 0;
+    const quint64 frontNumber = hasFrontWindow ? room.windows.noteWindowNumber(*frontID) : 0;
     const auto chosen = std::find_if(entries.cbegin(), entries.cend(), [&](const AbsorbEntry &e) {
         if (!hasFrontWindow)
             return true;
-        const std::optional<Rect> entryFrame = windows.noteWindowFrame(e.id);
+        const std::optional<Rect> entryFrame = room.windows.noteWindowFrame(e.id);
         return entryFrame && overlapShowsNoteWindow(frontNumber, skipped, *dragged, *entryFrame);
     });
     if (chosen == entries.cend()) {
@@ -177,8 +180,9 @@ void StackDrops::scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rec
     absorb.absorbCapacityRefusalTargetID.reset();
 
     const QUuid colourID =
-        target ? registry.pileGeometry().lastTuckedMemberID(*target).value_or(entry.id) : entry.id;
-    const std::optional<NoteRecord> colourNote = windows.store().noteByID(colourID);
+        target ? room.registry.pileGeometry().lastTuckedMemberID(*target).value_or(entry.id)
+               : entry.id;
+    const std::optional<NoteRecord> colourNote = room.windows.store().noteByID(colourID);
     if (!colourNote) {
         clearStackAbsorbState(stack);
         return;

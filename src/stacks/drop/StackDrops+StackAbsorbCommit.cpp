@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
@@ -17,7 +18,7 @@
 std::optional<QUuid> StackDrops::representativeMember(const NoteStack &stack) const
 {
     const auto showing = std::ranges::find_if(stack.orderedNoteIDs, [this](const QUuid &noteID) {
-        return windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID);
+        return room.windows.hasNoteWindow(noteID) && room.windows.isNoteWindowVisible(noteID);
     });
     if (showing != stack.orderedNoteIDs.cend())
         return *showing;
@@ -32,7 +33,7 @@ void StackDrops::commitStackAbsorb(NoteStack &stack)
     if (!absorb.absorbCandidateID || !absorb.absorbArmed) {
         const std::optional<QUuid> refused = absorb.absorbCapacityRefusalTargetID;
         clearStackAbsorbState(stack);
-        NoteStack *target = refused ? registry.stackHolding(*refused) : nullptr;
+        NoteStack *target = refused ? room.registry.stackHolding(*refused) : nullptr;
         // A refused loose note says nothing; a refused stack is told of the dragged notes.
         if (target && target != &stack)
             showStackCapacityNotice(*target, stackCapacityCount(stack));
@@ -40,7 +41,7 @@ void StackDrops::commitStackAbsorb(NoteStack &stack)
     }
     const QUuid candidate = *absorb.absorbCandidateID;
     const std::optional<QUuid> source = representativeMember(stack);
-    if (!source || !windows.hasNoteWindow(*source) || !windows.hasNoteWindow(candidate) ||
+    if (!source || !room.windows.hasNoteWindow(*source) || !room.windows.hasNoteWindow(candidate) ||
         !canCommitDrop(*source, candidate)) {
         clearStackAbsorbState(stack);
         return;
@@ -50,7 +51,7 @@ void StackDrops::commitStackAbsorb(NoteStack &stack)
     absorb.absorbGlowPanel.clear();
     clearStackAbsorbState(stack);
 
-    if (NoteStack *target = registry.stackHolding(candidate)) {
+    if (NoteStack *target = room.registry.stackHolding(candidate)) {
         if (target == &stack)
             StackGlowPlacement::takeDown(glow);
         else
@@ -58,7 +59,7 @@ void StackDrops::commitStackAbsorb(NoteStack &stack)
         return;
     }
     const std::optional<ScreenInfo> screen = peers.screenOfNotes({candidate});
-    const std::optional<Rect> candidateFrame = windows.noteWindowFrame(candidate);
+    const std::optional<Rect> candidateFrame = room.windows.noteWindowFrame(candidate);
     if (!isEligibleDropTargetWindow(candidate, false) || !screen || !candidateFrame) {
         StackGlowPlacement::takeDown(glow);
         return;
@@ -68,10 +69,10 @@ void StackDrops::commitStackAbsorb(NoteStack &stack)
         StackGlowPlacement::takeDown(glow);
         return;
     }
-    windows.closeNoteContextPopover(candidate);
+    room.windows.closeNoteContextPopover(candidate);
     admitDroppedNote(candidate, stack, *candidateFrame, true);
-    registry.pileLayout().relayoutAfterMembershipChange(stack, *screen, {}, true, Size(),
-                                                        *candidateFrame, true);
+    room.registry.pileLayout().relayoutAfterMembershipChange(stack, *screen, {}, true, Size(),
+                                                             *candidateFrame, true);
     showDropConfirmBridge(glow, stack);
     endDropConfirmBridge(stack);
 }

@@ -6,6 +6,7 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
@@ -48,36 +49,34 @@ void pollDropRelease(const QPointer<StackDrops> &drops, const QPointer<StackDrop
     // A poll of an ended session ends with it.
     if (!drops || !session || drops->dropSession.get() != session)
         return;
-    if (!drops->windows.isPrimaryButtonHeld(session->draggedID)) {
+    if (!drops->room.windows.isPrimaryButtonHeld(session->draggedID)) {
         drops->finishDropSession(session->draggedID);
         return;
     }
-    session->releasePoll = drops->windows.scheduler().schedule(
+    session->releasePoll = drops->room.windows.scheduler().schedule(
         Clock::seconds(StackDropSession::releasePollSeconds), session,
         [drops, session] { pollDropRelease(drops, session); });
 }
 
 } // namespace
 
-StackDrops::StackDrops(StackRegistry &registry, StackDropsPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+StackDrops::StackDrops(const StackRoom &room, StackDropsPeers &peers) : room(room), peers(peers) {}
 
 void StackDrops::updateDropSession(const QUuid &noteID)
 {
-    if (!windows.store().preferences().stackNotesByDraggingEnabled ||
-        !windows.isPrimaryButtonHeld(noteID))
+    if (!room.windows.store().preferences().stackNotesByDraggingEnabled ||
+        !room.windows.isPrimaryButtonHeld(noteID))
         return;
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     // A tucked member, or one of a collapsed stack, never carries a session.
     if (stack && (!stack->peekedOutIDs.contains(noteID) || stack->isCollapsed)) {
         endDropSession();
         return;
     }
-    if (monitors.looseAnimationCounter != 0 || windows.isFullPictureOpen() ||
-        windows.isOnboardingTourActive())
+    if (room.monitors.looseAnimationCounter != 0 || room.windows.isFullPictureOpen() ||
+        room.windows.isOnboardingTourActive())
         return;
-    const std::optional<Rect> windowFrame = windows.noteWindowFrame(noteID);
+    const std::optional<Rect> windowFrame = room.windows.noteWindowFrame(noteID);
     if (!windowFrame)
         return;
     if (dropSession && dropSession->draggedID == noteID) {
@@ -92,23 +91,23 @@ void StackDrops::updateDropSession(const QUuid &noteID)
         installDropReleaseWatchers(*dropSession);
     }
     StackDropSession &session = *dropSession;
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     const std::optional<Rect> frame = boundedFrame(*windowFrame);
 
     if (stack && frame) {
-        const auto &sinks = registry.memberPeeks().peekChipDirectionSinks;
+        const auto &sinks = room.registry.memberPeeks().peekChipDirectionSinks;
         if (const auto sink = sinks.constFind(noteID); sink != sinks.cend())
-            (*sink)(registry.pileGeometry().memberSitsRightOfPile(noteID) ? PeekSide::Right
-                                                                          : PeekSide::Left);
-        if (registry.memberMoves().frameHitsPile(*stack, *frame) &&
+            (*sink)(room.registry.pileGeometry().memberSitsRightOfPile(noteID) ? PeekSide::Right
+                                                                               : PeekSide::Left);
+        if (room.registry.memberMoves().frameHitsPile(*stack, *frame) &&
             !isMemberOrderingHeldBack(noteID, *stack)) {
             layerDraggedMemberBelowNeighbour(noteID, *stack, session);
         } else if (session.layeredBelowID) {
             session.layeredBelowID.reset();
             if (StackWindowOrderingRuntime::validateTransaction(
-                    registry.stackZOrder().memberWindows(*stack))
+                    room.registry.stackZOrder().memberWindows(*stack))
                     .isAllowed())
-                windows.orderNoteWindowFront(noteID);
+                room.windows.orderNoteWindowFront(noteID);
         }
     }
 
@@ -145,7 +144,7 @@ std::optional<StackDropMath::Candidate> StackDrops::dropCandidate(StackDropSessi
         targets = *session.cachedTargets;
         if (const std::optional<QUuid> beneath =
                 noteBeneathDraggedWindow(noteID, {frame.midX(), frame.midY()})) {
-            const NoteStack *holder = registry.stackHolding(*beneath);
+            const NoteStack *holder = room.registry.stackHolding(*beneath);
             preferred = holder ? holder->frontMemberID().value_or(*beneath) : *beneath;
         }
     }
@@ -162,25 +161,26 @@ std::optional<StackDropMath::Candidate> StackDrops::dropCandidate(StackDropSessi
     }
     if (!candidate)
         return std::nullopt;
-    const int targetLevel = windows.noteWindowLevel(candidate->id).value_or(0);
-    if (windows.noteWindowLevel(noteID).value_or(0) < targetLevel)
+    const int targetLevel = room.windows.noteWindowLevel(candidate->id).value_or(0);
+    if (room.windows.noteWindowLevel(noteID).value_or(0) < targetLevel)
         return candidate;
     // At the same level or above, the target counts only where nothing else covers it.
     const auto target = std::find_if(
         targets.cbegin(), targets.cend(),
         [&candidate](const StackDropSession::Target &t) { return t.id == candidate->id; });
     if (target == targets.cend() ||
-        !overlapShowsNoteWindow(windows.noteWindowNumber(noteID), {}, frame, target->frame))
+        !overlapShowsNoteWindow(room.windows.noteWindowNumber(noteID), {}, frame, target->frame))
         return std::nullopt;
     return candidate;
 }
 
 void StackDrops::finishDropSession(const QUuid &noteID)
 {
-    if (!dropSession || dropSession->draggedID != noteID || windows.isPrimaryButtonHeld(noteID))
+    if (!dropSession || dropSession->draggedID != noteID ||
+        room.windows.isPrimaryButtonHeld(noteID))
         return;
     StackDropSession &session = *dropSession;
-    advanceDropIntent(session, session.lastCandidate, 0, registry.mediaTime());
+    advanceDropIntent(session, session.lastCandidate, 0, room.registry.mediaTime());
     if (dropSession.get() != &session)
         return;
     const StackDropMath::IntentPhase phase = session.phase;
@@ -202,10 +202,10 @@ void StackDrops::finishDropSession(const QUuid &noteID)
     }
     endDropSession();
     if (bubbleTarget) {
-        windows.scheduler().post(
+        room.windows.scheduler().post(
             QCoreApplication::instance(), [drops = QPointer(this), noteID, target = *bubbleTarget] {
                 if (drops)
-                    drops->registry.stackBubbles().dropNoteOnBubbleTarget(noteID, target);
+                    drops->room.registry.stackBubbles().dropNoteOnBubbleTarget(noteID, target);
             });
         return;
     }
@@ -214,7 +214,7 @@ void StackDrops::finishDropSession(const QUuid &noteID)
     const QUuid targetID = armed ? phase.targetID : candidate->id;
     // The commit runs on a later turn, once the release and the session's end are over; a
     // drops gone by then leaves no glow behind.
-    windows.scheduler().post(
+    room.windows.scheduler().post(
         QCoreApplication::instance(), [drops = QPointer(this), glow, noteID, targetID, startFrame] {
             if (drops)
                 drops->commitNoteDrop(noteID, targetID, glow.data(), startFrame);
@@ -236,8 +236,8 @@ void StackDrops::endDropSession()
         ended->glowPanel->fadeOut(StackGlowPanel::dropGlowFadeSeconds);
     ended->bubbleDwellWork.cancel();
     if (ended->armedBubbleTarget)
-        registry.stackBubbles().setDropHighlight(*ended->armedBubbleTarget, false);
-    registry.memberChrome().setChipSuppressedNoteID(std::nullopt);
+        room.registry.stackBubbles().setDropHighlight(*ended->armedBubbleTarget, false);
+    room.registry.memberChrome().setChipSuppressedNoteID(std::nullopt);
     setDropGlowSuppressedRadioNoteID(std::nullopt);
     // Work it scheduled may still be on the way out of this turn.
     ended.release()->deleteLater();
@@ -248,7 +248,7 @@ void StackDrops::installDropReleaseWatchers(StackDropSession &session)
     // The window's own drag end stands for the release event; this poll catches the release
     // when that end never comes.
     const QPointer<StackDropSession> held(&session);
-    session.releasePoll = windows.scheduler().schedule(
+    session.releasePoll = room.windows.scheduler().schedule(
         Clock::seconds(StackDropSession::releasePollSeconds), &session,
         [drops = QPointer(this), held] { pollDropRelease(drops, held); });
 }
@@ -263,7 +263,7 @@ QList<StackDropSession::Target> StackDrops::ownPileDropTargets(const NoteStack &
     for (const QUuid &id : stack.orderedNoteIDs) {
         if (id == draggedID || stack.peekedOutIDs.contains(id))
             continue;
-        if (const std::optional<Rect> frame = registry.restingFrame(id))
+        if (const std::optional<Rect> frame = room.registry.restingFrame(id))
             targets.append({*front, *frame});
     }
     return targets;
@@ -271,39 +271,41 @@ QList<StackDropSession::Target> StackDrops::ownPileDropTargets(const NoteStack &
 
 bool StackDrops::isMemberOrderingHeldBack(const QUuid &noteID, const NoteStack &stack) const
 {
-    return registry.stackZOrder().isOrderingSuppressed() || !windows.isNoteWindowVisible(noteID) ||
-           !windows.isNoteWindowOnActiveDesktop(noteID) || stack.membersShowOnAllSpaces;
+    return room.registry.stackZOrder().isOrderingSuppressed() ||
+           !room.windows.isNoteWindowVisible(noteID) ||
+           !room.windows.isNoteWindowOnActiveDesktop(noteID) || stack.membersShowOnAllSpaces;
 }
 
 void StackDrops::layerDraggedMemberBelowNeighbour(const QUuid &noteID, NoteStack &stack,
                                                   StackDropSession &session)
 {
-    QWidget *dragged = windows.noteWindowWidget(noteID);
+    QWidget *dragged = room.windows.noteWindowWidget(noteID);
     const qsizetype index = stack.orderedNoteIDs.indexOf(noteID);
     if (!dragged || index < 0)
         return;
     std::optional<QUuid> neighbour;
     for (qsizetype i = index - 1; i >= 0 && !neighbour; --i) {
         const QUuid &id = stack.orderedNoteIDs.at(i);
-        if (!stack.peekedOutIDs.contains(id) && windows.isNoteWindowVisible(id))
+        if (!stack.peekedOutIDs.contains(id) && room.windows.isNoteWindowVisible(id))
             neighbour = id;
     }
     if (!neighbour || session.layeredBelowID == neighbour)
         return;
-    QWidget *anchor = windows.noteWindowWidget(*neighbour);
-    if (registry.stackZOrder().hasFlightsOtherThanLifts(stack)) {
-        registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+    QWidget *anchor = room.windows.noteWindowWidget(*neighbour);
+    if (room.registry.stackZOrder().hasFlightsOtherThanLifts(stack)) {
+        room.registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
     } else if (anchor) {
         const StackWindowOrderingRuntime::Verdict verdict =
             StackWindowOrderingRuntime::validateRelativeOrder(
-                windows.windowStacking(), *dragged, *anchor,
-                registry.stackZOrder().memberWindows(stack));
+                room.windows.windowStacking(), *dragged, *anchor,
+                room.registry.stackZOrder().memberWindows(stack));
         if (verdict.isAllowed()) {
-            if (!StackWindowOrderingRuntime::orderRelative(windows.windowStacking(), *dragged,
+            if (!StackWindowOrderingRuntime::orderRelative(room.windows.windowStacking(), *dragged,
                                                            false, *anchor))
-                registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+                room.registry.stackZOrder().requestStackOrderingRefresh(stack,
+                                                                        stackOrderingRetryDelay);
         } else if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-            registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+            room.registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         }
     }
     session.layeredBelowID = neighbour;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
 #include "stacks/drop/StackDropSession.h"
 
 #include <QtCore/QList>
@@ -11,8 +10,10 @@
 #include <memory>
 #include <optional>
 
+class NoteStack;
 class StackDropsPeers;
 class StackGlowPanel;
+class StackRoom;
 
 // Dropping onto a pile: a note dragged onto a note or a stack, followed by a session from its
 // first move to its release, its targets, glows and the join it commits; and a whole stack
@@ -20,10 +21,12 @@ class StackGlowPanel;
 // the world may have changed since the release; any refusal takes the glow down. Reaches the
 // stacks through StackRegistry and the features beside it through StackDropsPeers. Main thread
 // only.
-class StackDrops final : public QObject, public StackRoom
+class StackDrops final : public QObject
 {
 public:
-    StackDrops(StackRegistry &registry, StackDropsPeers &peers);
+    StackDrops(const StackRoom &room, StackDropsPeers &peers);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // The session of the note dragged now; none between drags.
     std::unique_ptr<StackDropSession> dropSession;

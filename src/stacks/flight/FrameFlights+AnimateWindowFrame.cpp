@@ -1,6 +1,7 @@
 #include "stacks/flight/FrameFlights.h"
 
 #include "model/stacks/FlightFrameMath.h"
+#include "stacks/StackRoom.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "windows/services/NoteFlightWindow.h"
 
@@ -23,7 +24,7 @@ void FrameFlights::animateWindowFrame(QWidget &window, std::optional<double> dur
     NoteFlightWindow *note = FlightWindowFrames::noteWindow(&window);
     FrameFlight flight = beginCountedFlight(window, targetFrame);
 
-    const bool reduceMotion = flights.reduceMotion();
+    const bool reduceMotion = room.flights.reduceMotion();
     if (!reduceMotion) {
         flight.sizeChanges = current.size != targetFrame.size;
         flight.recoilFrame =

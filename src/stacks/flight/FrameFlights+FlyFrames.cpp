@@ -2,6 +2,7 @@
 
 #include "model/stacks/ArrangeLayoutMath.h"
 #include "model/stacks/FlightFrameMath.h"
+#include "stacks/StackRoom.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "windows/services/NoteFlightWindow.h"
 
@@ -43,7 +44,7 @@ void FrameFlights::flyFrames(const QList<std::pair<QWidget *, Rect>> &items,
     }
 
     const double seconds = duration.value_or(FlightFrameMath::defaultSeconds);
-    const bool reduceMotion = flights.reduceMotion();
+    const bool reduceMotion = room.flights.reduceMotion();
     QList<Rect> recoil;
     if (maxRecoil > 0 && !reduceMotion) {
         QList<FlightRecoilItem> recoilItems;

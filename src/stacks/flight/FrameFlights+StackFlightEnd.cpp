@@ -4,6 +4,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/drag/StackDrag.h"
@@ -23,7 +24,7 @@ constexpr double landedHoverPauseSeconds = 0.08;
 
 void FrameFlights::stackFlightDidEnd(NoteStack &stack)
 {
-    if (!registry.isLive(&stack))
+    if (!room.registry.isLive(&stack))
         return;
     if (stack.inFlightAnimations != 0 || stack.hover.memberLiftInFlight != 0) {
         if (stack.inFlightAnimations == stack.hover.memberLiftInFlight)
@@ -40,19 +41,20 @@ void FrameFlights::stackFlightDidEnd(NoteStack &stack)
     stack.hover.reconcileWaitingForFlights = false;
     stack.chrome.stackActionRailPileTransitionPending = false;
     // The windows are ordered here once, not by the reconciling as well.
-    const bool settled = registry.memberMoves().reconcileMovedMembers(stack);
+    const bool settled = room.registry.memberMoves().reconcileMovedMembers(stack);
     // Moving members may have ended the stack.
-    if (!guard || !registry.isLive(&stack))
+    if (!guard || !room.registry.isLive(&stack))
         return;
-    if (settled && flights.orderStackWindows)
-        flights.orderStackWindows(stack);
-    if (!stack.isCollapsed && !registry.stackDrag().hasOpenStackDrag(stack) &&
+    if (settled && room.flights.orderStackWindows)
+        room.flights.orderStackWindows(stack);
+    if (!stack.isCollapsed && !room.registry.stackDrag().hasOpenStackDrag(stack) &&
         !stack.drag.dragSettleWork.isPending()) {
-        registry.stackStrips().updateHandleStrip(stack, 0, true);
-        registry.stackStrips().updateMemberStrips(stack, 0, true);
+        room.registry.stackStrips().updateHandleStrip(stack, 0, true);
+        room.registry.stackStrips().updateMemberStrips(stack, 0, true);
     }
-    hover.lastMemberHoverCursor = windows.pointerLocation();
-    stack.hover.memberHoverSuppressedUntil = std::max(
-        stack.hover.memberHoverSuppressedUntil, registry.mediaTime() + landedHoverPauseSeconds);
-    registry.geometryGuard().drainPendingGeometryTransition(stack);
+    room.hover.lastMemberHoverCursor = room.windows.pointerLocation();
+    stack.hover.memberHoverSuppressedUntil =
+        std::max(stack.hover.memberHoverSuppressedUntil,
+                 room.registry.mediaTime() + landedHoverPauseSeconds);
+    room.registry.geometryGuard().drainPendingGeometryTransition(stack);
 }

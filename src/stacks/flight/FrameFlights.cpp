@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameAnimator.h"
@@ -29,7 +30,7 @@ QList<FrameMove> movesTo(const QList<FrameFlight> &list, Rect FrameFlight::*dest
 
 } // namespace
 
-FrameFlights::FrameFlights(StackRegistry &registry) : StackRoom(registry) {}
+FrameFlights::FrameFlights(const StackRoom &room) : room(room) {}
 
 FrameFlight FrameFlights::beginCountedFlight(QWidget &window, const Rect &target)
 {
@@ -39,13 +40,13 @@ FrameFlight FrameFlights::beginCountedFlight(QWidget &window, const Rect &target
     flight.window = &window;
     flight.frame = target;
     flight.recoilFrame = target;
-    flight.owner = noteID ? registry.stackHolding(*noteID) : nullptr;
-    flight.claim = flights.claim(window);
+    flight.owner = noteID ? room.registry.stackHolding(*noteID) : nullptr;
+    flight.claim = room.flights.claim(window);
     flight.ownedByStack = flight.owner != nullptr;
     if (flight.owner)
         ++flight.owner->inFlightAnimations;
     else
-        ++monitors.looseAnimationCounter;
+        ++room.monitors.looseAnimationCounter;
     if (note)
         note->beginProgrammaticFrameFlight();
     return flight;
@@ -62,19 +63,20 @@ void FrameFlights::runFrameFlight(FlightList list, double duration, FlightExpect
                            completion = std::move(completion)](FlightFinishReason reason) {
         if (std::exchange(gate->finished, true) || !controller)
             return;
-        controller->flights.forgetLanding(gate->landing);
+        controller->room.flights.forgetLanding(gate->landing);
         controller->finishFrameFlight(reason, *list, expectation, completion);
     };
     // Landed like a flight the watchdog ends: still-wanted windows go to their frames.
-    gate->landing = flights.keepLanding([finish] { finish(FlightFinishReason::Watchdog); });
+    gate->landing = room.flights.keepLanding([finish] { finish(FlightFinishReason::Watchdog); });
 
-    if (flights.reduceMotion()) {
+    if (room.flights.reduceMotion()) {
         for (const FrameFlight &flight : std::as_const(*list)) {
             if (flight.window)
                 FlightWindowFrames::setFrame(*flight.window, flight.frame);
         }
-        windows.scheduler().schedule(Clock::seconds(FlightFrameMath::reduceMotionFinishSeconds),
-                                     this, [finish] { finish(FlightFinishReason::ReduceMotion); });
+        room.windows.scheduler().schedule(
+            Clock::seconds(FlightFrameMath::reduceMotionFinishSeconds), this,
+            [finish] { finish(FlightFinishReason::ReduceMotion); });
         return;
     }
 
@@ -82,15 +84,16 @@ void FrameFlights::runFrameFlight(FlightList list, double duration, FlightExpect
         return f.recoilFrame != f.frame;
     });
     const FlightFrameMath::Legs legs = FlightFrameMath::legs(duration, hasRecoil);
-    flights.animator().animate(
+    room.flights.animator().animate(
         movesTo(*list, &FrameFlight::recoilFrame), legs.travel, FlightCurve::Travel,
         [controller, hasRecoil, finish, list, duration, expectation] {
             if (!controller)
                 return finish(FlightFinishReason::AnimationEnded);
             controller->settleFrameFlight(hasRecoil, finish, list, duration, expectation);
         });
-    windows.scheduler().schedule(Clock::seconds(duration + FlightFrameMath::watchdogGraceSeconds),
-                                 this, [finish] { finish(FlightFinishReason::Watchdog); });
+    room.windows.scheduler().schedule(
+        Clock::seconds(duration + FlightFrameMath::watchdogGraceSeconds), this,
+        [finish] { finish(FlightFinishReason::Watchdog); });
 }
 
 void FrameFlights::settleFrameFlight(bool hasRecoil, const FlightFinish &finish,
@@ -105,27 +108,27 @@ void FrameFlights::settleFrameFlight(bool hasRecoil, const FlightFinish &finish,
             kept.append(flight);
     }
     // Runs even with nothing kept, so the flight ends on the animation's own time.
-    flights.animator().animate(movesTo(kept, &FrameFlight::frame),
-                               FlightFrameMath::legs(duration, true).settle, FlightCurve::Settle,
-                               [finish] { finish(FlightFinishReason::AnimationEnded); });
+    room.flights.animator().animate(
+        movesTo(kept, &FrameFlight::frame), FlightFrameMath::legs(duration, true).settle,
+        FlightCurve::Settle, [finish] { finish(FlightFinishReason::AnimationEnded); });
 }
 
 std::optional<Rect> FrameFlights::expectedFlightFrame(const FrameFlight &flight,
                                                       FlightExpectation expectation) const
 {
     const NoteFlightWindow *note = FlightWindowFrames::noteWindow(flight.window.data());
-    if (!flight.owner || registry.stackDrag().hasOpenStackDrag(*flight.owner) || !note ||
+    if (!flight.owner || room.registry.stackDrag().hasOpenStackDrag(*flight.owner) || !note ||
         note->flightDepth() < 1)
         return std::nullopt;
     const std::optional<QUuid> noteID = note->flightNoteID();
-    if (!noteID || registry.stackHolding(*noteID) != flight.owner)
+    if (!noteID || room.registry.stackHolding(*noteID) != flight.owner)
         return std::nullopt;
     if (expectation == FlightExpectation::PeekOrLayout) {
         const auto peeked = flight.owner->peekedOutFrames.constFind(*noteID);
         if (peeked != flight.owner->peekedOutFrames.cend())
             return *peeked;
     }
-    const QHash<QUuid, Rect> &layout = registry.layout();
+    const QHash<QUuid, Rect> &layout = room.registry.layout();
     const auto laidOut = layout.constFind(*noteID);
     return laidOut == layout.cend() ? std::nullopt : std::optional(*laidOut);
 }
@@ -142,7 +145,7 @@ bool FrameFlights::isFlightStillWanted(const FrameFlight &flight,
     const std::optional<QUuid> noteID =
         FlightWindowFrames::noteWindow(flight.window.data())->flightNoteID();
     return expected && *expected == flight.frame &&
-           windows.noteWindowWidget(*noteID) == flight.window.data();
+           room.windows.noteWindowWidget(*noteID) == flight.window.data();
 }
 
 void FrameFlights::finishFrameFlight(FlightFinishReason reason, const QList<FrameFlight> &list,
@@ -165,7 +168,7 @@ void FrameFlights::finishFrameFlight(FlightFinishReason reason, const QList<Fram
                     FlightFrameMath::arrivalTolerance)
                 continue;
             if (reason == FlightFinishReason::Watchdog)
-                flights.animator().stop(*flight.window);
+                room.flights.animator().stop(*flight.window);
             FlightWindowFrames::setFrame(*flight.window, flight.frame);
         }
     }
@@ -180,8 +183,8 @@ void FrameFlights::finishFrameFlight(FlightFinishReason reason, const QList<Fram
             if (!owners.contains(flight.owner))
                 owners.append(flight.owner);
         } else if (!flight.ownedByStack) {
-            monitors.looseAnimationCounter =
-                std::max<qint64>(0, monitors.looseAnimationCounter - 1);
+            room.monitors.looseAnimationCounter =
+                std::max<qint64>(0, room.monitors.looseAnimationCounter - 1);
         }
         NoteFlightWindow *note = FlightWindowFrames::noteWindow(flight.window.data());
         if (note && note->flightDepth() > 0)

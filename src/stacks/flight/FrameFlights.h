@@ -1,6 +1,5 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
 #include "stacks/flight/StackFlights.h"
 
 #include <QtCore/QList>
@@ -11,7 +10,9 @@
 #include <optional>
 #include <utility>
 
+class NoteStack;
 class QWidget;
+class StackRoom;
 
 // Frame flights of the stacks' windows. Each window flown counts as in flight on the stack
 // holding its note, or on the loose counter, and raises a note window's flight depth, until the
@@ -20,10 +21,12 @@ class QWidget;
 // already at its target is not flown. With no duration a flight lasts 0.48 s; a positive
 // `maxRecoil` overshoots the targets first and settles back. Reaches the stacks and the
 // features beside them through StackRegistry. Main thread only.
-class FrameFlights final : public QObject, public StackRoom
+class FrameFlights final : public QObject
 {
 public:
-    explicit FrameFlights(StackRegistry &registry);
+    explicit FrameFlights(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     void animateWindowFrame(QWidget &window, std::optional<double> duration,
                             std::function<void()> completion, const Rect &targetFrame,

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/members/MemberMoves.h"
@@ -39,28 +40,28 @@ void storePendingTransition(NoteStack &stack, const QString &event, std::functio
 
 } // namespace
 
-GeometryGuard::GeometryGuard(StackRegistry &registry) : StackRoom(registry) {}
+GeometryGuard::GeometryGuard(const StackRoom &room) : room(room) {}
 
 bool GeometryGuard::runGeometryTransition(NoteStack &stack, const QString &event,
                                           std::function<void()> rerun)
 {
     // Tested before motion, so a transition refused for a sheet expires even during a drag.
-    if (StackWindowOrderingPolicy::blockReason(registry.stackZOrder(), stack)) {
+    if (StackWindowOrderingPolicy::blockReason(room.registry.stackZOrder(), stack)) {
         if (rerun)
             storePendingTransition(stack, event, std::move(rerun),
-                                   registry.mediaTime() + blockedTransitionLifetime);
-        registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+                                   room.registry.mediaTime() + blockedTransitionLifetime);
+        room.registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return false;
     }
-    if (isHeldByMotion(registry, stack)) {
+    if (isHeldByMotion(room.registry, stack)) {
         if (rerun)
             storePendingTransition(stack, event, std::move(rerun), std::nullopt);
         return false;
     }
-    if (stack.pendingMemberRemovalReflow && registry.isLive(&stack)) {
+    if (stack.pendingMemberRemovalReflow && room.registry.isLive(&stack)) {
         // The put-off reflow goes first; when it takes off, this transition waits for it.
         drainPendingGeometryTransition(stack);
-        if (!registry.isLive(&stack))
+        if (!room.registry.isLive(&stack))
             return false;
         if (!stack.pendingMemberRemovalReflow)
             return runGeometryTransition(stack, event, std::move(rerun));
@@ -72,15 +73,15 @@ bool GeometryGuard::runGeometryTransition(NoteStack &stack, const QString &event
 
 void GeometryGuard::drainPendingGeometryTransition(NoteStack &stack)
 {
-    if (!registry.isLive(&stack) ||
-        StackWindowOrderingPolicy::blockReason(registry.stackZOrder(), stack) ||
-        isHeldByMotion(registry, stack))
+    if (!room.registry.isLive(&stack) ||
+        StackWindowOrderingPolicy::blockReason(room.registry.stackZOrder(), stack) ||
+        isHeldByMotion(room.registry, stack))
         return;
     if (const std::optional<NoteStack::MemberRemovalReflow> parked =
             std::exchange(stack.pendingMemberRemovalReflow, std::nullopt)) {
-        registry.memberMoves().reflowAfterMemberRemoval(std::nullopt, stack, parked->duration,
-                                                        parked->anchor, false);
-        if (!registry.isLive(&stack) || stack.inFlightAnimations != 0)
+        room.registry.memberMoves().reflowAfterMemberRemoval(std::nullopt, stack, parked->duration,
+                                                             parked->anchor, false);
+        if (!room.registry.isLive(&stack) || stack.inFlightAnimations != 0)
             return;
     }
     if (!stack.pendingGeometryTransition)
@@ -90,16 +91,16 @@ void GeometryGuard::drainPendingGeometryTransition(NoteStack &stack)
     const std::optional<double> expiresAt =
         std::exchange(stack.pendingGeometryTransitionExpiresAt, std::nullopt);
     stack.pendingGeometryTransitionEvent.reset();
-    if (expiresAt && registry.mediaTime() > *expiresAt) {
+    if (expiresAt && room.registry.mediaTime() > *expiresAt) {
         qCInfo(lcWindows).noquote() << "dropped stale geometry transition" << event;
         return;
     }
     // A newer refusal or a clear before the next turn raises the generation and wins.
     const quint64 generation = stack.pendingGeometryTransitionGeneration;
-    windows.scheduler().post(this, [self = QPointer<GeometryGuard>(this),
-                                    target = QPointer<NoteStack>(&stack), generation,
-                                    rerun = std::move(rerun)] {
-        if (!self || !target || !self->registry.isLive(target) ||
+    room.windows.scheduler().post(this, [self = QPointer<GeometryGuard>(this),
+                                         target = QPointer<NoteStack>(&stack), generation,
+                                         rerun = std::move(rerun)] {
+        if (!self || !target || !self->room.registry.isLive(target) ||
             target->pendingGeometryTransitionGeneration != generation)
             return;
         rerun();

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "windows/services/StackWindowServices.h"
@@ -22,28 +23,28 @@ void MemberResizes::refitPileTitleBand(NoteStack &stack)
 {
     if (stack.isCollapsed)
         return;
-    const QList<QUuid> members = registry.stackCompression().liveCompressionMembers(stack);
+    const QList<QUuid> members = room.registry.stackCompression().liveCompressionMembers(stack);
     if (members.size() < 2)
         return;
-    std::optional<ScreenInfo> screen = windows.noteWindowScreen(members.constFirst());
+    std::optional<ScreenInfo> screen = room.windows.noteWindowScreen(members.constFirst());
     if (!screen)
-        screen = windows.arrangeTargetScreen();
+        screen = room.windows.arrangeTargetScreen();
     if (!screen)
         return;
     const QHash<QUuid, Rect> frames =
         stack.isCompressed ? stack.compress.compressedRestore.value_or(QHash<QUuid, Rect>())
-                           : registry.layout();
+                           : room.registry.layout();
     const auto front = frames.constFind(members.at(0));
     const auto second = frames.constFind(members.at(1));
     if (front == frames.cend() || second == frames.cend())
         return;
-    const std::optional<double> step =
-        PileLayoutMath::titleBandRefitStep(int(members.size()), screen->visibleFrame, *front,
-                                           *second, windows.titleBandHeight(members.constFirst()));
+    const std::optional<double> step = PileLayoutMath::titleBandRefitStep(
+        int(members.size()), screen->visibleFrame, *front, *second,
+        room.windows.titleBandHeight(members.constFirst()));
     if (!step)
         return;
     if (!stack.isCompressed) {
-        registry.pileLayout().relayoutPile(stack, std::nullopt, refitSeconds, 0);
+        room.registry.pileLayout().relayoutPile(stack, std::nullopt, refitSeconds, 0);
         return;
     }
     const QList<Rect> pile =

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/StackCompression.h"
@@ -55,26 +56,26 @@ private:
 
 } // namespace
 
-MemberResizes::MemberResizes(StackRegistry &registry) : StackRoom(registry) {}
+MemberResizes::MemberResizes(const StackRoom &room) : room(room) {}
 
 bool MemberResizes::isPileFrontMember(const QUuid &noteID) const
 {
-    const NoteStack *stack = registry.stackHolding(noteID);
+    const NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
         return false;
-    const QList<QUuid> members = framedTuckedMembers(*stack, registry.memberFrames(*stack));
+    const QList<QUuid> members = framedTuckedMembers(*stack, room.registry.memberFrames(*stack));
     return !members.isEmpty() && members.constFirst() == noteID;
 }
 
 void MemberResizes::memberWindowDidResize(const QUuid &noteID)
 {
     // The windows a re-layout sizes are not the user's resizes.
-    if (monitors.isReflowingStackResize)
+    if (room.monitors.isReflowingStackResize)
         return;
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack || stack->isCollapsed || stack->drag.dragSession)
         return;
-    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID);
     if (!frame)
         return;
     if (stack->peekedOutIDs.contains(noteID)) {
@@ -84,7 +85,7 @@ void MemberResizes::memberWindowDidResize(const QUuid &noteID)
     // A buried member's size is its own; only the front carries the pile.
     if (!isPileFrontMember(noteID))
         return;
-    const ResizeStepMark mark(monitors.isReflowingStackResize);
+    const ResizeStepMark mark(room.monitors.isReflowingStackResize);
     reflowPileAfterResize(*stack, noteID, *frame);
 }
 
@@ -99,65 +100,65 @@ void MemberResizes::keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID, 
     // The frame remembered from before the note joined keeps its place and takes the new size.
     if (const auto before = stack.preStackFrames.find(noteID); before != stack.preStackFrames.end())
         before->size = frame.size;
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 void MemberResizes::reflowPileAfterResize(NoteStack &stack, const QUuid &noteID, const Rect &frame)
 {
     // The user chose this size: a display coming back no longer takes the stack home.
-    registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
-    if (!windows.noteWindowScreen(noteID) && !windows.arrangeTargetScreen())
+    room.registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
+    if (!room.windows.noteWindowScreen(noteID) && !room.windows.arrangeTargetScreen())
         return;
-    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
+    const QHash<QUuid, Rect> frames = room.registry.memberFrames(stack);
     const QList<QUuid> members = framedTuckedMembers(stack, frames);
     if (!members.contains(noteID))
         return;
     if (stack.isCompressed) {
-        registry.stackCompression().refitCompressedStack(noteID, stack, frame);
+        room.registry.stackCompression().refitCompressedStack(noteID, stack, frame);
         return;
     }
     const QHash<QUuid, Rect> resized = PileLayoutMath::pileFramesFollowingFront(
         members, frames, PileLayoutMath::clampedPileFrontFrame(frame));
     scheduleResizeMutationDrain(stack);
 
-    const QHash<QUuid, Rect> &laidOut = registry.layout();
+    const QHash<QUuid, Rect> &laidOut = room.registry.layout();
     QList<QUuid> changed;
     for (auto target = resized.cbegin(); target != resized.cend(); ++target) {
         if (laidOut.value(target.key()) != *target ||
-            windows.noteWindowFrame(target.key()) != *target)
+            room.windows.noteWindowFrame(target.key()) != *target)
             changed.append(target.key());
     }
     if (changed.isEmpty())
         return;
     QHash<QUuid, Rect> layout = laidOut;
     layout.insert(resized);
-    registry.setLayout(std::move(layout));
+    room.registry.setLayout(std::move(layout));
     for (const QUuid &member : std::as_const(changed)) {
-        if (const std::optional<Rect> current = windows.noteWindowFrame(member);
+        if (const std::optional<Rect> current = room.windows.noteWindowFrame(member);
             current && *current != resized.value(member))
-            windows.placeNoteWindow(member, resized.value(member));
+            room.windows.placeNoteWindow(member, resized.value(member));
     }
 }
 
 void MemberResizes::finishMemberResize(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
         return;
     cancelResizeDrain(*stack);
-    registry.stackZOrder().applyStackZOrder(*stack, false, false);
+    room.registry.stackZOrder().applyStackZOrder(*stack, false, false);
     refitPileTitleBand(*stack);
-    registry.geometryGuard().drainPendingGeometryTransition(*stack);
+    room.registry.geometryGuard().drainPendingGeometryTransition(*stack);
 }
 
 void MemberResizes::finishPeekedMemberResize(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
         return;
     cancelResizeDrain(*stack);
-    registry.stackZOrder().applyStackZOrder(*stack, false, false);
-    registry.geometryGuard().drainPendingGeometryTransition(*stack);
+    room.registry.stackZOrder().applyStackZOrder(*stack, false, false);
+    room.registry.geometryGuard().drainPendingGeometryTransition(*stack);
 }
 
 void MemberResizes::scheduleResizeMutationDrain(NoteStack &stack)
@@ -165,7 +166,7 @@ void MemberResizes::scheduleResizeMutationDrain(NoteStack &stack)
     if (!stack.resizeMutationDrainWork.isPending())
         ++stack.inFlightAnimations;
     stack.resizeMutationDrainWork.cancel();
-    stack.resizeMutationDrainWork = windows.scheduler().schedule(
+    stack.resizeMutationDrainWork = room.windows.scheduler().schedule(
         Clock::seconds(resizeDrainSeconds), this,
         [self = QPointer<MemberResizes>(this), target = QPointer<NoteStack>(&stack)] {
             if (!self || !target)
@@ -174,7 +175,7 @@ void MemberResizes::scheduleResizeMutationDrain(NoteStack &stack)
             target->inFlightAnimations = std::max<qint64>(target->inFlightAnimations - 1, 0);
             // Only hover lifts still run: the transitions that waited may go.
             if (target->inFlightAnimations <= target->hover.memberLiftInFlight)
-                self->registry.geometryGuard().drainPendingGeometryTransition(*target);
+                self->room.registry.geometryGuard().drainPendingGeometryTransition(*target);
         });
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 
+class NoteStack;
+class StackRoom;
 struct Rect;
 
 // Stacked members resized by the user. A peeked-out member keeps its new size for its peeks,
@@ -14,10 +14,12 @@ struct Rect;
 // last step, so its geometry transitions wait; a pile grown too tight for its title bands is
 // then laid out again, a compressed stack getting new frames to expand to. Reaches the stacks
 // and the features beside them through StackRegistry. Main thread only.
-class MemberResizes final : public QObject, public StackRoom
+class MemberResizes final : public QObject
 {
 public:
-    explicit MemberResizes(StackRegistry &registry);
+    explicit MemberResizes(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     void memberWindowDidResize(const QUuid &noteID);
     void keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID, const Rect &frame);

@@ -3,6 +3,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/flight/FlightWindowFrames.h"
@@ -44,11 +45,11 @@ void unite(std::optional<Rect> &into, const Rect &frame)
 
 } // namespace
 
-PileGeometry::PileGeometry(StackRegistry &registry) : StackRoom(registry) {}
+PileGeometry::PileGeometry(const StackRoom &room) : room(room) {}
 
 std::optional<Rect> PileGeometry::memberFrame(const QUuid &noteID, bool live) const
 {
-    return live ? windows.noteWindowFrame(noteID) : registry.restingFrame(noteID);
+    return live ? room.windows.noteWindowFrame(noteID) : room.registry.restingFrame(noteID);
 }
 
 std::optional<Rect> PileGeometry::pileFrame(const NoteStack &stack, bool live) const
@@ -70,15 +71,15 @@ std::optional<ScreenInfo> PileGeometry::screenForStack(const NoteStack &stack) c
     for (const QUuid &id : stack.orderedNoteIDs) {
         if (stack.peekedOutIDs.contains(id))
             continue;
-        const QWidget *window = windows.noteWindowWidget(id);
-        const std::optional<Rect> frame = windows.noteWindowFrame(id);
+        const QWidget *window = room.windows.noteWindowWidget(id);
+        const std::optional<Rect> frame = room.windows.noteWindowFrame(id);
         // On equal tops the earlier member wins.
         if (window && frame && (!topmost || frame->maxY() > highestTop)) {
             topmost = window;
             highestTop = frame->maxY();
         }
     }
-    return topmost ? registry.stackBubbles().screenForWindow(*topmost) : std::nullopt;
+    return topmost ? room.registry.stackBubbles().screenForWindow(*topmost) : std::nullopt;
 }
 
 // The rail and the bar count whether shown or not; member windows only while shown.
@@ -91,8 +92,8 @@ bool PileGeometry::pointerOnStackChrome(const NoteStack &stack, Point point) con
         bar && grown(FlightWindowFrames::frameOf(*bar), barPointerSlop).contains(point))
         return true;
     for (const QUuid &id : stack.orderedNoteIDs) {
-        if (windows.isNoteWindowVisible(id)) {
-            if (const std::optional<Rect> frame = windows.noteWindowFrame(id);
+        if (room.windows.isNoteWindowVisible(id)) {
+            if (const std::optional<Rect> frame = room.windows.noteWindowFrame(id);
                 frame && frame->contains(point))
                 return true;
         }
@@ -106,9 +107,9 @@ std::optional<Rect> PileGeometry::pileHoverRect(const NoteStack &stack) const
 {
     std::optional<Rect> area;
     for (const QUuid &id : stack.orderedNoteIDs) {
-        if (!windows.isNoteWindowVisible(id))
+        if (!room.windows.isNoteWindowVisible(id))
             continue;
-        if (const std::optional<Rect> frame = windows.noteWindowFrame(id))
+        if (const std::optional<Rect> frame = room.windows.noteWindowFrame(id))
             unite(area, *frame);
     }
     if (!area)
@@ -123,16 +124,17 @@ std::optional<Rect> PileGeometry::pileHoverRect(const NoteStack &stack) const
 
 Rect PileGeometry::peekChipZone(const QUuid &noteID) const
 {
-    const QWidget *window = windows.noteWindowWidget(noteID);
-    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
-    if (!window || !frame || !windows.isNoteWindowVisible(noteID))
+    const QWidget *window = room.windows.noteWindowWidget(noteID);
+    const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID);
+    if (!window || !frame || !room.windows.isNoteWindowVisible(noteID))
         return {};
     const double x = memberSitsRightOfPile(noteID)
                          ? frame->minX() - chipOverhang + chipInset
                          : frame->maxX() - chipZoneWidth + chipOverhang - chipInset;
     double y = frame->maxY() + chipRise;
     // Kept below the top of the visible frame, so the grip stays on screen.
-    if (const std::optional<ScreenInfo> screen = registry.stackBubbles().screenForWindow(*window))
+    if (const std::optional<ScreenInfo> screen =
+            room.registry.stackBubbles().screenForWindow(*window))
         y = std::min(y, screen->visibleFrame.maxY() - chipZoneHeight);
     return {x, y, chipZoneWidth, chipZoneHeight};
 }
@@ -140,11 +142,11 @@ Rect PileGeometry::peekChipZone(const QUuid &noteID) const
 // Without a stack, a pile or a window to compare, the note counts as on the right.
 bool PileGeometry::memberSitsRightOfPile(const QUuid &noteID) const
 {
-    const NoteStack *stack = registry.stackHolding(noteID);
+    const NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
         return true;
     const std::optional<Rect> pile = pileFrame(*stack);
-    const std::optional<Rect> window = windows.noteWindowFrame(noteID);
+    const std::optional<Rect> window = room.windows.noteWindowFrame(noteID);
     if (!pile || !window)
         return true;
     const Rect frame = stack->peekedOutFrames.value(noteID, *window);
@@ -154,7 +156,7 @@ bool PileGeometry::memberSitsRightOfPile(const QUuid &noteID) const
 std::optional<QUuid> PileGeometry::columnBottomMember(const QUuid &noteID,
                                                       const NoteStack &stack) const
 {
-    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
+    const QHash<QUuid, Rect> frames = room.registry.memberFrames(stack);
     const auto own = frames.constFind(noteID);
     if (own == frames.cend())
         return std::nullopt;

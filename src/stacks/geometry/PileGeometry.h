@@ -1,10 +1,10 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
-
 #include <QtCore/QUuid>
 #include <optional>
 
+class NoteStack;
+class StackRoom;
 struct Point;
 struct Rect;
 struct ScreenInfo;
@@ -13,10 +13,12 @@ struct ScreenInfo;
 // of its topmost window, the area the hover listens in, the grip beside a peeked-out member,
 // which side of the pile a member sits on and its last tucked member. Reaches the stacks
 // through StackRegistry. Main thread only.
-class PileGeometry final : public StackRoom
+class PileGeometry final
 {
 public:
-    explicit PileGeometry(StackRegistry &registry);
+    explicit PileGeometry(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // `live` reads the window's frame rather than the resting layout.
     std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const;

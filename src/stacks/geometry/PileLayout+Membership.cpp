@@ -11,6 +11,7 @@
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
@@ -40,9 +41,9 @@ void PileLayout::relayoutAfterMembershipChange(NoteStack &stack, const ScreenInf
                                                bool computeSize)
 {
     QList<QUuid> open = stack.orderedNoteIDs;
-    open.removeIf([this](const QUuid &noteID) { return !windows.hasNoteWindow(noteID); });
+    open.removeIf([this](const QUuid &noteID) { return !room.windows.hasNoteWindow(noteID); });
     if (open.size() <= 1) {
-        registry.stackLifecycle().dissolveStack(&stack, false, false, false);
+        room.registry.stackLifecycle().dissolveStack(&stack, false, false, false);
         return;
     }
     // Peeked-out members stay where they are.
@@ -53,16 +54,16 @@ void PileLayout::relayoutAfterMembershipChange(NoteStack &stack, const ScreenInf
         stack.isCompressed = false;
         stack.compress.compressedRestore.reset();
         stack.compress.compressedFrames.reset();
-        windows.bumpStateRevision(stack.orderedNoteIDs);
+        room.windows.bumpStateRevision(stack.orderedNoteIDs);
     }
 
     const Rect &visible = screen.visibleFrame;
     const int count = int(tucked.size());
-    const std::optional<double> band = windows.titleBandHeight(tucked.first());
+    const std::optional<double> band = room.windows.titleBandHeight(tucked.first());
     const Size size = computeSize
                           ? PileLayoutMath::pileMemberSize(
-                                windows.noteWindowFrame(tucked.last()).value_or(Rect()).size, count,
-                                visible, PileLayoutMath::titleBand(band))
+                                room.windows.noteWindowFrame(tucked.last()).value_or(Rect()).size,
+                                count, visible, PileLayoutMath::titleBand(band))
                           : frontSize;
     const double step =
         PileLayoutMath::pileTitleBandStep(count, visible.height(), size.height, band);
@@ -77,65 +78,65 @@ void PileLayout::relayoutAfterMembershipChange(NoteStack &stack, const ScreenInf
 
     const QPointer<PileLayout> self(this);
     const QPointer<NoteStack> target(&stack);
-    windows.scheduler().schedule(Clock::seconds(titlesAfterRelayoutDelay), this,
-                                 [self, target, tucked] {
-                                     if (self && target && self->registry.isLive(target))
-                                         self->refreshMemberTitlesAfterRelayout(*target, tucked);
-                                 });
-    QHash<QUuid, Rect> layout = registry.layout();
+    room.windows.scheduler().schedule(
+        Clock::seconds(titlesAfterRelayoutDelay), this, [self, target, tucked] {
+            if (self && target && self->room.registry.isLive(target))
+                self->refreshMemberTitlesAfterRelayout(*target, tucked);
+        });
+    QHash<QUuid, Rect> layout = room.registry.layout();
     layout.insert(placed);
-    registry.setLayout(std::move(layout));
-    registry.pileHover().suppressMemberHover(stack, relayoutHoverPauseSeconds);
+    room.registry.setLayout(std::move(layout));
+    room.registry.pileHover().suppressMemberHover(stack, relayoutHoverPauseSeconds);
     for (const QUuid &noteID : tucked)
-        windows.applyWindowLevel(noteID);
-    registry.stackZOrder().applyStackZOrder(stack, false, false);
+        room.windows.applyWindowLevel(noteID);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, false);
 
     QList<std::pair<QWidget *, Rect>> moves;
     for (const QUuid &noteID : tucked) {
-        QWidget *window = windows.noteWindowWidget(noteID);
+        QWidget *window = room.windows.noteWindowWidget(noteID);
         moves.append({window, placed.value(noteID)});
         if (!newcomers.contains(noteID))
             continue;
-        windows.scheduler().schedule(Clock::seconds(newcomerTextResetDelay), window,
-                                     [self, window] {
-                                         if (self)
-                                             FrameFlights::resetNoteEditorAfterFlight(*window);
-                                     });
+        room.windows.scheduler().schedule(Clock::seconds(newcomerTextResetDelay), window,
+                                          [self, window] {
+                                              if (self)
+                                                  FrameFlights::resetNoteEditorAfterFlight(*window);
+                                          });
     }
-    registry.frameFlights().flyFrames(moves, relayoutFlightSeconds, std::nullopt, {}, 0);
+    room.registry.frameFlights().flyFrames(moves, relayoutFlightSeconds, std::nullopt, {}, 0);
 
-    registry.pileHover().installHoverTrackers(stack);
+    room.registry.pileHover().installHoverTrackers(stack);
     scheduleChromeRefreshAfterMembershipChange(stack);
-    registry.stackCollapsing().configureStackBubbleView(stack);
-    registry.scheduleStackPersistence();
+    room.registry.stackCollapsing().configureStackBubbleView(stack);
+    room.registry.scheduleStackPersistence();
 }
 
 void PileLayout::refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs)
 {
     QList<QUuid> shown;
     for (const QUuid &noteID : laidOutIDs) {
-        if (registry.stackHolding(noteID) == &stack && registry.layout().contains(noteID) &&
-            !stack.peekedOutIDs.contains(noteID))
+        if (room.registry.stackHolding(noteID) == &stack &&
+            room.registry.layout().contains(noteID) && !stack.peekedOutIDs.contains(noteID))
             shown.append(noteID);
     }
-    registry.memberChrome().forceTitlesVisible(shown);
+    room.registry.memberChrome().forceTitlesVisible(shown);
     for (const QUuid &noteID : std::as_const(shown)) {
-        if (QWidget *window = windows.noteWindowWidget(noteID))
-            registry.pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
+        if (QWidget *window = room.windows.noteWindowWidget(noteID))
+            room.registry.pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
     }
 }
 
 void PileLayout::scheduleChromeRefreshAfterMembershipChange(NoteStack &stack)
 {
-    windows.scheduler().schedule(
+    room.windows.scheduler().schedule(
         Clock::seconds(chromeAfterRelayoutDelay), this,
         [self = QPointer<PileLayout>(this), target = QPointer<NoteStack>(&stack)] {
             // A flight other than a member lift still running brings its own refresh.
-            if (!self || !target || !self->registry.isLive(target) ||
+            if (!self || !target || !self->room.registry.isLive(target) ||
                 target->hover.memberLiftInFlight < target->inFlightAnimations)
                 return;
-            self->registry.stackChrome().refreshStackChrome(*target, 0, false);
+            self->room.registry.stackChrome().refreshStackChrome(*target, 0, false);
             target->ordering.lastZOrderPassSignature.reset();
-            self->registry.stackZOrder().applyStackZOrder(*target, false, true);
+            self->room.registry.stackZOrder().applyStackZOrder(*target, false, true);
         });
 }

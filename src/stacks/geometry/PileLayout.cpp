@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
@@ -15,50 +16,51 @@
 
 #include <QtWidgets/QWidget>
 
-PileLayout::PileLayout(StackRegistry &registry) : StackRoom(registry) {}
+PileLayout::PileLayout(const StackRoom &room) : room(room) {}
 
 // The pile is laid out again where its lowest member stands and only windows that are not
 // there already fly; the layout takes every frame in one assignment.
 void PileLayout::relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil)
 {
-    if (!registry.isLive(&stack))
+    if (!room.registry.isLive(&stack))
         return;
     const QList<QUuid> tucked = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
     if (tucked.isEmpty())
         return;
     const QUuid &front = tucked.constFirst();
-    const std::optional<Rect> frontFrame = windows.noteWindowFrame(front);
+    const std::optional<Rect> frontFrame = room.windows.noteWindowFrame(front);
     if (!frontFrame)
         return;
-    if (hover.hoveredMemberID && stack.orderedNoteIDs.contains(*hover.hoveredMemberID))
-        registry.pileHover().clearMemberHoverLift(true, false, false);
+    if (room.hover.hoveredMemberID && stack.orderedNoteIDs.contains(*room.hover.hoveredMemberID))
+        room.registry.pileHover().clearMemberHoverLift(true, false, false);
 
     QList<std::optional<Rect>> laidOut;
     for (const QUuid &noteID : tucked) {
-        const auto frame = registry.layout().constFind(noteID);
-        laidOut.append(frame == registry.layout().cend() ? std::nullopt : std::optional(*frame));
+        const auto frame = room.registry.layout().constFind(noteID);
+        laidOut.append(frame == room.registry.layout().cend() ? std::nullopt
+                                                              : std::optional(*frame));
     }
     const std::optional<qsizetype> anchor = PileLayoutMath::pileAnchorIndex(laidOut);
     std::optional<ScreenInfo> screen =
-        anchor ? windows.noteWindowScreen(tucked.at(*anchor)) : std::nullopt;
+        anchor ? room.windows.noteWindowScreen(tucked.at(*anchor)) : std::nullopt;
     if (!screen)
-        screen = windows.noteWindowScreen(front);
+        screen = room.windows.noteWindowScreen(front);
     if (!screen)
-        screen = windows.mainScreen();
+        screen = room.windows.mainScreen();
     if (!screen)
         return;
     const QList<Rect> frames = PileLayoutMath::relaidPile(
-        laidOut, *frontFrame, screen->visibleFrame, windows.titleBandHeight(front));
+        laidOut, *frontFrame, screen->visibleFrame, room.windows.titleBandHeight(front));
 
-    QHash<QUuid, Rect> layout = registry.layout();
+    QHash<QUuid, Rect> layout = room.registry.layout();
     QList<std::pair<QWidget *, Rect>> moves;
     for (qsizetype i = 0; i < tucked.size(); ++i) {
         const QUuid &noteID = tucked.at(i);
         const Rect &target = frames.at(i);
         layout.insert(noteID, target);
-        QWidget *window = windows.noteWindowWidget(noteID);
-        const std::optional<Rect> current = windows.noteWindowFrame(noteID);
+        QWidget *window = room.windows.noteWindowWidget(noteID);
+        const std::optional<Rect> current = room.windows.noteWindowFrame(noteID);
         if (!window || !current)
             continue;
         // The focus still gets its flight so that its recoil shows.
@@ -66,17 +68,17 @@ void PileLayout::relayoutPile(NoteStack &stack, const std::optional<QUuid> &focu
             (recoil > 0 && focusNoteID == noteID))
             moves.append({window, target});
     }
-    registry.setLayout(std::move(layout));
+    room.registry.setLayout(std::move(layout));
 
     if (stack.isCollapsed) {
-        registry.stackCollapsing().refreshBuriedContentCovers(stack);
-        registry.stackCollapsing().configureStackBubbleView(stack);
-        registry.scheduleStackPersistence();
+        room.registry.stackCollapsing().refreshBuriedContentCovers(stack);
+        room.registry.stackCollapsing().configureStackBubbleView(stack);
+        room.registry.scheduleStackPersistence();
         return;
     }
     if (!moves.isEmpty())
-        registry.pileHover().suppressMemberHover(stack, duration);
-    registry.stackZOrder().applyStackZOrder(stack, false, false);
-    registry.frameFlights().flyFrames(moves, duration, focusNoteID, {}, recoil);
-    registry.stackChrome().refreshStackChrome(stack, duration, false);
+        room.registry.pileHover().suppressMemberHover(stack, duration);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, false);
+    room.registry.frameFlights().flyFrames(moves, duration, focusNoteID, {}, recoil);
+    room.registry.stackChrome().refreshStackChrome(stack, duration, false);
 }

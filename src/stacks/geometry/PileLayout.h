@@ -1,13 +1,13 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <optional>
 
+class NoteStack;
+class StackRoom;
 struct Rect;
 struct ScreenInfo;
 struct Size;
@@ -16,10 +16,12 @@ struct Size;
 // stands, or afresh after a membership change from an anchor frame, the titles, badges and
 // chrome following once the flight has landed. Reaches the stacks and the features beside them
 // through StackRegistry. Main thread only.
-class PileLayout final : public QObject, public StackRoom
+class PileLayout final : public QObject
 {
 public:
-    explicit PileLayout(StackRegistry &registry);
+    explicit PileLayout(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // The focus note is the reason for the reflow and may overshoot by `recoil` points.
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,

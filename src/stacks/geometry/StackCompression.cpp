@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
@@ -47,13 +48,13 @@ constexpr double recallSeconds = 0.26;
 
 } // namespace
 
-StackCompression::StackCompression(StackRegistry &registry) : StackRoom(registry) {}
+StackCompression::StackCompression(const StackRoom &room) : room(room) {}
 
 QList<QUuid> StackCompression::liveCompressionMembers(const NoteStack &stack) const
 {
     QList<QUuid> members;
     for (const QUuid &noteID : stack.orderedNoteIDs) {
-        if (!stack.peekedOutIDs.contains(noteID) && windows.hasNoteWindow(noteID))
+        if (!stack.peekedOutIDs.contains(noteID) && room.windows.hasNoteWindow(noteID))
             members.append(noteID);
     }
     return members;
@@ -63,76 +64,77 @@ void StackCompression::compressStack(NoteStack &stack, bool animated)
 {
     const QPointer<StackCompression> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!registry.geometryGuard().runGeometryTransition(
+    if (!room.registry.geometryGuard().runGeometryTransition(
             stack, QStringLiteral("compress"), [self, target, animated] {
                 if (self && target)
                     self->compressStack(*target, animated);
             }))
         return;
-    registry.customSortSession().finishCustomSort(stack, false, false);
+    room.registry.customSortSession().finishCustomSort(stack, false, false);
     if (!stack.chrome.titleEditorPanel.isNull())
-        registry.stackTitleEditing().finishTitleEditing(stack);
+        room.registry.stackTitleEditing().finishTitleEditing(stack);
     if (stack.isCompressed || stack.isCollapsed)
         return;
     const QList<QUuid> members = liveCompressionMembers(stack);
     if (members.size() < 2)
         return;
-    registry.pileHover().hideBuriedCloseButtons(stack);
-    registry.pileHover().suppressMemberHover(stack, animated ? compressHoverPause
-                                                             : instantCompressHoverPause);
+    room.registry.pileHover().hideBuriedCloseButtons(stack);
+    room.registry.pileHover().suppressMemberHover(stack, animated ? compressHoverPause
+                                                                  : instantCompressHoverPause);
     // The deepest member keeps its top edge; every member in front of it stands lower.
-    const auto anchor = registry.layout().constFind(members.last());
-    if (anchor == registry.layout().cend())
+    const auto anchor = room.registry.layout().constFind(members.last());
+    if (anchor == room.registry.layout().cend())
         return;
     const double top = anchor->maxY();
     const double left = anchor->minX();
 
     QHash<QUuid, Rect> restore;
     for (const QUuid &noteID : members) {
-        if (const auto frame = registry.layout().constFind(noteID);
-            frame != registry.layout().cend())
+        if (const auto frame = room.registry.layout().constFind(noteID);
+            frame != room.registry.layout().cend())
             restore.insert(noteID, *frame);
     }
     stack.compress.compressedRestore = restore;
     stack.compress.compressedContentRevisions.clear();
     for (const QUuid &noteID : members)
-        stack.compress.compressedContentRevisions.insert(noteID,
-                                                         windows.store().contentRevision(noteID));
-    registry.stackStrips().cancelDecompressionCatcherHandoff(stack);
+        stack.compress.compressedContentRevisions.insert(
+            noteID, room.windows.store().contentRevision(noteID));
+    room.registry.stackStrips().cancelDecompressionCatcherHandoff(stack);
     stack.isCompressed = true;
 
-    QHash<QUuid, Rect> layout = registry.layout();
+    QHash<QUuid, Rect> layout = room.registry.layout();
     QHash<QUuid, Rect> compressed;
     QList<std::pair<QWidget *, Rect>> flights;
     const qsizetype count = members.size();
     for (qsizetype j = 0; j < count; ++j) {
         const QUuid &noteID = members.at(j);
-        const Size size =
-            registry.layout().value(noteID, windows.noteWindowFrame(noteID).value_or(Rect())).size;
+        const Size size = room.registry.layout()
+                              .value(noteID, room.windows.noteWindowFrame(noteID).value_or(Rect()))
+                              .size;
         const double memberTop = top - PileLayoutMath::compressedStep * double(count - 1 - j);
         const Rect frame(left, memberTop - size.height, size.width, size.height);
         layout.insert(noteID, frame);
         compressed.insert(noteID, frame);
         if (animated)
-            flights.append({windows.noteWindowWidget(noteID), frame});
+            flights.append({room.windows.noteWindowWidget(noteID), frame});
         else
-            windows.placeNoteWindow(noteID, frame);
+            room.windows.placeNoteWindow(noteID, frame);
     }
-    registry.setLayout(std::move(layout));
+    room.registry.setLayout(std::move(layout));
     stack.compress.compressedFrames = compressed;
     // The strips are made anew for the compressed form by the chrome refresh.
-    registry.stackStrips().removeMemberStrips(stack);
-    registry.stackZOrder().applyStackZOrder(stack, false, false);
+    room.registry.stackStrips().removeMemberStrips(stack);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, false);
     if (animated)
-        registry.frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {},
-                                          compressRecoil);
-    registry.stackChrome().refreshStackChrome(stack, animated ? compressSeconds : 0, false);
+        room.registry.frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {},
+                                               compressRecoil);
+    room.registry.stackChrome().refreshStackChrome(stack, animated ? compressSeconds : 0, false);
 
-    windows.scheduler().schedule(
+    room.windows.scheduler().schedule(
         Clock::seconds(animated ? compressHoverPause : instantCompressSettleDelay), this,
         [self, target] {
             if (self && target)
-                self->registry.pileHover().suppressMemberHover(*target, landedHoverPause);
+                self->room.registry.pileHover().suppressMemberHover(*target, landedHoverPause);
         });
 }
 
@@ -140,23 +142,23 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
 {
     const QPointer<StackCompression> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!registry.geometryGuard().runGeometryTransition(
+    if (!room.registry.geometryGuard().runGeometryTransition(
             stack, QStringLiteral("decompress"), [self, target, animated] {
                 if (self && target)
                     self->decompressStack(*target, animated);
             }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
-        registry.stackTitleEditing().finishTitleEditing(stack);
+        room.registry.stackTitleEditing().finishTitleEditing(stack);
     stack.compress.pendingCompressWork.cancel();
     stack.compress.pendingCompressWork = {};
     if (!stack.isCompressed)
         return;
-    registry.stackStrips().beginDecompressionCatcherHandoff(stack);
+    room.registry.stackStrips().beginDecompressionCatcherHandoff(stack);
     stack.isCompressed = false;
-    registry.pileHover().hideBuriedCloseButtons(stack);
+    room.registry.pileHover().hideBuriedCloseButtons(stack);
     const double seconds = animated ? compressSeconds : 0;
-    registry.pileHover().suppressMemberHover(stack, decompressHoverPause + seconds);
+    room.registry.pileHover().suppressMemberHover(stack, decompressHoverPause + seconds);
 
     const std::optional<QHash<QUuid, Rect>> restore =
         std::exchange(stack.compress.compressedRestore, std::nullopt);
@@ -170,26 +172,26 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
         std::exchange(stack.compress.compressedContentRevisions, {});
     for (const QUuid &noteID : members) {
         const auto saved = revisions.constFind(noteID);
-        if (saved == revisions.cend() || *saved != windows.store().contentRevision(noteID))
+        if (saved == revisions.cend() || *saved != room.windows.store().contentRevision(noteID))
             changed.append(noteID);
     }
     if (!animated && !changed.isEmpty())
-        windows.bumpStateRevision(changed);
+        room.windows.bumpStateRevision(changed);
 
     const bool restorable = restore && std::ranges::all_of(members, [&](const QUuid &id) {
                                 return restore->contains(id);
                             });
     if (!restorable) {
         // A note that joined while compressed has no frame to go back to.
-        registry.pileLayout().relayoutPile(stack, std::nullopt, seconds, 0);
+        room.registry.pileLayout().relayoutPile(stack, std::nullopt, seconds, 0);
     } else {
         // The pile comes back as far as the compressed stack was moved meanwhile.
         Point shift;
         double longest = 0;
         for (const QUuid &noteID : members) {
             const auto from = compressed.constFind(noteID);
-            const auto to = registry.layout().constFind(noteID);
-            if (from == compressed.cend() || to == registry.layout().cend())
+            const auto to = room.registry.layout().constFind(noteID);
+            if (from == compressed.cend() || to == room.registry.layout().cend())
                 continue;
             const Point offset{to->minX() - from->minX(), to->minY() - from->minY()};
             const double length = std::hypot(offset.x, offset.y);
@@ -201,42 +203,43 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
         QHash<QUuid, Rect> frames = StackDropMath::offsetFrames(*restore, shift.x, shift.y);
         std::optional<Rect> screen;
         for (const QUuid &noteID : members) {
-            if (QWidget *window = windows.noteWindowWidget(noteID))
+            if (QWidget *window = room.windows.noteWindowWidget(noteID))
                 screen = FlightWindowFrames::visibleScreenFrame(*window);
             if (screen)
                 break;
         }
-        if (const QList<Rect> screens = windows.screenVisibleFrames();
+        if (const QList<Rect> screens = room.windows.screenVisibleFrames();
             !screen && !screens.isEmpty())
             screen = screens.first();
         if (screen)
             frames = StackDropMath::fittedFrames(frames, *screen, expandedScreenInset);
 
-        QHash<QUuid, Rect> layout = registry.layout();
+        QHash<QUuid, Rect> layout = room.registry.layout();
         QList<std::pair<QWidget *, Rect>> flights;
         for (const QUuid &noteID : members) {
             const Rect frame = frames.value(noteID);
             layout.insert(noteID, frame);
             if (animated)
-                flights.append({windows.noteWindowWidget(noteID), frame});
+                flights.append({room.windows.noteWindowWidget(noteID), frame});
             else
-                windows.placeNoteWindow(noteID, frame);
+                room.windows.placeNoteWindow(noteID, frame);
         }
-        registry.setLayout(std::move(layout));
-        registry.stackZOrder().applyStackZOrder(stack, false, false);
+        room.registry.setLayout(std::move(layout));
+        room.registry.stackZOrder().applyStackZOrder(stack, false, false);
         if (animated)
-            registry.frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {},
-                                              decompressRecoil);
-        registry.stackChrome().refreshStackChrome(stack, animated ? compressSeconds : 0, false);
+            room.registry.frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {},
+                                                   decompressRecoil);
+        room.registry.stackChrome().refreshStackChrome(stack, animated ? compressSeconds : 0,
+                                                       false);
     }
 
-    windows.scheduler().schedule(
+    room.windows.scheduler().schedule(
         Clock::seconds(seconds + decompressSettleDelay), this, [self, target, animated, changed] {
             if (!self || !target || target->isCompressed)
                 return;
             if (animated && !changed.isEmpty())
-                self->windows.bumpStateRevision(changed);
-            self->registry.pileHover().suppressMemberHover(*target, landedHoverPause);
+                self->room.windows.bumpStateRevision(changed);
+            self->room.registry.pileHover().suppressMemberHover(*target, landedHoverPause);
         });
 }
 
@@ -248,13 +251,14 @@ void StackCompression::refitCompressedStack(const QUuid &noteID, NoteStack &stac
         return;
     // The front keeps its content at least this tall; its top edge stays where proposed.
     Rect proposed = proposedFrame;
-    const double needed = minimumFrontContentHeight + windows.titleBandHeight(noteID).value_or(0);
+    const double needed =
+        minimumFrontContentHeight + room.windows.titleBandHeight(noteID).value_or(0);
     if (proposed.height() < needed)
         proposed = {proposed.minX(), proposed.maxY() - needed, proposed.width(), needed};
     const Rect front = PileLayoutMath::clampedPileFrontFrame(proposed);
-    registry.memberResizes().scheduleResizeMutationDrain(stack);
+    room.registry.memberResizes().scheduleResizeMutationDrain(stack);
 
-    QHash<QUuid, Rect> layout = registry.layout();
+    QHash<QUuid, Rect> layout = room.registry.layout();
     QHash<QUuid, Rect> compressed;
     for (qsizetype j = 0; j < members.size(); ++j) {
         const QUuid &member = members.at(j);
@@ -263,10 +267,10 @@ void StackCompression::refitCompressedStack(const QUuid &noteID, NoteStack &stac
                          front.width(), front.height());
         layout.insert(member, frame);
         compressed.insert(member, frame);
-        if (windows.noteWindowFrame(member) != frame)
-            windows.placeNoteWindow(member, frame);
+        if (room.windows.noteWindowFrame(member) != frame)
+            room.windows.placeNoteWindow(member, frame);
     }
-    registry.setLayout(std::move(layout));
+    room.registry.setLayout(std::move(layout));
     if (stack.compress.compressedRestore && stack.compress.compressedRestore->contains(noteID))
         stack.compress.compressedRestore = PileLayoutMath::pileFramesFollowingFront(
             members, *stack.compress.compressedRestore, front);
@@ -279,20 +283,20 @@ void StackCompression::recallPeekedNotes(NoteStack &stack)
         return;
     for (const QUuid &noteID : QList<QUuid>(stack.peekedOutIDs)) {
         // A member whose window is gone has nothing to fly back; it only stops being out.
-        if (!windows.noteWindowWidget(noteID)) {
+        if (!room.windows.noteWindowWidget(noteID)) {
             stack.peekedOutIDs.removeAll(noteID);
             stack.peekedOutFrames.remove(noteID);
             stack.dragPoppedIDs.remove(noteID);
             continue;
         }
-        registry.memberPeeks().returnPeekedNote(noteID, stack, true);
+        room.registry.memberPeeks().returnPeekedNote(noteID, stack, true);
     }
     // A return put off (a popover closing, text input being dismissed) recalls nothing yet.
-    if (!registry.isLive(&stack) || !stack.peekedOutIDs.isEmpty())
+    if (!room.registry.isLive(&stack) || !stack.peekedOutIDs.isEmpty())
         return;
-    registry.pileLayout().relayoutPile(stack, std::nullopt, recallSeconds, 0);
-    if (!registry.isLive(&stack))
+    room.registry.pileLayout().relayoutPile(stack, std::nullopt, recallSeconds, 0);
+    if (!room.registry.isLive(&stack))
         return;
-    registry.stackZOrder().applyStackZOrder(stack, false, false);
-    registry.stackChrome().refreshStackChrome(stack, recallSeconds, false);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, false);
+    room.registry.stackChrome().refreshStackChrome(stack, recallSeconds, false);
 }

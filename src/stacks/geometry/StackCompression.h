@@ -1,11 +1,11 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 
+class NoteStack;
+class StackRoom;
 struct Rect;
 
 // Compressing a pile into one column of title bands behind its front member and expanding it
@@ -13,10 +13,12 @@ struct Rect;
 // the column with it; the peeked-out members recalled into the pile. Every change asks the
 // geometry guard first. Reaches the stacks and the features beside them through
 // StackRegistry. Main thread only.
-class StackCompression final : public QObject, public StackRoom
+class StackCompression final : public QObject
 {
 public:
-    explicit StackCompression(StackRegistry &registry);
+    explicit StackCompression(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     void compressStack(NoteStack &stack, bool animated);
     void decompressStack(NoteStack &stack, bool animated);

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -18,26 +19,26 @@ void PeekBadgeActions::later(std::function<void(PileHover &)> work)
         return;
     PileHover *pileHover = m_pileHover;
     // The pile hover is the context: the work is dropped with it.
-    pileHover->windows.scheduler().post(pileHover,
-                                        [pileHover, work = std::move(work)] { work(*pileHover); });
+    pileHover->room.windows.scheduler().post(
+        pileHover, [pileHover, work = std::move(work)] { work(*pileHover); });
 }
 
 bool PeekBadgeActions::isNoteUnlocked(const QUuid &noteID) const
 {
-    return m_pileHover && m_pileHover->windows.isNoteUnlocked(noteID);
+    return m_pileHover && m_pileHover->room.windows.isNoteUnlocked(noteID);
 }
 
 void PeekBadgeActions::unpinNote(const QUuid &noteID)
 {
     later([noteID](PileHover &pileHover) {
-        NoteStore &store = pileHover.windows.store();
+        NoteStore &store = pileHover.room.windows.store();
         // The stored record decides: a row drawn before the note was unpinned changes nothing.
         const std::optional<NoteRecord> note = store.noteByID(noteID);
         if (!note || !note->isPinned)
             return;
         store.updateNote(noteID, true, [](NoteRecord &record) { record.isPinned = false; });
-        NoteStack *stack = pileHover.registry.stackHolding(noteID);
-        if (QWidget *window = pileHover.windows.noteWindowWidget(noteID); stack && window)
+        NoteStack *stack = pileHover.room.registry.stackHolding(noteID);
+        if (QWidget *window = pileHover.room.windows.noteWindowWidget(noteID); stack && window)
             pileHover.updatePeekBadgeOverlay(noteID, *window, *stack);
     });
 }
@@ -46,17 +47,17 @@ void PeekBadgeActions::openNoteReminders(const QUuid &noteID)
 {
     // Its badge may be gone by then, and these actions with it.
     later([noteID, beep = beep](PileHover &pileHover) {
-        if (!pileHover.windows.toggleReminderPanel(noteID) && beep)
+        if (!pileHover.room.windows.toggleReminderPanel(noteID) && beep)
             beep();
     });
 }
 
 void PeekBadgeActions::relockNote(const QUuid &noteID)
 {
-    later([noteID](PileHover &pileHover) { pileHover.windows.relockStackedNote(noteID); });
+    later([noteID](PileHover &pileHover) { pileHover.room.windows.relockStackedNote(noteID); });
 }
 
 void PeekBadgeActions::unlockNote(const QUuid &noteID)
 {
-    later([noteID](PileHover &pileHover) { pileHover.windows.unlockStackedNote(noteID); });
+    later([noteID](PileHover &pileHover) { pileHover.room.windows.unlockStackedNote(noteID); });
 }

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
@@ -50,11 +51,11 @@ void reviveBarHoverPoll(PileHover &pileHover)
 {
     pileHover.barHoverPollRevivalWork = {};
     const bool anyEligible = std::any_of(
-        pileHover.stacks.cbegin(), pileHover.stacks.cend(),
+        pileHover.room.stacks.cbegin(), pileHover.room.stacks.cend(),
         [&](const NoteStack *stack) { return pileHover.isHoverChromeEligible(*stack); });
     if (!pileHover.isApplicationPresent() || !anyEligible)
         return;
-    pileHover.hover.lastMemberHoverCursor = {};
+    pileHover.room.hover.lastMemberHoverCursor = {};
     pileHover.startBarHoverPoll();
 }
 
@@ -73,11 +74,11 @@ void PileHover::startBarHoverPoll()
 void PileHover::scheduleBarHoverPollRevival(double delay)
 {
     barHoverPollRevivalWork.cancel();
-    barHoverPollRevivalWork = windows.scheduler().schedule(Clock::seconds(delay), this,
-                                                           [self = QPointer<PileHover>(this)] {
-                                                               if (self)
-                                                                   reviveBarHoverPoll(*self);
-                                                           });
+    barHoverPollRevivalWork = room.windows.scheduler().schedule(Clock::seconds(delay), this,
+                                                                [self = QPointer<PileHover>(this)] {
+                                                                    if (self)
+                                                                        reviveBarHoverPoll(*self);
+                                                                });
 }
 
 bool PileHover::isHoverChromeEligible(const NoteStack &stack) const
@@ -88,32 +89,32 @@ bool PileHover::isHoverChromeEligible(const NoteStack &stack) const
 bool PileHover::hasTuckedMemberInView(const NoteStack &stack) const
 {
     return std::ranges::any_of(stack.orderedNoteIDs, [&](const QUuid &member) {
-        return !stack.peekedOutIDs.contains(member) && windows.isNoteWindowVisible(member) &&
-               windows.isNoteWindowOnActiveDesktop(member);
+        return !stack.peekedOutIDs.contains(member) && room.windows.isNoteWindowVisible(member) &&
+               room.windows.isNoteWindowOnActiveDesktop(member);
     });
 }
 
 void PileHover::notePointerMoved(const QUuid &noteID, Point point)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
         return;
     startBarHoverPoll();
-    registry.stackActionRails().updateActionRailForPointer(*stack, noteID, point);
+    room.registry.stackActionRails().updateActionRailForPointer(*stack, noteID, point);
 }
 
 void PileHover::barHoverPollTick()
 {
     // Copies: a rail or a lift may change the stacks while the tick walks them.
-    const QList<NoteStack *> all = stacks;
+    const QList<NoteStack *> all = room.stacks;
     QList<NoteStack *> eligible;
     for (NoteStack *stack : all) {
         if (isHoverChromeEligible(*stack))
             eligible.append(stack);
     }
     for (NoteStack *stack : all) {
-        if (registry.isLive(stack) && !eligible.contains(stack))
-            registry.stackActionRails().hideActionRail(*stack, ActionRailHide::atOnce());
+        if (room.registry.isLive(stack) && !eligible.contains(stack))
+            room.registry.stackActionRails().hideActionRail(*stack, ActionRailHide::atOnce());
     }
 
     if (eligible.isEmpty()) {
@@ -127,7 +128,7 @@ void PileHover::barHoverPollTick()
         return;
     }
     // The drag code drives the chrome meanwhile; the poll keeps its pace.
-    if (registry.stackDrag().manualStackDragProbeCount != 0 || anyStackDragged(stacks)) {
+    if (room.registry.stackDrag().manualStackDragProbeCount != 0 || anyStackDragged(room.stacks)) {
         scheduleBarHoverPollTick(barHoverPollIdle ? BarHoverPollPace::idleInterval
                                                   : BarHoverPollPace::fastInterval);
         return;
@@ -135,37 +136,38 @@ void PileHover::barHoverPollTick()
 
     // One question to the desktop serves every stack this tick.
     const StackHoverEnvironment::Pointer pointer = hoverEnvironment().pointer();
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     stepMemberHoverFlights(now);
     const BarHoverPollPace::Tick tick = BarHoverPollPace::tickAt(
-        barAlphaLastRun, now, pointer.location, hover.lastMemberHoverCursor);
+        barAlphaLastRun, now, pointer.location, room.hover.lastMemberHoverCursor);
     if (tick.newSlot)
         barAlphaLastRun = now;
 
     for (NoteStack *stack : std::as_const(eligible)) {
-        if (!registry.isLive(stack))
+        if (!room.registry.isLive(stack))
             continue;
         if (StackBarPanel *bar = stack->chrome.stackBarPanel)
             keepStackBarAway(*bar);
         if (tick.refreshes() || barHoverPollRailIsBusy(*stack))
-            registry.stackActionRails().updateActionRailForPointer(*stack, std::nullopt,
-                                                                   pointer.location);
+            room.registry.stackActionRails().updateActionRailForPointer(*stack, std::nullopt,
+                                                                        pointer.location);
     }
     if (tick.refreshes()) {
-        hover.lastMemberHoverCursor = pointer.location;
+        room.hover.lastMemberHoverCursor = pointer.location;
         evaluateMemberHover(pointer.location, pointer.anyButtonPressed);
     }
     if (tick.newSlot && !pointer.anyButtonPressed)
         sweepMemberHoverExit(eligible, pointer.location);
 
     const bool railBusy = std::any_of(eligible.cbegin(), eligible.cend(), [this](NoteStack *stack) {
-        return registry.isLive(stack) && barHoverPollRailIsBusy(*stack);
+        return room.registry.isLive(stack) && barHoverPollRailIsBusy(*stack);
     });
     const double interval = BarHoverPollPace::nextInterval(
         {.pointerMoved = tick.pointerMoved,
-         .hoverFlightsRun = !hover.memberHoverFrameFlights.isEmpty(),
+         .hoverFlightsRun = !room.hover.memberHoverFrameFlights.isEmpty(),
          .railBusy = railBusy,
-         .titleTapPending = registry.stackTitleTaps().pendingStackTitleTapMember().has_value()});
+         .titleTapPending =
+             room.registry.stackTitleTaps().pendingStackTitleTapMember().has_value()});
     barHoverPollIdle = interval == BarHoverPollPace::idleInterval;
     scheduleBarHoverPollTick(interval);
 }
@@ -174,9 +176,9 @@ void PileHover::scheduleBarHoverPollTick(double delay)
 {
     // One tick is ever pending: a start from inside a tick is replaced by the tick's own pace.
     barHoverPoll.cancel();
-    barHoverPoll = windows.scheduler().schedule(Clock::seconds(delay), this,
-                                                [self = QPointer<PileHover>(this)] {
-                                                    if (self)
-                                                        self->barHoverPollTick();
-                                                });
+    barHoverPoll = room.windows.scheduler().schedule(Clock::seconds(delay), this,
+                                                     [self = QPointer<PileHover>(this)] {
+                                                         if (self)
+                                                             self->barHoverPollTick();
+                                                     });
 }

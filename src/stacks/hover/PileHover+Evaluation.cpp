@@ -8,6 +8,7 @@
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
@@ -51,13 +52,13 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
 {
     if (buttonPressed)
         return;
-    if (registry.stackTitleTaps().pendingStackTitleTapMember()) {
-        if (hover.hoveredMemberID)
+    if (room.registry.stackTitleTaps().pendingStackTitleTapMember()) {
+        if (room.hover.hoveredMemberID)
             clearMemberHoverLift(true, false, false);
         return;
     }
-    const double now = registry.mediaTime();
-    const QList<NoteStack *> all = stacks;
+    const double now = room.registry.mediaTime();
+    const QList<NoteStack *> all = room.stacks;
     for (NoteStack *stack : all) {
         bool &suppressed = stack->customSort.customSortMemberHoverSuppressedUntilPointerExit;
         if (suppressed)
@@ -66,9 +67,9 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
 
     std::optional<Rect> piles;
     for (NoteStack *stack : all) {
-        if (!registry.isLive(stack) || !isHoverChromeEligible(*stack))
+        if (!room.registry.isLive(stack) || !isHoverChromeEligible(*stack))
             continue;
-        const std::optional<Rect> pile = memberWindowsUnion(windows, *stack);
+        const std::optional<Rect> pile = memberWindowsUnion(room.windows, *stack);
         if (!pile)
             continue;
         const bool near = isNearPile(*pile, point);
@@ -78,15 +79,16 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
         piles = piles ? piles->united(*pile) : *pile;
     }
     if (!piles || !isNearPile(*piles, point)) {
-        if (hover.hoveredMemberID)
+        if (room.hover.hoveredMemberID)
             clearMemberHoverLift(true, true, false);
         return;
     }
 
     // The lifted member keeps its lift while the pointer stays on its raised title.
-    if (NoteStack *lifted =
-            hover.hoveredMemberID ? registry.stackHolding(*hover.hoveredMemberID) : nullptr) {
-        const QUuid liftedID = *hover.hoveredMemberID;
+    if (NoteStack *lifted = room.hover.hoveredMemberID
+                                ? room.registry.stackHolding(*room.hover.hoveredMemberID)
+                                : nullptr) {
+        const QUuid liftedID = *room.hover.hoveredMemberID;
         if (!pileHoverHitTestByWindowList(*lifted, point)) {
             const bool stillValidated = now < lifted->chrome.stackActionRailValidatedHoverUntil;
             if (!memberUnderPointer(*lifted, point) ||
@@ -98,30 +100,30 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
                 lifted->chrome.stackActionRailValidatedHoverUntil = now + validatedHoverSeconds;
         }
         // Another flight than a hover lift moves the stack: its hover stays as it is.
-        if (registry.stackZOrder().hasFlightsOtherThanLifts(*lifted))
+        if (room.registry.stackZOrder().hasFlightsOtherThanLifts(*lifted))
             return;
-        if (registry.layout().contains(liftedID)) {
+        if (room.registry.layout().contains(liftedID)) {
             const std::optional<Rect> keep = MemberHoverZones::keepZone(
-                registry.stackStrips().pileColumns(*lifted, false), liftedID,
-                registry.memberChrome().memberHoverLiftAmount(*lifted));
+                room.registry.stackStrips().pileColumns(*lifted, false), liftedID,
+                room.registry.memberChrome().memberHoverLiftAmount(*lifted));
             if (keep && keep->contains(point))
                 return;
         }
     }
 
     for (NoteStack *stack : all) {
-        if (!registry.isLive(stack) || !isHoverChromeEligible(*stack) ||
+        if (!room.registry.isLive(stack) || !isHoverChromeEligible(*stack) ||
             stack->drag.dragSession.has_value() || stack->drag.dragSettleWork.isPending() ||
             stack->customSort.customSortMemberHoverSuppressedUntilPointerExit ||
             now < stack->hover.memberHoverSuppressedUntil ||
-            registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
+            room.registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
             continue;
         // Every strip lies inside the bounds of the members' resting frames.
-        const std::optional<Rect> resting = registry.pileGeometry().pileFrame(*stack, false);
+        const std::optional<Rect> resting = room.registry.pileGeometry().pileFrame(*stack, false);
         if (!resting || !resting->contains(point))
             continue;
-        const std::optional<QUuid> candidate =
-            BuriedTitleBands::memberAt(registry.stackStrips().pileColumns(*stack, false), point, 0);
+        const std::optional<QUuid> candidate = BuriedTitleBands::memberAt(
+            room.registry.stackStrips().pileColumns(*stack, false), point, 0);
         if (!candidate)
             continue;
         if (!pileHoverHitTestByWindowList(*stack, point) &&
@@ -139,34 +141,35 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
 
 void PileHover::sweepMemberHoverExit(const QList<NoteStack *> &eligible, Point point)
 {
-    if (hover.hoveredMemberID) {
-        const NoteStack *lifted = registry.stackHolding(*hover.hoveredMemberID);
+    if (room.hover.hoveredMemberID) {
+        const NoteStack *lifted = room.registry.stackHolding(*room.hover.hoveredMemberID);
         const std::optional<Rect> pile =
-            lifted ? memberWindowsUnion(windows, *lifted) : std::nullopt;
+            lifted ? memberWindowsUnion(room.windows, *lifted) : std::nullopt;
         if (!lifted || (pile && !isNearPile(*pile, point)))
             clearMemberHoverLift(true, true, false);
     }
-    const NoteStack *lifted =
-        hover.hoveredMemberID ? registry.stackHolding(*hover.hoveredMemberID) : nullptr;
+    const NoteStack *lifted = room.hover.hoveredMemberID
+                                  ? room.registry.stackHolding(*room.hover.hoveredMemberID)
+                                  : nullptr;
     for (NoteStack *stack : eligible) {
-        if (stack != lifted && registry.isLive(stack))
+        if (stack != lifted && room.registry.isLive(stack))
             refreshColumnHeadTitleHover(*stack);
     }
 }
 
 void PileHover::refitCatchersOnApproach(NoteStack &stack)
 {
-    if (registry.stackChrome().representOffSpaceCatchers(stack))
+    if (room.registry.stackChrome().representOffSpaceCatchers(stack))
         return;
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     // 0: never refitted.
     const double last = stack.chrome.catcherApproachRefitAt;
     if (last != 0 && now - last <= approachRefitInterval)
         return;
-    if (now < monitors.activeSpaceOrderingSuppressedUntil ||
-        registry.stackZOrder().hasFlightsOtherThanLifts(stack) ||
-        !registry.stackHealth().isPileOnActiveSpace(stack))
+    if (now < room.monitors.activeSpaceOrderingSuppressedUntil ||
+        room.registry.stackZOrder().hasFlightsOtherThanLifts(stack) ||
+        !room.registry.stackHealth().isPileOnActiveSpace(stack))
         return;
     stack.chrome.catcherApproachRefitAt = now;
-    registry.stackStrips().updateStripsUnlessDragged(stack, 0, true);
+    room.registry.stackStrips().updateStripsUnlessDragged(stack, 0, true);
 }

@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
@@ -32,80 +33,80 @@ void lowerHoverFlightDepth(NoteFlightWindow *window)
 
 void PileHover::flyMemberHoverFrame(const QUuid &noteID, const Rect &target, double duration)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
-    NoteFlightWindow *window = hoverFlightWindow(windows, noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
+    NoteFlightWindow *window = hoverFlightWindow(room.windows, noteID);
     if (!stack || !window) {
-        windows.placeNoteWindow(noteID, target);
+        room.windows.placeNoteWindow(noteID, target);
         return;
     }
-    if (flights.reduceMotion() || duration <= 0) {
+    if (room.flights.reduceMotion() || duration <= 0) {
         finishMemberHoverFlight(noteID);
         window->beginProgrammaticFrameFlight();
-        windows.placeNoteWindow(noteID, target);
+        room.windows.placeNoteWindow(noteID, target);
         lowerHoverFlightDepth(window);
         return;
     }
     // A running flight is retargeted from where the window stands, still counted once.
-    if (!hover.memberHoverFrameFlights.contains(noteID)) {
+    if (!room.hover.memberHoverFrameFlights.contains(noteID)) {
         ++stack->inFlightAnimations;
         ++stack->hover.memberLiftInFlight;
         window->beginProgrammaticFrameFlight();
     }
-    const double now = registry.mediaTime();
-    hover.memberHoverFrameFlights.insert(
+    const double now = room.registry.mediaTime();
+    room.hover.memberHoverFrameFlights.insert(
         noteID, {noteID, stack->id, window->frame(), target, now, duration});
     startBarHoverPoll();
     const QPointer<PileHover> self(this);
-    windows.scheduler().schedule(
+    room.windows.scheduler().schedule(
         Clock::seconds(duration + MemberHoverFlightMath::watchdogDelay), this,
         [self, noteID, now] { memberHoverFlightWatchdog(self, noteID, now); });
 }
 
 void PileHover::stepMemberHoverFlights(double now)
 {
-    const QHash<QUuid, StackMemberHoverFrameFlight> running = hover.memberHoverFrameFlights;
+    const QHash<QUuid, StackMemberHoverFrameFlight> running = room.hover.memberHoverFrameFlights;
     for (const StackMemberHoverFrameFlight &flight : running) {
-        if (!windows.hasNoteWindow(flight.noteID)) {
+        if (!room.windows.hasNoteWindow(flight.noteID)) {
             finishMemberHoverFlight(flight.noteID);
             continue;
         }
         const double progress = MemberHoverFlightMath::progress(flight, now);
         if (progress < 1) {
-            windows.placeNoteWindow(flight.noteID,
-                                    MemberHoverFlightMath::frameAt(flight, progress));
+            room.windows.placeNoteWindow(flight.noteID,
+                                         MemberHoverFlightMath::frameAt(flight, progress));
             continue;
         }
-        windows.placeNoteWindow(flight.noteID, flight.targetFrame);
+        room.windows.placeNoteWindow(flight.noteID, flight.targetFrame);
         finishMemberHoverFlight(flight.noteID);
     }
 }
 
 void PileHover::finishMemberHoverFlight(const QUuid &noteID)
 {
-    const auto found = hover.memberHoverFrameFlights.constFind(noteID);
-    if (found == hover.memberHoverFrameFlights.cend())
+    const auto found = room.hover.memberHoverFrameFlights.constFind(noteID);
+    if (found == room.hover.memberHoverFrameFlights.cend())
         return;
     const QUuid stackID = found->stackID;
-    hover.memberHoverFrameFlights.erase(found);
-    NoteStack *stack = registry.liveStack(stackID);
+    room.hover.memberHoverFrameFlights.erase(found);
+    NoteStack *stack = room.registry.liveStack(stackID);
     // The counters stay balanced only when every flight ends here.
     if (stack) {
         stack->inFlightAnimations = std::max<qint64>(stack->inFlightAnimations - 1, 0);
         stack->hover.memberLiftInFlight = std::max<qint64>(stack->hover.memberLiftInFlight - 1, 0);
     }
-    lowerHoverFlightDepth(hoverFlightWindow(windows, noteID));
+    lowerHoverFlightDepth(hoverFlightWindow(room.windows, noteID));
     if (!stack || stack->inFlightAnimations != 0)
         return;
     if (stack->hover.sealPendingBehindLift) {
         // On the next turn: the caller may still be moving the pile's windows.
         const QPointer<PileHover> self(this);
         const QPointer<NoteStack> sealed(stack);
-        windows.scheduler().post(this, [self, sealed] {
+        room.windows.scheduler().post(this, [self, sealed] {
             if (self && sealed && sealed->hover.sealPendingBehindLift)
-                self->registry.frameFlights().stackFlightDidEnd(*sealed);
+                self->room.registry.frameFlights().stackFlightDidEnd(*sealed);
         });
     } else if (std::exchange(stack->hover.reconcileWaitingForFlights, false)) {
-        registry.stackMonitoring().requestSystemReconcile(*stack);
+        room.registry.stackMonitoring().requestSystemReconcile(*stack);
     }
 }
 
@@ -114,20 +115,20 @@ void PileHover::memberHoverFlightWatchdog(const QPointer<PileHover> &self, const
 {
     if (!self)
         return;
-    const auto found = self->hover.memberHoverFrameFlights.constFind(noteID);
+    const auto found = self->room.hover.memberHoverFrameFlights.constFind(noteID);
     // A newer flight of the member has its own watchdog.
-    if (found == self->hover.memberHoverFrameFlights.cend() || found->startedAt != startedAt)
+    if (found == self->room.hover.memberHoverFrameFlights.cend() || found->startedAt != startedAt)
         return;
-    self->windows.placeNoteWindow(noteID, found->targetFrame);
+    self->room.windows.placeNoteWindow(noteID, found->targetFrame);
     self->finishMemberHoverFlight(noteID);
-    if (NoteStack *stack = self->registry.stackHolding(noteID))
-        self->registry.stackMonitoring().requestSystemReconcile(*stack);
+    if (NoteStack *stack = self->room.registry.stackHolding(noteID))
+        self->room.registry.stackMonitoring().requestSystemReconcile(*stack);
 }
 
 QList<StackMemberHoverFrameFlight> PileHover::hoverFlightsOf(const NoteStack &stack) const
 {
     QList<StackMemberHoverFrameFlight> flights;
-    for (const StackMemberHoverFrameFlight &flight : hover.memberHoverFrameFlights) {
+    for (const StackMemberHoverFrameFlight &flight : room.hover.memberHoverFrameFlights) {
         if (flight.stackID == stack.id)
             flights.append(flight);
     }

@@ -4,6 +4,7 @@
 #include "platform/desktop/windows/WindowStack.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/StackHoverRegistry.h"
@@ -79,7 +80,7 @@ bool PileHover::hoverHitTest(const NoteStack &stack, Point point) const
 {
     if (!isApplicationPresent())
         return false;
-    const std::optional<WindowStack> desktop = windows.desktopWindowStack();
+    const std::optional<WindowStack> desktop = room.windows.desktopWindowStack();
     if (!desktop)
         return true;
     QList<HoverHitStep> steps;
@@ -99,7 +100,7 @@ bool PileHover::pileHoverHitTestByWindowList(const NoteStack &stack, Point point
 {
     if (!isApplicationPresent())
         return false;
-    if (const std::optional<Rect> area = registry.pileGeometry().pileHoverRect(stack);
+    if (const std::optional<Rect> area = room.registry.pileGeometry().pileHoverRect(stack);
         area && !area->contains(point))
         return false;
     const std::optional<WindowStack> &list = hoverWindowSnapshots();
@@ -130,7 +131,7 @@ bool PileHover::windowBelongsToStack(const QWidget &window, const NoteStack &sta
     const auto isMemberWindow = [&](const QWindow *native) {
         return std::any_of(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(),
                            [&](const QUuid &noteID) {
-                               const QWidget *member = windows.noteWindowWidget(noteID);
+                               const QWidget *member = room.windows.noteWindowWidget(noteID);
                                return member && member->windowHandle() == native;
                            });
     };
@@ -161,11 +162,12 @@ bool PileHover::windowBelongsToStack(const QWidget &window, const NoteStack &sta
 
 const std::optional<WindowStack> &PileHover::hoverWindowSnapshots() const
 {
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     // Read on this thread in one round trip, so no older list is ever used.
-    if (!hover.windowListReadAt || now - *hover.windowListReadAt >= hoverWindowListFreshSeconds) {
-        hover.windowList = windows.desktopWindowStack();
-        hover.windowListReadAt = now;
+    if (!room.hover.windowListReadAt ||
+        now - *room.hover.windowListReadAt >= hoverWindowListFreshSeconds) {
+        room.hover.windowList = room.windows.desktopWindowStack();
+        room.hover.windowListReadAt = now;
     }
-    return hover.windowList;
+    return room.hover.windowList;
 }

@@ -3,6 +3,7 @@
 #include "model/stacks/hover/MemberHoverFlightMath.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/StackHoverEnvironment.h"
@@ -22,42 +23,42 @@ constexpr double headCloseButtonRevealSeconds = 0.18;
 void PileHover::clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton)
 {
     // Both go first, so hover evaluated from inside the steps below sees no lift.
-    const std::optional<QUuid> hovered = std::exchange(hover.hoveredMemberID, std::nullopt);
-    const double lift = std::exchange(hover.hoveredMemberAppliedLift, 0);
+    const std::optional<QUuid> hovered = std::exchange(room.hover.hoveredMemberID, std::nullopt);
+    const double lift = std::exchange(room.hover.hoveredMemberAppliedLift, 0);
     if (!hovered)
         return;
     setMemberTitleHover(*hovered, false, keepCloseButton);
-    NoteStack *stack = registry.stackHolding(*hovered);
+    NoteStack *stack = room.registry.stackHolding(*hovered);
     if (!stack)
         return;
     endMemberHoverFlights(*stack, snapToRest);
-    registry.stackStrips().syncMemberStripFrame(*hovered, *stack);
+    room.registry.stackStrips().syncMemberStripFrame(*hovered, *stack);
     if (refreshStrips)
-        registry.stackStrips().updateMemberStrips(*stack, 0, true);
+        room.registry.stackStrips().updateMemberStrips(*stack, 0, true);
     // Without the snap the caller places the window itself, or is taking the stack apart.
     if (!snapToRest || stack->peekedOutIDs.contains(*hovered))
         return;
-    if (const std::optional<Rect> current = windows.noteWindowFrame(*hovered))
-        windows.placeNoteWindow(*hovered,
-                                registry.layout().value(*hovered, current->offsetBy(0, -lift)));
+    if (const std::optional<Rect> current = room.windows.noteWindowFrame(*hovered))
+        room.windows.placeNoteWindow(
+            *hovered, room.registry.layout().value(*hovered, current->offsetBy(0, -lift)));
 }
 
 void PileHover::endMemberHoverFlights(NoteStack &stack, bool snapToRest)
 {
-    const QHash<QUuid, Rect> &layout = registry.layout();
+    const QHash<QUuid, Rect> &layout = room.registry.layout();
     for (const QUuid &noteID : QList(stack.orderedNoteIDs)) {
-        if (!hover.memberHoverFrameFlights.contains(noteID))
+        if (!room.hover.memberHoverFrameFlights.contains(noteID))
             continue;
         const auto resting = layout.constFind(noteID);
         if (snapToRest && !stack.peekedOutIDs.contains(noteID) && resting != layout.cend())
-            windows.placeNoteWindow(noteID, *resting);
+            room.windows.placeNoteWindow(noteID, *resting);
         finishMemberHoverFlight(noteID);
     }
 }
 
 void PileHover::endMemberHoverFlights()
 {
-    for (NoteStack *stack : QList(stacks))
+    for (NoteStack *stack : QList(room.stacks))
         endMemberHoverFlights(*stack, true);
 }
 
@@ -67,7 +68,7 @@ bool PileHover::settleOverdueMemberHoverFlights(NoteStack &stack, double now)
     for (const StackMemberHoverFrameFlight &flight : hoverFlightsOf(stack)) {
         if (!MemberHoverFlightMath::isOverdue(flight, now))
             continue;
-        windows.placeNoteWindow(flight.noteID, flight.targetFrame);
+        room.windows.placeNoteWindow(flight.noteID, flight.targetFrame);
         finishMemberHoverFlight(flight.noteID);
         settled = true;
     }
@@ -88,34 +89,34 @@ void PileHover::hideBuriedCloseButtons(NoteStack &stack)
     for (const QUuid &noteID : QList(stack.orderedNoteIDs)) {
         if (stack.peekedOutIDs.contains(noteID))
             continue;
-        windows.updateStackTitleHover(false, noteID);
+        room.windows.updateStackTitleHover(false, noteID);
         // Kept while the title menu, the context popover or a peek pins it.
-        windows.hideNoteTitleCloseButton(noteID);
+        room.windows.hideNoteTitleCloseButton(noteID);
     }
 }
 
 void PileHover::refreshColumnHeadTitleHover(NoteStack &stack)
 {
-    const QSet<QUuid> heads = registry.stackStrips().columnHeadMemberIDs(stack);
+    const QSet<QUuid> heads = room.registry.stackStrips().columnHeadMemberIDs(stack);
     const Point pointer = hoverEnvironment().pointer().location;
     for (const QUuid &noteID : QList(stack.orderedNoteIDs)) {
-        if (noteID == hover.hoveredMemberID ||
-            noteID == registry.stackTitleTaps().pendingStackTitleTapMember())
+        if (noteID == room.hover.hoveredMemberID ||
+            noteID == room.registry.stackTitleTaps().pendingStackTitleTapMember())
             continue;
         if (heads.contains(noteID) &&
-            windows.refreshNoteTitleHoverProbe(noteID, pointer).value_or(false)) {
-            windows.updateStackTitleHover(true, noteID);
-            windows.revealNoteTitleCloseButton(noteID, headCloseButtonRevealSeconds);
+            room.windows.refreshNoteTitleHoverProbe(noteID, pointer).value_or(false)) {
+            room.windows.updateStackTitleHover(true, noteID);
+            room.windows.revealNoteTitleCloseButton(noteID, headCloseButtonRevealSeconds);
             continue;
         }
-        windows.updateStackTitleHover(false, noteID);
-        windows.hideNoteTitleCloseButton(noteID);
+        room.windows.updateStackTitleHover(false, noteID);
+        room.windows.hideNoteTitleCloseButton(noteID);
     }
 }
 
 void PileHover::suppressMemberHover(NoteStack &stack, double seconds)
 {
-    hover.lastMemberHoverCursor = windows.pointerLocation();
+    room.hover.lastMemberHoverCursor = room.windows.pointerLocation();
     stack.hover.memberHoverSuppressedUntil =
-        std::max(stack.hover.memberHoverSuppressedUntil, registry.mediaTime() + seconds);
+        std::max(stack.hover.memberHoverSuppressedUntil, room.registry.mediaTime() + seconds);
 }

@@ -4,6 +4,7 @@
 #include "model/stacks/hover/BuriedTitleBands.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "windows/services/StackWindowServices.h"
@@ -29,17 +30,19 @@ std::optional<QUuid> PileHover::memberUnderPointer(const NoteStack &stack, Point
 {
     // Every strip and band lies well inside the pile's hover area: the other piles of a busy
     // desktop cost one union of frames each.
-    if (const std::optional<Rect> area = registry.pileGeometry().pileHoverRect(stack);
+    if (const std::optional<Rect> area = room.registry.pileGeometry().pileHoverRect(stack);
         area && !area->contains(point))
         return std::nullopt;
     const std::optional<QUuid> front = stack.frontMemberID();
     // Where members are now first, then where they will rest: a member in flight is found
     // where it stands.
     for (const bool live : {true, false}) {
-        if (const std::optional<Rect> handle = registry.stackStrips().handleStripFrame(stack, live);
+        if (const std::optional<Rect> handle =
+                room.registry.stackStrips().handleStripFrame(stack, live);
             handle && cursorBoxTouchesBand(false, *handle, point))
-            return registry.pileGeometry().lastTuckedMemberID(stack);
-        const QHash<QUuid, Rect> strips = registry.stackStrips().memberStripFrames(stack, live);
+            return room.registry.pileGeometry().lastTuckedMemberID(stack);
+        const QHash<QUuid, Rect> strips =
+            room.registry.stackStrips().memberStripFrames(stack, live);
         for (const QUuid &noteID : stack.orderedNoteIDs) {
             const auto strip = strips.constFind(noteID);
             if (strip != strips.cend() && cursorBoxTouchesBand(false, *strip, point))
@@ -47,14 +50,15 @@ std::optional<QUuid> PileHover::memberUnderPointer(const NoteStack &stack, Point
         }
         // Only a column's head shows its whole title; the front member's band reaches lower.
         for (const QList<std::pair<QUuid, Rect>> &column :
-             registry.stackStrips().pileColumns(stack, live)) {
+             room.registry.stackStrips().pileColumns(stack, live)) {
             const std::optional<QUuid> head = firstMemberInColumn(column, stack);
-            if (!head || !windows.hasNoteWindow(*head))
+            if (!head || !room.windows.hasNoteWindow(*head))
                 continue;
             const auto entry =
                 std::find_if(column.cbegin(), column.cend(),
                              [&](const auto &member) { return member.first == *head; });
-            const Rect band = memberHitTitleBand(entry->second, windows.titleBandHeight(*head));
+            const Rect band =
+                memberHitTitleBand(entry->second, room.windows.titleBandHeight(*head));
             if (cursorBoxTouchesBand(head == front, band, point))
                 return head;
         }
@@ -66,15 +70,15 @@ std::optional<QUuid> PileHover::buriedTitleBandMember(const NoteStack &stack, bo
                                                       Point point) const
 {
     if (const std::optional<QUuid> member =
-            BuriedTitleBands::memberAt(registry.stackStrips().pileColumns(stack, live), point,
+            BuriedTitleBands::memberAt(room.registry.stackStrips().pileColumns(stack, live), point,
                                        BuriedTitleBands::deepestBandReach))
         return member;
-    return registry.pileGeometry().lastTuckedMemberID(stack);
+    return room.registry.pileGeometry().lastTuckedMemberID(stack);
 }
 
 bool PileHover::isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const
 {
-    return registry.stackStrips().columnHeadMemberIDs(stack).contains(noteID);
+    return room.registry.stackStrips().columnHeadMemberIDs(stack).contains(noteID);
 }
 
 std::optional<QUuid> PileHover::firstMemberInColumn(const QList<std::pair<QUuid, Rect>> &column,

@@ -3,6 +3,7 @@
 #include "model/stacks/PileColumns.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/hover/NoteStackHoverState.h"
@@ -20,14 +21,14 @@
 void PileHover::installHoverTrackers(NoteStack &stack)
 {
     removeAllHoverTrackers(stack);
-    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
+    const QHash<QUuid, Rect> frames = room.registry.memberFrames(stack);
     for (auto it = frames.cbegin(); it != frames.cend(); ++it)
         installHoverTracker(it.key(), stack);
 }
 
 void PileHover::installHoverTracker(const QUuid &noteID, NoteStack &stack)
 {
-    NoteFlightWindow *note = FlightWindowFrames::noteWindow(windows.noteWindowWidget(noteID));
+    NoteFlightWindow *note = FlightWindowFrames::noteWindow(room.windows.noteWindowWidget(noteID));
     QWidget *content = note ? note->contentView() : nullptr;
     if (!content)
         return;
@@ -60,7 +61,7 @@ void PileHover::tearDownMemberDecorations(NoteStack &stack)
 std::optional<QUuid> PileHover::highestMemberInColumn(const QUuid &noteID,
                                                       const NoteStack &stack) const
 {
-    const QHash<QUuid, Rect> &layout = registry.layout();
+    const QHash<QUuid, Rect> &layout = room.registry.layout();
     const auto own = layout.constFind(noteID);
     if (own == layout.cend())
         return std::nullopt;
@@ -81,8 +82,8 @@ std::optional<QUuid> PileHover::highestMemberInColumn(const QUuid &noteID,
 
 bool PileHover::memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack &stack) const
 {
-    if (registry.stackDrag().hasOpenStackDrag(stack) || !registry.layout().contains(noteID) ||
-        stack.peekedOutIDs.contains(noteID))
+    if (room.registry.stackDrag().hasOpenStackDrag(stack) ||
+        !room.registry.layout().contains(noteID) || stack.peekedOutIDs.contains(noteID))
         return false;
     if (stack.isCompressed)
         return true;
@@ -91,10 +92,10 @@ bool PileHover::memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack 
 
 void PileHover::updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window, NoteStack &stack)
 {
-    const AppPreferences &preferences = windows.store().preferences();
-    const bool titleVisible =
-        preferences.notesWithVisibleTitles.contains(noteID) || windows.isTitleForcedVisible(noteID);
-    const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
+    const AppPreferences &preferences = room.windows.store().preferences();
+    const bool titleVisible = preferences.notesWithVisibleTitles.contains(noteID) ||
+                              room.windows.isTitleForcedVisible(noteID);
+    const std::optional<NoteRecord> record = room.windows.store().noteByID(noteID);
     const bool wanted = record && !titleVisible &&
                         (record->isPinned || !record->reminders.isEmpty() || record->isLocked);
     NoteFlightWindow *note = FlightWindowFrames::noteWindow(&window);

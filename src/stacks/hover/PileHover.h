@@ -3,7 +3,6 @@
 #include "model/stacks/StackValues.h"
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -12,8 +11,10 @@
 #include <optional>
 #include <utility>
 
+class NoteStack;
 class QWidget;
 class StackHoverEnvironment;
+class StackRoom;
 class WindowStack;
 
 // The pointer over piles: what the desktop tells of the pointer and the application, which
@@ -22,10 +23,12 @@ class WindowStack;
 // quiet state, and the members' open-hand trackers and badge strips. The member hover state
 // every stack feature reads stays in the registry's hover group. Reaches the stacks and the
 // features beside them through StackRegistry. Main thread only.
-class PileHover final : public QObject, public StackRoom
+class PileHover final : public QObject
 {
 public:
-    explicit PileHover(StackRegistry &registry);
+    explicit PileHover(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // What the desktop tells of the pointer, its buttons and the application (replaceable by
     // tests); present: the application is active or a note window shows on the desktop in view.

@@ -1,6 +1,7 @@
 #include "stacks/library/LibraryStackUndoCommand.h"
 
 #include "model/stacks/saved/SavedStackLibrary.h"
+#include "stacks/StackRoom.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/library/AppliedChangeCommand.h"
 
@@ -36,7 +37,7 @@ struct LibraryStackSwap
 
     bool catalogueIsUnchanged() const
     {
-        const QList<StackPersistenceFile::Entry> &entries = catalogue->savedStacks.entries();
+        const QList<StackPersistenceFile::Entry> &entries = catalogue->room.savedStacks.entries();
         if (entries.size() != expected.size())
             return false;
         return std::ranges::all_of(expected, [&](const CatalogueItem &item) {
@@ -74,7 +75,7 @@ struct LibraryStackSwap
         if (!*replaced)
             return false;
         other = std::move(**replaced);
-        expected = itemsOf(catalogue->savedStacks.entries());
+        expected = itemsOf(catalogue->room.savedStacks.entries());
         return true;
     }
 };
@@ -86,6 +87,6 @@ QUndoCommand *makeLibraryStackUndoCommand(SavedStackCatalogue &catalogue,
                                           const QString &actionName)
 {
     auto state = std::make_shared<LibraryStackSwap>(LibraryStackSwap{
-        &catalogue, std::move(other), itemsOf(catalogue.savedStacks.entries()), actionName});
+        &catalogue, std::move(other), itemsOf(catalogue.room.savedStacks.entries()), actionName});
     return new AppliedChangeCommand(actionName, [state](bool) { return state->swap(); });
 }

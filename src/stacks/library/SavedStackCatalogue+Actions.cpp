@@ -9,6 +9,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
@@ -64,11 +65,11 @@ void confirmThenRun(SavedStackCatalogue &catalogue, const QString &objectName,
     request.informativeText = informative;
     request.buttons = {action, SavedStackCatalogue::tr("Cancel")};
     const QPointer<SavedStackCatalogue> self(&catalogue);
-    presentStackAlert(request, objectName, catalogue.windows.alertAnchor(), nullptr,
+    presentStackAlert(request, objectName, catalogue.room.windows.alertAnchor(), nullptr,
                       [self, work = std::move(work)](int response) {
                           if (!self || response != AnchoredAlert::firstButtonResponse)
                               return;
-                          self->windows.scheduler().post(self, [self, work] {
+                          self->room.windows.scheduler().post(self, [self, work] {
                               if (!self)
                                   return;
                               if (const auto done = work(*self); !done)
@@ -83,7 +84,7 @@ void SavedStackCatalogue::confirmCreateStack(const QList<QUuid> &noteIDs)
 {
     if (noteIDs.size() < 2)
         return;
-    const QPointer<QUndoStack> undoStack = windows.keyNoteUndoStack();
+    const QPointer<QUndoStack> undoStack = room.windows.keyNoteUndoStack();
     confirmThenRun(*this, QStringLiteral("createStackConfirmation"), tr("Create Stack"),
                    tr("The selected notes will move into a stack. The new stack will stay closed "
                       "in the Library."),
@@ -97,7 +98,7 @@ void SavedStackCatalogue::confirmMoveNotes(const QList<QUuid> &noteIDs, const QU
 {
     const bool leavesAnotherStack =
         std::any_of(noteIDs.cbegin(), noteIDs.cend(), [&](const QUuid &id) {
-            const std::optional<Entry> holder = savedStacks.entryContainingNote(id);
+            const std::optional<Entry> holder = room.savedStacks.entryContainingNote(id);
             return holder && holder->id != stackID;
         });
     if (!leavesAnotherStack) {
@@ -105,7 +106,7 @@ void SavedStackCatalogue::confirmMoveNotes(const QList<QUuid> &noteIDs, const QU
             presentStackUpdateError(moved.error());
         return;
     }
-    const std::optional<Entry> target = savedStacks.entryWithID(stackID);
+    const std::optional<Entry> target = room.savedStacks.entryWithID(stackID);
     const QString targetName =
         target ? savedStackDisplayName(*target, peers.folderNameLookup()) : QString();
     const QPointer<QUndoStack> undo(undoStack);
@@ -121,7 +122,7 @@ QList<QUuid> SavedStackCatalogue::availableNoteIDs(const StackPersistenceFile::E
 {
     QList<QUuid> available = entry.orderedNoteIDs;
     available.removeIf(
-        [&store = windows.store()](const QUuid &id) { return !store.noteExists(id); });
+        [&store = room.windows.store()](const QUuid &id) { return !store.noteExists(id); });
     return available;
 }
 
@@ -135,10 +136,10 @@ std::expected<void, SavedStackError> SavedStackCatalogue::moveNotes(const QList<
                                                                     QUndoStack *undoStack)
 {
     persistStacksNow();
-    const auto updated = updatedStackEntries(noteIDs, stackID, savedStacks.entries());
+    const auto updated = updatedStackEntries(noteIDs, stackID, room.savedStacks.entries());
     if (!updated)
         return std::unexpected(updated.error());
-    if (*updated == savedStacks.entries())
+    if (*updated == room.savedStacks.entries())
         return {};
     return applyLibraryStackChange({.entries = *updated,
                                     .noteIDs = QSet<QUuid>(noteIDs.cbegin(), noteIDs.cend()),
@@ -157,16 +158,16 @@ std::expected<QUuid, SavedStackError> SavedStackCatalogue::createStack(const QLi
     persistStacksNow();
 
     QSet<QString> takenNames;
-    for (const Entry &entry : savedStacks.entries())
+    for (const Entry &entry : room.savedStacks.entries())
         takenNames.insert(savedStackDisplayName(entry, peers.folderNameLookup()));
-    const QDateTime now = windows.scheduler().clock().now().toQDateTime();
+    const QDateTime now = room.windows.scheduler().clock().now().toQDateTime();
     Entry created;
     created.id = QUuid::createUuid();
     created.name = uniqueUntitledName(takenNames);
     created.ordinal = peers.nextStackOrdinal();
     created.createdAt = now;
     created.lastUsedAt = now;
-    QList<Entry> entries = savedStacks.entries();
+    QList<Entry> entries = room.savedStacks.entries();
     entries.append(created);
 
     const auto updated = updatedStackEntries(ids, created.id, entries);
@@ -187,7 +188,7 @@ std::expected<void, SavedStackError> SavedStackCatalogue::unstackStacks(const QS
                                                                         QUndoStack *undoStack)
 {
     persistStacksNow();
-    QList<Entry> entries = savedStacks.entries();
+    QList<Entry> entries = room.savedStacks.entries();
     entries.removeIf([&](const Entry &entry) { return stackIDs.contains(entry.id); });
     return applyLibraryStackChange(
         {.entries = entries, .actionName = tr("Unstack Notes"), .undoStack = undoStack});
@@ -197,17 +198,17 @@ std::expected<void, SavedStackError> SavedStackCatalogue::saveStack(const QUuid 
                                                                     QUndoStack *undoStack)
 {
     persistStacksNow();
-    if (registry.savedStackOpening().isStackBusy(stackID))
+    if (room.registry.savedStackOpening().isStackBusy(stackID))
         return std::unexpected(SavedStackError::busy());
-    const std::optional<Entry> source = savedStacks.entryWithID(stackID);
+    const std::optional<Entry> source = room.savedStacks.entryWithID(stackID);
     if (!source)
         return std::unexpected(SavedStackError::changed());
-    const QList<Entry> &bookmarks = savedStacks.bookmarks();
+    const QList<Entry> &bookmarks = room.savedStacks.bookmarks();
     const auto earlier = std::find_if(bookmarks.cbegin(), bookmarks.cend(), [&](const Entry &copy) {
         return copy.bookmarkSourceID == stackID;
     });
     const bool hasEarlier = earlier != bookmarks.cend();
-    const QDateTime now = windows.scheduler().clock().now().toQDateTime();
+    const QDateTime now = room.windows.scheduler().clock().now().toQDateTime();
 
     // Saving again refreshes the one copy of the stack, keeping its id, name and age.
     Entry copy;
@@ -235,15 +236,15 @@ std::expected<void, SavedStackError>
 SavedStackCatalogue::commitBookmarks(const QList<StackPersistenceFile::Entry> &bookmarks,
                                      QUndoStack *undoStack, const QString &actionName)
 {
-    if (registry.stackPersistence().stackWritesRefused())
+    if (room.registry.stackPersistence().stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
-    const QList<Entry> old = savedStacks.bookmarks();
+    const QList<Entry> old = room.savedStacks.bookmarks();
     if (bookmarks == old)
         return {};
-    savedStacks.setBookmarks(bookmarks);
+    room.savedStacks.setBookmarks(bookmarks);
     persistStacksNow();
-    if (const std::optional<QString> error = savedStacks.saveError()) {
-        savedStacks.setBookmarks(old);
+    if (const std::optional<QString> error = room.savedStacks.saveError()) {
+        room.savedStacks.setBookmarks(old);
         return std::unexpected(SavedStackError::save(*error));
     }
     if (!undoStack)
@@ -268,7 +269,7 @@ std::expected<void, SavedStackError> SavedStackCatalogue::renameBookmark(const Q
     const std::optional<QString> valid = validStackName(name);
     if (!valid)
         return std::unexpected(SavedStackError::name());
-    QList<Entry> bookmarks = savedStacks.bookmarks();
+    QList<Entry> bookmarks = room.savedStacks.bookmarks();
     const auto copy = std::find_if(bookmarks.begin(), bookmarks.end(), [&](const Entry &bookmark) {
         return bookmark.id == bookmarkID;
     });
@@ -289,28 +290,28 @@ storeStackName(SavedStackCatalogue &catalogue, const QUuid &stackID,
                const std::optional<std::optional<QString>> &required = std::nullopt)
 {
     catalogue.persistStacksNow();
-    std::optional<Entry> entry = catalogue.savedStacks.entryWithID(stackID);
+    std::optional<Entry> entry = catalogue.room.savedStacks.entryWithID(stackID);
     if (!entry || (required && entry->name != *required))
         return std::unexpected(SavedStackError::changed());
-    if (catalogue.registry.stackPersistence().stackWritesRefused())
+    if (catalogue.room.registry.stackPersistence().stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
     const Entry before = *entry;
     entry->name = name;
-    catalogue.savedStacks.upsert(*entry);
-    NoteStack *live = catalogue.registry.liveStack(stackID);
+    catalogue.room.savedStacks.upsert(*entry);
+    NoteStack *live = catalogue.room.registry.liveStack(stackID);
     const std::optional<QString> liveBefore = live ? live->name : std::nullopt;
     if (live)
         live->name = name;
     catalogue.persistStacksNow();
-    if (const std::optional<QString> error = catalogue.savedStacks.saveError()) {
-        catalogue.savedStacks.upsert(before);
+    if (const std::optional<QString> error = catalogue.room.savedStacks.saveError()) {
+        catalogue.room.savedStacks.upsert(before);
         if (live)
             live->name = liveBefore;
         return std::unexpected(SavedStackError::save(*error));
     }
     if (live) {
-        catalogue.registry.stackChrome().refreshStackChrome(*live, 0, true);
-        catalogue.registry.stackCollapsing().configureStackBubbleView(*live);
+        catalogue.room.registry.stackChrome().refreshStackChrome(*live, 0, true);
+        catalogue.room.registry.stackCollapsing().configureStackBubbleView(*live);
     }
     return before.name;
 }
@@ -348,7 +349,7 @@ std::expected<QUuid, SavedStackError> SavedStackCatalogue::openBookmark(const QU
                                                                         QUndoStack *undoStack)
 {
     persistStacksNow();
-    const QList<Entry> &bookmarks = savedStacks.bookmarks();
+    const QList<Entry> &bookmarks = room.savedStacks.bookmarks();
     const auto found = std::find_if(bookmarks.cbegin(), bookmarks.cend(),
                                     [&](const Entry &copy) { return copy.id == bookmarkID; });
     if (found == bookmarks.cend())
@@ -358,27 +359,27 @@ std::expected<QUuid, SavedStackError> SavedStackCatalogue::openBookmark(const QU
     if (live.isEmpty())
         return std::unexpected(SavedStackError::unavailable());
     // A note neither in the store nor deleted is still loading; deleted ones are left out.
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     const QSet<QUuid> &deleted = store.syncBookkeeping().deletedNoteIDs;
     if (std::any_of(copy.orderedNoteIDs.cbegin(), copy.orderedNoteIDs.cend(), [&](const QUuid &id) {
             return !store.noteExists(id) && !deleted.contains(id);
         }))
         return std::unexpected(SavedStackError::unavailable());
 
-    const QList<Entry> &entries = savedStacks.entries();
+    const QList<Entry> &entries = room.savedStacks.entries();
     if (const auto same =
             std::find_if(entries.cbegin(), entries.cend(),
                          [&](const Entry &entry) { return entry.orderedNoteIDs == live; });
         same != entries.cend()) {
         const QUuid existing = same->id;
-        if (registry.savedStackOpening().isStackBusy(existing))
+        if (room.registry.savedStackOpening().isStackBusy(existing))
             return std::unexpected(SavedStackError::busy());
-        registry.savedStackOpening().openSavedStack(existing, false, std::nullopt);
+        room.registry.savedStackOpening().openSavedStack(existing, false, std::nullopt);
         markBookmarkUsed(bookmarkID);
         return existing;
     }
 
-    const QDateTime now = windows.scheduler().clock().now().toQDateTime();
+    const QDateTime now = room.windows.scheduler().clock().now().toQDateTime();
     Entry opened;
     opened.id = QUuid::createUuid();
     opened.name = copy.name;
@@ -403,24 +404,24 @@ std::expected<QUuid, SavedStackError> SavedStackCatalogue::openBookmark(const QU
                                      .bookmarkLink = BookmarkLink{bookmarkID, opened.id}});
         !applied)
         return std::unexpected(applied.error());
-    registry.savedStackOpening().openSavedStack(opened.id, false, std::nullopt);
+    room.registry.savedStackOpening().openSavedStack(opened.id, false, std::nullopt);
     markBookmarkUsed(bookmarkID);
     return opened.id;
 }
 
 void SavedStackCatalogue::closeSavedStack(const QUuid &stackID)
 {
-    if (registry.savedStackOpening().isStackBusy(stackID))
+    if (room.registry.savedStackOpening().isStackBusy(stackID))
         return;
-    const std::optional<Entry> entry = savedStacks.entryWithID(stackID);
+    const std::optional<Entry> entry = room.savedStacks.entryWithID(stackID);
     if (!entry)
         return;
-    if (NoteStack *live = registry.liveStack(stackID)) {
-        registry.savedStackOpening().closeStack(*live);
+    if (NoteStack *live = room.registry.liveStack(stackID)) {
+        room.registry.savedStackOpening().closeStack(*live);
         return;
     }
     for (const QUuid &noteID : entry->orderedNoteIDs) {
-        if (windows.isNoteWindowVisible(noteID))
-            windows.closeNoteFromLibrary(noteID);
+        if (room.windows.isNoteWindowVisible(noteID))
+            room.windows.closeNoteFromLibrary(noteID);
     }
 }

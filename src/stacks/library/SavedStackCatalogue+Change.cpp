@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameFlights.h"
@@ -110,8 +111,9 @@ struct CollapsedMembers
 std::optional<StackDropMath::Target> releasedMemberFrame(const SavedStackCatalogue &catalogue,
                                                          const QUuid &noteID, const Entry &removed)
 {
-    const StackWindowServices &windows = catalogue.windows;
-    if (catalogue.savedStacks.entryContainingNote(noteID) || !windows.isNoteWindowVisible(noteID))
+    const StackWindowServices &windows = catalogue.room.windows;
+    if (catalogue.room.savedStacks.entryContainingNote(noteID) ||
+        !windows.isNoteWindowVisible(noteID))
         return std::nullopt;
     std::optional<Rect> frame = windows.noteWindowFrame(noteID);
     if (!frame)
@@ -128,7 +130,7 @@ std::optional<StackDropMath::Target> releasedMemberFrame(const SavedStackCatalog
 // time towards the middle of the screen.
 void fanOutReleasedMembers(SavedStackCatalogue &catalogue, const Entry &removed)
 {
-    StackWindowServices &windows = catalogue.windows;
+    StackWindowServices &windows = catalogue.room.windows;
     QList<StackDropMath::Target> kept;
     for (auto noteID = removed.orderedNoteIDs.crbegin(); noteID != removed.orderedNoteIDs.crend();
          ++noteID) {
@@ -155,7 +157,7 @@ void fanOutReleasedMembers(SavedStackCatalogue &catalogue, const Entry &removed)
         if (window && target != targets.cend())
             moves.append({window, *target});
     }
-    catalogue.registry.frameFlights().flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
+    catalogue.room.registry.frameFlights().flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
 }
 
 // Why the change cannot be made now; nothing has changed when it is refused, but edits
@@ -164,13 +166,13 @@ std::optional<SavedStackError> refusal(SavedStackCatalogue &catalogue, const QSe
                                        const QList<QUuid> &involved)
 {
     if (std::ranges::any_of(changed, [&](const QUuid &id) {
-            return catalogue.registry.savedStackOpening().isStackBusy(id);
+            return catalogue.room.registry.savedStackOpening().isStackBusy(id);
         }))
         return SavedStackError::busy();
     if (!catalogue.allNotesLoaded(QSet<QUuid>(involved.cbegin(), involved.cend())))
         return SavedStackError::unavailable();
     for (const QUuid &noteID : involved) {
-        if (!catalogue.windows.commitPendingEdits(noteID))
+        if (!catalogue.room.windows.commitPendingEdits(noteID))
             return SavedStackError::busy();
     }
     return std::nullopt;
@@ -186,7 +188,7 @@ SavedStackCatalogue::LibraryStackSide desktopBefore(const SavedStackCatalogue &c
 {
     SavedStackCatalogue::LibraryStackSide before;
     before.entries = entries;
-    const PeekController *peeks = catalogue.registry.peekIfMade();
+    const PeekController *peeks = catalogue.room.registry.peekIfMade();
     for (const NoteStack *stack : affected) {
         before.openStackIDs.insert(stack->id);
         if (peeks && peeks->isWholeStackPeekedOut(*stack))
@@ -195,14 +197,14 @@ SavedStackCatalogue::LibraryStackSide desktopBefore(const SavedStackCatalogue &c
     // A one-note entry shows as its note's plain window.
     for (const Entry &entry : entries) {
         if (changed.contains(entry.id) && entry.orderedNoteIDs.size() == 1 &&
-            catalogue.windows.isNoteWindowVisible(entry.orderedNoteIDs.constFirst()))
+            catalogue.room.windows.isNoteWindowVisible(entry.orderedNoteIDs.constFirst()))
             before.openStackIDs.insert(entry.id);
     }
-    if (const auto &written = catalogue.persistence.lastStackPersistenceSnapshot)
+    if (const auto &written = catalogue.room.persistence.lastStackPersistenceSnapshot)
         before.spring = written->spring;
     for (const QUuid &noteID : involved) {
-        if (!catalogue.registry.stackHolding(noteID) &&
-            catalogue.windows.isNoteWindowVisible(noteID))
+        if (!catalogue.room.registry.stackHolding(noteID) &&
+            catalogue.room.windows.isNoteWindowVisible(noteID))
             before.looseNoteIDs.insert(noteID);
     }
     return before;
@@ -261,8 +263,8 @@ struct DesktopPlan
 // so before an undone change open again), those of removed stacks fanned out.
 void rebuildDesktop(SavedStackCatalogue &catalogue, const DesktopPlan &plan)
 {
-    StackWindowServices &windows = catalogue.windows;
-    const SavedStackLibrary &saved = catalogue.savedStacks;
+    StackWindowServices &windows = catalogue.room.windows;
+    const SavedStackLibrary &saved = catalogue.room.savedStacks;
     for (const QUuid &noteID : plan.involved) {
         const std::optional<Entry> entry = saved.entryContainingNote(noteID);
         if (entry && !plan.openStackIDs.contains(entry->id))
@@ -271,20 +273,20 @@ void rebuildDesktop(SavedStackCatalogue &catalogue, const DesktopPlan &plan)
     catalogue.reopenLibraryStacks(plan.openStackIDs, plan.entries, plan.spring,
                                   plan.peekedStackIDs);
     for (const QUuid &noteID : plan.collapsed.shown) {
-        if (catalogue.registry.stackHolding(noteID))
+        if (catalogue.room.registry.stackHolding(noteID))
             continue;
         const std::optional<Entry> entry = saved.entryContainingNote(noteID);
         if (!entry || plan.openStackIDs.contains(entry->id))
-            catalogue.registry.memberMoves().reshowReleasedMember(
+            catalogue.room.registry.memberMoves().reshowReleasedMember(
                 noteID, plan.collapsed.hidden.contains(noteID));
     }
     for (const QUuid &noteID : plan.looseNoteIDs) {
-        if (!catalogue.registry.stackHolding(noteID) && !saved.entryContainingNote(noteID) &&
+        if (!catalogue.room.registry.stackHolding(noteID) && !saved.entryContainingNote(noteID) &&
             !windows.isNoteWindowVisible(noteID))
             windows.openNoteWindow(noteID);
     }
     for (const QUuid &noteID : plan.involved) {
-        if (catalogue.registry.stackHolding(noteID))
+        if (catalogue.room.registry.stackHolding(noteID))
             continue;
         windows.setForceTitleVisible(false, noteID);
         windows.applyWindowLevel(noteID);
@@ -299,7 +301,7 @@ void rebuildDesktop(SavedStackCatalogue &catalogue, const DesktopPlan &plan)
 
 bool SavedStackCatalogue::allNotesLoaded(const QSet<QUuid> &noteIDs) const
 {
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     return std::ranges::all_of(noteIDs,
                                [&](const QUuid &noteID) { return store.noteExists(noteID); });
 }
@@ -319,9 +321,9 @@ SavedStackCatalogue::applyLibraryStackChange(const LibraryStackChange &change)
 std::expected<std::optional<SavedStackCatalogue::LibraryStackSide>, SavedStackError>
 SavedStackCatalogue::commitLibraryStackChange(const LibraryStackChange &change)
 {
-    if (registry.stackPersistence().stackWritesRefused())
+    if (room.registry.stackPersistence().stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
-    const QList<Entry> entriesBefore = savedStacks.entries();
+    const QList<Entry> entriesBefore = room.savedStacks.entries();
     const QSet<QUuid> changed = changedStackIDs(entriesBefore, change.entries);
     if (changed.isEmpty())
         return std::nullopt;
@@ -331,7 +333,7 @@ SavedStackCatalogue::commitLibraryStackChange(const LibraryStackChange &change)
         return std::unexpected(*refused);
 
     QList<NoteStack *> affected;
-    for (NoteStack *stack : std::as_const(stacks)) {
+    for (NoteStack *stack : std::as_const(room.stacks)) {
         if (changed.contains(stack->id))
             affected.append(stack);
     }
@@ -343,33 +345,34 @@ SavedStackCatalogue::commitLibraryStackChange(const LibraryStackChange &change)
                      change.openStackIDs.value_or(before.openStackIDs),
                      change.peekedStackIDs.value_or(before.peekedStackIDs),
                      reconciledSpring(change.spring ? change.spring : before.spring, change.entries,
-                                      bubbles.noteBubblePanels.keys()),
-                     collapsedMembersOf(affected, windows.userHiddenStacks()),
+                                      room.bubbles.noteBubblePanels.keys()),
+                     collapsedMembersOf(affected, room.windows.userHiddenStacks()),
                      change.looseNoteIDs};
 
     // The saved entries outlive their stacks: they are what the catalogue is replaced from.
     for (NoteStack *stack : std::as_const(affected))
-        registry.stackLifecycle().dissolveStack(stack, false, true, true);
-    const QList<Entry> bookmarksBefore = savedStacks.bookmarks();
+        room.registry.stackLifecycle().dissolveStack(stack, false, true, true);
+    const QList<Entry> bookmarksBefore = room.savedStacks.bookmarks();
     if (change.bookmarkLink)
-        savedStacks.setBookmarks(
+        room.savedStacks.setBookmarks(
             relinkedBookmarks(bookmarksBefore, *change.bookmarkLink, before.bookmarkLink));
-    savedStacks.setEntries(change.entries);
-    registry.stackPersistence().persistStacksNow(plan.spring);
-    if (const std::optional<QString> error = savedStacks.saveError()) {
+    room.savedStacks.setEntries(change.entries);
+    room.registry.stackPersistence().persistStacksNow(plan.spring);
+    if (const std::optional<QString> error = room.savedStacks.saveError()) {
         // The desktop goes back as it was; the error stays for the library to show.
-        savedStacks.setBookmarks(bookmarksBefore);
-        savedStacks.setEntries(entriesBefore);
+        room.savedStacks.setBookmarks(bookmarksBefore);
+        room.savedStacks.setEntries(entriesBefore);
         reopenLibraryStacks(before.openStackIDs, entriesBefore, before.spring,
                             before.peekedStackIDs);
         return std::unexpected(SavedStackError::save(*error));
     }
 
     rebuildDesktop(*this, plan);
-    registry.scheduleStackPersistence();
-    if (PeekController *peek = registry.peekIfMade();
-        peek && peek->lastClosedStack && !savedStacks.entryWithID(peek->lastClosedStack->stackID))
+    room.registry.scheduleStackPersistence();
+    if (PeekController *peek = room.registry.peekIfMade();
+        peek && peek->lastClosedStack &&
+        !room.savedStacks.entryWithID(peek->lastClosedStack->stackID))
         peek->lastClosedStack.reset();
-    windows.bumpStateRevision(involved);
+    room.windows.bumpStateRevision(involved);
     return before;
 }

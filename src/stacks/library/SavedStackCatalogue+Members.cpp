@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/persistence/StackPersistence.h"
@@ -62,7 +63,7 @@ SavedStackCatalogue::reorderStack(const QUuid &stackID, const QUuid &noteID,
                                   const std::optional<QUuid> &before, QUndoStack *undoStack)
 {
     persistStacksNow();
-    std::optional<Entry> entry = savedStacks.entryWithID(stackID);
+    std::optional<Entry> entry = room.savedStacks.entryWithID(stackID);
     if (!entry || !entry->orderedNoteIDs.contains(noteID) || before == noteID)
         return {};
     QList<QUuid> ids = entry->orderedNoteIDs;
@@ -70,7 +71,7 @@ SavedStackCatalogue::reorderStack(const QUuid &stackID, const QUuid &noteID,
     const qsizetype anchor = before ? ids.indexOf(*before) : -1;
     ids.insert(anchor < 0 ? ids.size() : anchor, noteID);
     entry->orderedNoteIDs = ids;
-    return applyLibraryStackChange({.entries = replacingEntry(savedStacks.entries(), *entry),
+    return applyLibraryStackChange({.entries = replacingEntry(room.savedStacks.entries(), *entry),
                                     .actionName = tr("Reorder Stack"),
                                     .undoStack = undoStack});
 }
@@ -80,7 +81,7 @@ SavedStackCatalogue::removeFromSavedStack(const QUuid &noteID, QUndoStack *undoS
 {
     persistStacksNow();
     QList<Entry> entries;
-    for (Entry entry : savedStacks.entries()) {
+    for (Entry entry : room.savedStacks.entries()) {
         entry.orderedNoteIDs.removeAll(noteID);
         if (entry.closedMemberIDs)
             entry.closedMemberIDs->removeAll(noteID);
@@ -100,15 +101,15 @@ SavedStackCatalogue::combineStacks(const QList<QUuid> &stackIDs, const QUuid &ta
     for (const QUuid &sourceID : stackIDs) {
         if (sourceID == targetStackID)
             continue;
-        const std::optional<Entry> source = savedStacks.entryWithID(sourceID);
+        const std::optional<Entry> source = room.savedStacks.entryWithID(sourceID);
         if (!source)
             return std::unexpected(SavedStackError::changed());
         moved.append(source->orderedNoteIDs);
     }
-    const auto updated = updatedStackEntries(moved, targetStackID, savedStacks.entries());
+    const auto updated = updatedStackEntries(moved, targetStackID, room.savedStacks.entries());
     if (!updated)
         return std::unexpected(updated.error());
-    if (*updated == savedStacks.entries())
+    if (*updated == room.savedStacks.entries())
         return {};
     return applyLibraryStackChange({.entries = *updated,
                                     .noteIDs = QSet<QUuid>(moved.cbegin(), moved.cend()),
@@ -123,15 +124,15 @@ void SavedStackCatalogue::restoreDeletedNoteMembership(
     if (!membership)
         return;
     persistStacksNow();
-    if (savedStacks.entryContainingNote(noteID))
+    if (room.savedStacks.entryContainingNote(noteID))
         return;
-    std::optional<Entry> entry = savedStacks.entryWithID(membership->stackID);
+    std::optional<Entry> entry = room.savedStacks.entryWithID(membership->stackID);
     if (!entry || entry->orderedNoteIDs.size() >= stackMemberLimit)
         return;
     const qsizetype index = std::clamp<qint64>(membership->index, 0, entry->orderedNoteIDs.size());
     entry->orderedNoteIDs.insert(index, noteID);
     const auto applied =
-        applyLibraryStackChange({.entries = replacingEntry(savedStacks.entries(), *entry),
+        applyLibraryStackChange({.entries = replacingEntry(room.savedStacks.entries(), *entry),
                                  .noteIDs = {noteID},
                                  .actionName = tr("Restore Note")});
     if (!applied)
@@ -140,15 +141,16 @@ void SavedStackCatalogue::restoreDeletedNoteMembership(
 
 bool SavedStackCatalogue::mergeSavedEntries(const NoteStack &source, const NoteStack &target)
 {
-    if (registry.stackPersistence().stackWritesRefused())
+    if (room.registry.stackPersistence().stackWritesRefused())
         return false;
     persistStacksNow();
-    if (savedStacks.saveError())
+    if (room.savedStacks.saveError())
         return false;
-    const std::optional<Entry> entry = savedStacks.entryWithID(source.id);
+    const std::optional<Entry> entry = room.savedStacks.entryWithID(source.id);
     if (!entry)
         return false;
-    auto updated = updatedStackEntries(entry->orderedNoteIDs, target.id, savedStacks.entries());
+    auto updated =
+        updatedStackEntries(entry->orderedNoteIDs, target.id, room.savedStacks.entries());
     if (!updated) {
         presentStackUpdateError(updated.error());
         return false;
@@ -168,26 +170,26 @@ bool SavedStackCatalogue::mergeSavedEntries(const NoteStack &source, const NoteS
         merged->closedMemberIDs = closed;
     }
     // The caller merges the piles on the desktop and schedules the save.
-    savedStacks.setEntries(*updated);
+    room.savedStacks.setEntries(*updated);
     return true;
 }
 
 void SavedStackCatalogue::markBookmarkUsed(const QUuid &bookmarkID)
 {
-    QList<Entry> bookmarks = savedStacks.bookmarks();
+    QList<Entry> bookmarks = room.savedStacks.bookmarks();
     const auto copy = std::find_if(bookmarks.begin(), bookmarks.end(), [&](const Entry &bookmark) {
         return bookmark.id == bookmarkID;
     });
     if (copy == bookmarks.end())
         return;
-    copy->lastUsedAt = windows.scheduler().clock().now().toQDateTime();
-    savedStacks.setBookmarks(bookmarks);
-    registry.scheduleStackPersistence();
+    copy->lastUsedAt = room.windows.scheduler().clock().now().toQDateTime();
+    room.savedStacks.setBookmarks(bookmarks);
+    room.registry.scheduleStackPersistence();
 }
 
 bool SavedStackCatalogue::undoBookmarkChange(const BookmarkUndoRecord &record)
 {
-    const QList<Entry> &current = savedStacks.bookmarks();
+    const QList<Entry> &current = room.savedStacks.bookmarks();
     const QHash<QUuid, Entry> now = byID(current);
     const QHash<QUuid, Entry> recorded = byID(record.current);
     const QHash<QUuid, Entry> restoring = byID(record.restored);

@@ -3,6 +3,7 @@
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -10,7 +11,7 @@ QList<SavedStackListing> SavedStackCatalogue::savedStackListings() const
 {
     const StackFolderNameLookup folderName = peers.folderNameLookup();
     QList<SavedStackListing> listings;
-    for (const StackPersistenceFile::Entry &entry : savedStacks.entries()) {
+    for (const StackPersistenceFile::Entry &entry : room.savedStacks.entries()) {
         listings.append({.id = entry.id,
                          .name = savedStackDisplayName(entry, folderName),
                          .noteCount = int(entry.orderedNoteIDs.size())});
@@ -20,25 +21,25 @@ QList<SavedStackListing> SavedStackCatalogue::savedStackListings() const
 
 qsizetype SavedStackCatalogue::savedStackAndBookmarkCount() const
 {
-    return savedStacks.entries().size() + savedStacks.bookmarks().size();
+    return room.savedStacks.entries().size() + room.savedStacks.bookmarks().size();
 }
 
 void SavedStackCatalogue::observeSavedStacks(QObject *context, std::function<void()> changed)
 {
-    QObject::connect(&savedStacks, &SavedStackLibrary::entriesChanged, context, changed);
-    QObject::connect(&savedStacks, &SavedStackLibrary::bookmarksChanged, context, changed);
+    QObject::connect(&room.savedStacks, &SavedStackLibrary::entriesChanged, context, changed);
+    QObject::connect(&room.savedStacks, &SavedStackLibrary::bookmarksChanged, context, changed);
 }
 
 void SavedStackCatalogue::observeSavedStackFocusRequest(
     QObject *context, std::function<void(const std::optional<QUuid> &)> requested)
 {
     // A request made before the library window existed is what opened it.
-    requested(savedStacks.focusRequest());
-    QObject::connect(&savedStacks, &SavedStackLibrary::focusRequestChanged, context,
-                     [this, requested] { requested(savedStacks.focusRequest()); });
+    requested(room.savedStacks.focusRequest());
+    QObject::connect(&room.savedStacks, &SavedStackLibrary::focusRequestChanged, context,
+                     [this, requested] { requested(room.savedStacks.focusRequest()); });
 }
 
 bool SavedStackCatalogue::isNoteInSavedStack(const QUuid &noteID) const
 {
-    return savedStacks.entryContainingNote(noteID).has_value();
+    return room.savedStacks.entryContainingNote(noteID).has_value();
 }

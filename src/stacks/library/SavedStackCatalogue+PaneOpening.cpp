@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/PerformAfterSheetsClose.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/opening/SavedStackOpening.h"
@@ -13,13 +14,13 @@
 
 LibraryStackOperations::LiveStackLook SavedStackCatalogue::liveStackLook(const QUuid &stackID) const
 {
-    const NoteStack *stack = registry.liveStack(stackID);
+    const NoteStack *stack = room.registry.liveStack(stackID);
     if (!stack)
         return LiveStackLook::notLive;
     if (stack->isCollapsed)
         return LiveStackLook::collapsed;
     // No peek yet means nothing was ever peeked out.
-    if (const PeekController *peeks = registry.peekIfMade();
+    if (const PeekController *peeks = room.registry.peekIfMade();
         peeks && peeks->isWholeStackPeekedOut(stackID))
         return LiveStackLook::peekedOut;
     return LiveStackLook::shown;
@@ -27,7 +28,7 @@ LibraryStackOperations::LiveStackLook SavedStackCatalogue::liveStackLook(const Q
 
 void SavedStackCatalogue::openLibraryStack(const QUuid &stackID)
 {
-    registry.savedStackOpening().openSavedStack(stackID, false, std::nullopt);
+    room.registry.savedStackOpening().openSavedStack(stackID, false, std::nullopt);
 }
 
 std::expected<QUuid, SavedStackError>
@@ -51,7 +52,7 @@ SavedStackCatalogue::addNotesToStack(const QList<QUuid> &noteIDs, const QUuid &s
 
 void SavedStackCatalogue::runWhenNoSheetIsShown(std::function<void()> action)
 {
-    performAfterSheetsClose(windows.scheduler(), this, std::move(action));
+    performAfterSheetsClose(room.windows.scheduler(), this, std::move(action));
 }
 
 void SavedStackCatalogue::showStackUpdateError(const SavedStackError &error)

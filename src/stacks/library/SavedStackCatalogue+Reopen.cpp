@@ -4,6 +4,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/opening/SavedStackOpening.h"
@@ -67,16 +68,17 @@ void SavedStackCatalogue::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
         if (available.size() == 1) {
             // A one-note entry is never a live stack: its note shows on its own.
             if (!collapsed)
-                windows.openNoteWindow(available.constFirst());
+                room.windows.openNoteWindow(available.constFirst());
             continue;
         }
         if (available.size() < 2)
             continue;
         // Placed here, not shown: the bubbles and the Spring come first.
-        registry.peek().reopenClosedStack(
-            registry.savedStackOpening().makeOpeningSnapshot(entry, available, {}, std::nullopt),
+        room.registry.peek().reopenClosedStack(
+            room.registry.savedStackOpening().makeOpeningSnapshot(entry, available, {},
+                                                                  std::nullopt),
             true, false, peekedStackIDs.contains(entry.id));
-        NoteStack *stack = registry.liveStack(entry.id);
+        NoteStack *stack = room.registry.liveStack(entry.id);
         if (!stack || !inSpring.contains(entry.id))
             continue;
         const Point origin(entry.bubbleX.value_or(defaultBubbleCoordinate),
@@ -84,34 +86,35 @@ void SavedStackCatalogue::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
         // The Spring docks the bubble where the entry had it.
         if (stack->bubblePanel.isNull())
             stack->bubbleOrigin = origin;
-        registry.stackBubbles().makeStackBubblePanel(*stack, false, origin);
-        if (!spring || !registry.springDock().isSpringShown())
+        room.registry.stackBubbles().makeStackBubblePanel(*stack, false, origin);
+        if (!spring || !room.registry.springDock().isSpringShown())
             continue;
         const SpringSlot slot = springSlotOf(*spring, entry.id);
         const SpringMemberRef member = SpringMemberRef::stack(*stack);
-        if (registry.springDock().dockBubbleInSpring(member, slot.index.value_or(0), !slot.index,
-                                                     SpringDock::SpringDockPlacement::relayout) &&
+        if (room.registry.springDock().dockBubbleInSpring(
+                member, slot.index.value_or(0), !slot.index,
+                SpringDock::SpringDockPlacement::relayout) &&
             slot.pinned)
-            registry.springDock().pinSpringMember(member, origin, false);
+            room.registry.springDock().pinSpringMember(member, origin, false);
     }
     // The Spring is rebuilt around the stacks it holds, so only once they all stand.
-    if (spring && !registry.springDock().isSpringShown())
-        registry.springDock().restoreSpring(*spring);
+    if (spring && !room.registry.springDock().isSpringShown())
+        room.registry.springDock().restoreSpring(*spring);
 
     for (const Entry &entry : entries) {
         if (!openStackIDs.contains(entry.id))
             continue;
-        NoteStack *stack = registry.liveStack(entry.id);
+        NoteStack *stack = room.registry.liveStack(entry.id);
         if (!stack)
             continue;
         if (entry.isCollapsed.value_or(false)) {
-            registry.stackBubbles().collapseStack(*stack, false);
+            room.registry.stackBubbles().collapseStack(*stack, false);
         } else if (!peekedStackIDs.contains(entry.id)) {
-            windows.userHiddenStacks().remove(stack->id);
+            room.windows.userHiddenStacks().remove(stack->id);
             if (stack->isCollapsed)
-                registry.peek().showCollapsedStack(*stack);
+                room.registry.peek().showCollapsedStack(*stack);
             else
-                registry.peek().showWholeStack(*stack, true);
+                room.registry.peek().showWholeStack(*stack, true);
         }
     }
 }

@@ -2,25 +2,26 @@
 
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
-SavedStackCatalogue::SavedStackCatalogue(StackRegistry &registry, SavedStackCataloguePeers &peers)
-    : StackRoom(registry), peers(peers)
+SavedStackCatalogue::SavedStackCatalogue(const StackRoom &room, SavedStackCataloguePeers &peers)
+    : room(room), peers(peers)
 {}
 
 SavedStackCatalogue::~SavedStackCatalogue() = default;
 
 SavedStackLibrary &SavedStackCatalogue::stackCatalog()
 {
-    return savedStacks;
+    return room.savedStacks;
 }
 
 void SavedStackCatalogue::persistStacksNow()
 {
-    registry.persistStacksNow();
+    room.registry.persistStacksNow();
 }
 
 QString SavedStackCatalogue::catalogDisplayName(const StackPersistenceFile::Entry &entry) const
@@ -49,13 +50,14 @@ SavedStackCatalogue::renameSavedStack(const QUuid &savedStackID, const QString &
 
 bool SavedStackCatalogue::isLibraryStackBusy(const QUuid &stackID) const
 {
-    return registry.savedStackOpening().isStackBusy(stackID);
+    return room.registry.savedStackOpening().isStackBusy(stackID);
 }
 
 bool SavedStackCatalogue::hasVisibleMemberWindow(const StackPersistenceFile::Entry &entry) const
 {
-    return std::ranges::any_of(entry.orderedNoteIDs,
-                               [this](const QUuid &id) { return windows.isNoteWindowVisible(id); });
+    return std::ranges::any_of(entry.orderedNoteIDs, [this](const QUuid &id) {
+        return room.windows.isNoteWindowVisible(id);
+    });
 }
 
 std::expected<void, SavedStackError> SavedStackCatalogue::saveLibraryStack(const QUuid &stackID,
@@ -91,7 +93,7 @@ SavedStackCatalogue::unstackLibraryStacks(const QSet<QUuid> &stackIDs, QUndoStac
 
 void SavedStackCatalogue::openLibraryStackNote(const QUuid &noteID)
 {
-    registry.savedStackOpening().openLibraryNote(noteID);
+    room.registry.savedStackOpening().openLibraryNote(noteID);
 }
 
 std::expected<void, SavedStackError>

@@ -2,7 +2,6 @@
 
 #include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/StackPersistenceFile.h"
-#include "stacks/StackRoom.h"
 #include "store/deleted/DeletedNoteEntry.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/SavedStackAnswers.h"
@@ -20,13 +19,14 @@
 class NoteStack;
 class QUndoStack;
 class SavedStackCataloguePeers;
+class SavedStackLibrary;
+class StackRoom;
 
 // The library's stacks and saved stacks: the catalogue the Stacks pane and the note menus list,
 // and every change the user makes to it there, each computed whole, committed in one routine
 // and undone in one step. Reaches the stacks through StackRegistry and the features beside it
 // through SavedStackCataloguePeers. Main thread only.
 class SavedStackCatalogue final : public QObject,
-                                  public StackRoom,
                                   public LibraryStackOperations,
                                   public SavedStackAnswers
 {
@@ -35,8 +35,10 @@ class SavedStackCatalogue final : public QObject,
 public:
     using Entry = StackPersistenceFile::Entry;
 
-    SavedStackCatalogue(StackRegistry &registry, SavedStackCataloguePeers &peers);
+    SavedStackCatalogue(const StackRoom &room, SavedStackCataloguePeers &peers);
     ~SavedStackCatalogue() override;
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // The one routine that commits a new catalogue (+Change.cpp): refused before anything
     // changes, rolled back when the stacks file cannot be written, one undo step.

@@ -4,6 +4,7 @@
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -22,19 +23,19 @@ constexpr double closeReflowSeconds = 0.24;
 
 bool MemberMoves::closeStackMemberWithFade(const QUuid &noteID)
 {
-    if (!registry.layout().contains(noteID))
+    if (!room.registry.layout().contains(noteID))
         return false;
-    windows.prepareNoteForClose(noteID);
-    QWidget *window = windows.noteWindowWidget(noteID);
-    if (!windows.store().noteByID(noteID) || !window)
+    room.windows.prepareNoteForClose(noteID);
+    QWidget *window = room.windows.noteWindowWidget(noteID);
+    if (!room.windows.store().noteByID(noteID) || !window)
         return false;
-    windows.setRadioSuppressedForCloseNoteID(noteID);
-    NoteStack *stack = registry.stackHolding(noteID);
+    room.windows.setRadioSuppressedForCloseNoteID(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     // Blankness is judged again when the fade ends: text typed meanwhile keeps the note.
-    const bool deleteIfBlank =
-        !stack && !savedStacks.entryContainingNote(noteID) && windows.isNoteBlankForClose(noteID);
-    const qint64 generation = registry.nextCloseFadeGeneration();
-    registry.closeFadeRuns().insert(noteID, generation);
+    const bool deleteIfBlank = !stack && !room.savedStacks.entryContainingNote(noteID) &&
+                               room.windows.isNoteBlankForClose(noteID);
+    const qint64 generation = room.registry.nextCloseFadeGeneration();
+    room.registry.closeFadeRuns().insert(noteID, generation);
     if (stack)
         removeNoteFromStack(noteID, *stack, false, true, closeReflowSeconds);
 
@@ -47,8 +48,8 @@ bool MemberMoves::closeStackMemberWithFade(const QUuid &noteID)
     animation->setDuration(closeFadeMilliseconds);
     animation->setEasingCurve(easeOutCurve());
     connect(animation, &QVariantAnimation::valueChanged, this, [this, fade](const QVariant &value) {
-        if (fade.window && registry.closeFadeRuns().value(fade.noteID) == fade.generation)
-            windows.setWindowAlpha(*fade.window, value.toDouble());
+        if (fade.window && room.registry.closeFadeRuns().value(fade.noteID) == fade.generation)
+            room.windows.setWindowAlpha(*fade.window, value.toDouble());
     });
     connect(animation, &QVariantAnimation::finished, this, [fade] { finishCloseFade(fade); });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
@@ -58,11 +59,11 @@ bool MemberMoves::closeStackMemberWithFade(const QUuid &noteID)
 void MemberMoves::finishCloseFade(const CloseFade &fade)
 {
     MemberMoves *self = fade.controller;
-    if (!self || self->registry.closeFadeRuns().value(fade.noteID, -1) != fade.generation)
+    if (!self || self->room.registry.closeFadeRuns().value(fade.noteID, -1) != fade.generation)
         return;
-    StackWindowServices &windows = self->windows;
+    StackWindowServices &windows = self->room.windows;
     // A window that replaced the fading one is not faded out; the note is left alone.
-    self->registry.closeFadeRuns().remove(fade.noteID);
+    self->room.registry.closeFadeRuns().remove(fade.noteID);
     if (fade.window && windows.noteWindowWidget(fade.noteID) == fade.window) {
         // A refused deletion leaves the note open rather than take its text along.
         if (!fade.deleteIfBlank || !windows.isNoteBlankForClose(fade.noteID))
@@ -78,11 +79,11 @@ void MemberMoves::finishCloseFade(const CloseFade &fade)
 
 void MemberMoves::cancelCloseFade(const QUuid &noteID)
 {
-    if (!registry.closeFadeRuns().remove(noteID))
+    if (!room.registry.closeFadeRuns().remove(noteID))
         return;
-    windows.makeNoteWindowOpaque(noteID);
-    if (windows.radioSuppressedForCloseNoteID() == noteID)
-        windows.setRadioSuppressedForCloseNoteID(std::nullopt);
+    room.windows.makeNoteWindowOpaque(noteID);
+    if (room.windows.radioSuppressedForCloseNoteID() == noteID)
+        room.windows.setRadioSuppressedForCloseNoteID(std::nullopt);
 }
 
 void MemberMoves::finishCloseFadesNow()

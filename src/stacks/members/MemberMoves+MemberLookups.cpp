@@ -5,6 +5,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/peek/NoteStackPeekState.h"
 #include "store/NoteStore.h"
@@ -16,8 +17,9 @@ QHash<QUuid, Size> MemberMoves::memberRememberedSizes(const QList<QUuid> &noteID
 {
     QHash<QUuid, Size> sizes;
     for (const QUuid &noteID : noteIDs) {
-        const NoteStack *stack = registry.stackHolding(noteID);
-        if (!stack || stack->peekedOutIDs.contains(noteID) || !registry.layout().contains(noteID))
+        const NoteStack *stack = room.registry.stackHolding(noteID);
+        if (!stack || stack->peekedOutIDs.contains(noteID) ||
+            !room.registry.layout().contains(noteID))
             continue;
         if (const std::optional<Size> size = stack->memberRememberedSize(noteID))
             sizes.insert(noteID, *size);
@@ -28,12 +30,12 @@ QHash<QUuid, Size> MemberMoves::memberRememberedSizes(const QList<QUuid> &noteID
 std::optional<Rect> MemberMoves::departureFrame(const QUuid &noteID) const
 {
     const QHash<QUuid, Size> remembered = memberRememberedSizes({noteID});
-    const QWidget *window = windows.noteWindowWidget(noteID);
-    const std::optional<Rect> current = windows.noteWindowFrame(noteID);
+    const QWidget *window = room.windows.noteWindowWidget(noteID);
+    const std::optional<Rect> current = room.windows.noteWindowFrame(noteID);
     if (!window || !current || !remembered.contains(noteID))
         return std::nullopt;
     // A remembered size from the stacks file or sync may be one no window can take.
-    const QHash<QUuid, Rect> &preStackFrames = registry.stackHolding(noteID)->preStackFrames;
+    const QHash<QUuid, Rect> &preStackFrames = room.registry.stackHolding(noteID)->preStackFrames;
     const auto before = preStackFrames.constFind(noteID);
     const std::optional<Size> size = MemberDepartureFrame::firstUsable(
         {remembered.value(noteID),
@@ -49,11 +51,11 @@ MemberMoves::stackMemberForWindowNumber(quint64 number) const
 {
     if (number == 0)
         return std::nullopt;
-    for (NoteStack *stack : stacks) {
+    for (NoteStack *stack : room.stacks) {
         for (const QUuid &noteID : stack->orderedNoteIDs) {
-            if (!registry.layout().contains(noteID) && !stack->peekedOutIDs.contains(noteID))
+            if (!room.registry.layout().contains(noteID) && !stack->peekedOutIDs.contains(noteID))
                 continue;
-            if (windows.noteWindowNumber(noteID) == number)
+            if (room.windows.noteWindowNumber(noteID) == number)
                 return std::pair(stack, noteID);
         }
     }
@@ -62,37 +64,37 @@ MemberMoves::stackMemberForWindowNumber(quint64 number) const
 
 bool MemberMoves::pressHitsTitleAccessory(const QUuid &noteID, const QPointF &windowPoint) const
 {
-    const QWidget *window = windows.noteWindowWidget(noteID);
+    const QWidget *window = room.windows.noteWindowWidget(noteID);
     if (!window)
         return false;
-    const QWidget *host = windows.noteTitleAccessoryHost(noteID);
+    const QWidget *host = room.windows.noteTitleAccessoryHost(noteID);
     if (host && host->window() == window && host->isVisibleTo(window)) {
         if (const QWidget *parent = host->parentWidget();
             parent && QRectF(host->geometry()).contains(parent->mapFrom(window, windowPoint)))
             return true;
     }
-    const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
-    if (!record || !record->isLocked || windows.isNoteUnlocked(noteID))
+    const std::optional<NoteRecord> record = room.windows.store().noteByID(noteID);
+    if (!record || !record->isLocked || room.windows.isNoteUnlocked(noteID))
         return false;
     return SealedTitlePress::hitsBadges(windowPoint, Size::from(QSizeF(window->size())),
-                                        windows.noteTitleBadgeRowWidth(noteID),
-                                        windows.store().preferences().chromeBadgesOnLeft);
+                                        room.windows.noteTitleBadgeRowWidth(noteID),
+                                        room.windows.store().preferences().chromeBadgesOnLeft);
 }
 
 QWidget *MemberMoves::closeButtonUnderPress(const QUuid &noteID, const QPointF &windowPoint) const
 {
-    const QWidget *window = windows.noteWindowWidget(noteID);
+    const QWidget *window = room.windows.noteWindowWidget(noteID);
     if (!window)
         return nullptr;
-    return windows.titleCloseButtonAt(noteID,
-                                      ScreenSpace::fromQt(window->mapToGlobal(windowPoint)));
+    return room.windows.titleCloseButtonAt(noteID,
+                                           ScreenSpace::fromQt(window->mapToGlobal(windowPoint)));
 }
 
 bool MemberMoves::pressHitsPeekBadge(const QUuid &noteID, const NoteStack &stack,
                                      const QPointF &windowPoint) const
 {
     const QWidget *badge = stack.peek.peekBadgeOverlays.value(noteID);
-    const QWidget *window = windows.noteWindowWidget(noteID);
+    const QWidget *window = room.windows.noteWindowWidget(noteID);
     const QWidget *parent = badge ? badge->parentWidget() : nullptr;
     if (!parent || !window)
         return false;
@@ -102,6 +104,6 @@ bool MemberMoves::pressHitsPeekBadge(const QUuid &noteID, const NoteStack &stack
 
 void MemberMoves::forwardStripRightClick(const QUuid &noteID, const Point &screenPoint)
 {
-    if (windows.hasNoteWindow(noteID))
-        windows.forwardTitleBandRightClick(noteID, screenPoint);
+    if (room.windows.hasNoteWindow(noteID))
+        room.windows.forwardTitleBandRightClick(noteID, screenPoint);
 }

@@ -7,6 +7,7 @@
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/StackHoverTracker.h"
 #include "stacks/peek/NoteStackPeekState.h"
@@ -35,25 +36,25 @@ void MemberMoves::removeMemberDecorations(NoteStack &stack, const QUuid &noteID)
 
 void MemberMoves::forgetMemberPlacement(NoteStack &stack, const QUuid &noteID)
 {
-    if (registry.layout().contains(noteID)) {
-        QHash<QUuid, Rect> layout = registry.layout();
+    if (room.registry.layout().contains(noteID)) {
+        QHash<QUuid, Rect> layout = room.registry.layout();
         layout.remove(noteID);
-        registry.setLayout(std::move(layout));
+        room.registry.setLayout(std::move(layout));
     }
     stack.preStackFrames.remove(noteID);
     stack.peekSizes.remove(noteID);
-    registry.memberChrome().setNoteChromeFlag(false, noteID);
-    registry.stackLifecycle().clearForcedTitleVisibility({noteID});
+    room.registry.memberChrome().setNoteChromeFlag(false, noteID);
+    room.registry.stackLifecycle().clearForcedTitleVisibility({noteID});
 }
 
 void MemberMoves::recordDepartureInSavedStacks(const QUuid &noteID, bool asClosedMember)
 {
     // Written while the stack still lists the note, so the file knows where it came from.
-    registry.persistStacksNow();
+    room.registry.persistStacksNow();
     if (asClosedMember)
-        savedStacks.markMemberClosed(noteID);
+        room.savedStacks.markMemberClosed(noteID);
     else
-        savedStacks.removeNotesFromOtherEntries({noteID}, QUuid::createUuid());
+        room.savedStacks.removeNotesFromOtherEntries({noteID}, QUuid::createUuid());
 }
 
 void MemberMoves::dropCompressedState(NoteStack &stack, const QList<QUuid> &remaining)
@@ -63,5 +64,5 @@ void MemberMoves::dropCompressedState(NoteStack &stack, const QList<QUuid> &rema
     stack.isCompressed = false;
     stack.compress.compressedRestore.reset();
     stack.compress.compressedFrames.reset();
-    windows.bumpStateRevision(remaining);
+    room.windows.bumpStateRevision(remaining);
 }

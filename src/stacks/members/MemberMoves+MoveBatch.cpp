@@ -8,6 +8,7 @@
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/flight/FlightWindowFrames.h"
@@ -46,12 +47,13 @@ bool moveBatchWindowIsFlown(QWidget *window)
 
 void MemberMoves::memberWindowDidMove(const QUuid &noteID)
 {
-    registry.chromeAroundMoves().memberWindowMoved(noteID);
-    NoteStack *stack = registry.stackHolding(noteID);
-    if (!stack || registry.stackDrag().hasOpenStackDrag(*stack) || stack->inFlightAnimations != 0)
+    room.registry.chromeAroundMoves().memberWindowMoved(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
+    if (!stack || room.registry.stackDrag().hasOpenStackDrag(*stack) ||
+        stack->inFlightAnimations != 0)
         return;
-    QWidget *window = windows.noteWindowWidget(noteID);
-    if (!window || moveBatchWindowIsFlown(window) || windows.isNoteWindowResizing(noteID))
+    QWidget *window = room.windows.noteWindowWidget(noteID);
+    if (!window || moveBatchWindowIsFlown(window) || room.windows.isNoteWindowResizing(noteID))
         return;
     if (!stack->peekedOutIDs.contains(noteID)) {
         stack->ordering.pendingMovedIDs.insert(noteID);
@@ -60,7 +62,7 @@ void MemberMoves::memberWindowDidMove(const QUuid &noteID)
         return;
     }
     const auto peekFrame = stack->peekedOutFrames.constFind(noteID);
-    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID);
     if (peekFrame == stack->peekedOutFrames.cend() || !frame)
         return;
     if (std::hypot(frame->minX() - peekFrame->minX(), frame->minY() - peekFrame->minY()) >
@@ -70,9 +72,9 @@ void MemberMoves::memberWindowDidMove(const QUuid &noteID)
 
 void MemberMoves::scheduleMoveBatch(NoteStack &stack)
 {
-    stack.ordering.pendingMoveBatchWork = windows.scheduler().post(
+    stack.ordering.pendingMoveBatchWork = room.windows.scheduler().post(
         &stack, [controller = QPointer(this), weakStack = QPointer(&stack)] {
-            if (controller && weakStack && controller->registry.isLive(weakStack))
+            if (controller && weakStack && controller->room.registry.isLive(weakStack))
                 controller->processMoveBatch(*weakStack);
         });
 }
@@ -81,14 +83,14 @@ void MemberMoves::processMoveBatch(NoteStack &stack)
 {
     stack.ordering.pendingMoveBatchWork = {};
     const QSet<QUuid> moved = std::exchange(stack.ordering.pendingMovedIDs, {});
-    const QHash<QUuid, Rect> stored = registry.memberFrames(stack);
+    const QHash<QUuid, Rect> stored = room.registry.memberFrames(stack);
     // What moved meanwhile is the drag's or the flights' own; it is not judged later either.
-    if (moved.isEmpty() || registry.stackDrag().hasOpenStackDrag(stack) ||
+    if (moved.isEmpty() || room.registry.stackDrag().hasOpenStackDrag(stack) ||
         stack.inFlightAnimations != 0 || stored.isEmpty() ||
-        registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
+        room.registry.mediaTime() < room.monitors.activeSpaceOrderingSuppressedUntil)
         return;
-    if (windows.framePersistenceSuppressed()) {
-        registry.stackMonitoring().requestSystemReconcile(stack);
+    if (room.windows.framePersistenceSuppressed()) {
+        room.registry.stackMonitoring().requestSystemReconcile(stack);
         return;
     }
     if (detachMembersSplitAcrossSpaces(stack, moved))
@@ -96,21 +98,21 @@ void MemberMoves::processMoveBatch(NoteStack &stack)
 
     const QSet<QUuid> peekedOut(stack.peekedOutIDs.cbegin(), stack.peekedOutIDs.cend());
     const QSet<QUuid> displaced = membersMovedFromRest(
-        stored, liveMemberFrames(stored), peekedOut, hover.hoveredMemberID,
-        registry.memberChrome().memberHoverLiftAmount(stack), moveBatchTolerance);
+        stored, liveMemberFrames(stored), peekedOut, room.hover.hoveredMemberID,
+        room.registry.memberChrome().memberHoverLiftAmount(stack), moveBatchTolerance);
     const QSet<QUuid> strayed = moved & displaced;
 
     QList<QUuid> withWindow;
     QList<QUuid> showingInPile;
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
-        if (!windows.hasNoteWindow(member))
+        if (!room.windows.hasNoteWindow(member))
             continue;
         withWindow.append(member);
         if (!stack.peekedOutIDs.contains(member))
             showingInPile.append(member);
     }
     if (withWindow.size() <= 1) {
-        registry.stackLifecycle().dissolveStack(&stack, false, false, false);
+        room.registry.stackLifecycle().dissolveStack(&stack, false, false, false);
         return;
     }
     if (strayed.isEmpty())
@@ -126,11 +128,11 @@ void MemberMoves::processMoveBatch(NoteStack &stack)
         return;
     }
     // The only member in view carries the pile with it.
-    if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID)) {
-        QHash<QUuid, Rect> layout = registry.layout();
+    if (const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID)) {
+        QHash<QUuid, Rect> layout = room.registry.layout();
         layout.insert(noteID, *frame);
-        registry.setLayout(std::move(layout));
-        registry.stackChrome().refreshStackChrome(stack, 0, false);
+        room.registry.setLayout(std::move(layout));
+        room.registry.stackChrome().refreshStackChrome(stack, 0, false);
     }
 }
 
@@ -139,13 +141,13 @@ QHash<QUuid, Rect> MemberMoves::liveMemberFrames(const QHash<QUuid, Rect> &store
     QHash<QUuid, Rect> live;
     for (auto it = storedFrames.cbegin(); it != storedFrames.cend(); ++it) {
         // A window the window manager is still taking in stands where it was asked to.
-        const QWidget *window = windows.noteWindowWidget(it.key());
+        const QWidget *window = room.windows.noteWindowWidget(it.key());
         if (window && window->windowHandle() &&
             WindowServerPosition::isBeingMapped(*window->windowHandle())) {
             live.insert(it.key(), it.value());
             continue;
         }
-        if (const std::optional<Rect> frame = windows.noteWindowFrame(it.key()))
+        if (const std::optional<Rect> frame = room.windows.noteWindowFrame(it.key()))
             live.insert(it.key(), *frame);
     }
     return live;
@@ -153,22 +155,22 @@ QHash<QUuid, Rect> MemberMoves::liveMemberFrames(const QHash<QUuid, Rect> &store
 
 void MemberMoves::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
 {
-    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
-    if (!frame || !registry.layout().contains(noteID) || stack.peekedOutIDs.contains(noteID))
+    const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID);
+    if (!frame || !room.registry.layout().contains(noteID) || stack.peekedOutIDs.contains(noteID))
         return;
     // The window stays where the user let go of it.
-    if (hover.hoveredMemberID == noteID)
-        registry.pileHover().clearMemberHoverLift(false, true, false);
+    if (room.hover.hoveredMemberID == noteID)
+        room.registry.pileHover().clearMemberHoverLift(false, true, false);
     handleMemberDeparture(noteID, stack);
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, *frame);
     stack.dragPoppedIDs.insert(noteID);
     delete stack.hover.hoverTrackers.take(noteID).data();
-    windows.setForceTitleVisible(false, noteID);
+    room.windows.setForceTitleVisible(false, noteID);
 
-    QHash<QUuid, Rect> layout = registry.layout();
+    QHash<QUuid, Rect> layout = room.registry.layout();
     layout.remove(noteID);
-    registry.setLayout(std::move(layout));
-    registry.pileLayout().relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
-    registry.stackZOrder().applyStackZOrder(stack, false, false);
+    room.registry.setLayout(std::move(layout));
+    room.registry.pileLayout().relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, false);
 }

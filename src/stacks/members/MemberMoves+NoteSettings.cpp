@@ -3,6 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -26,46 +27,46 @@ bool MemberMoves::openNoteSettings(const QUuid &noteID, QWidget *gear)
 
 void MemberMoves::requestNoteSettings(const QUuid &noteID, QWidget *anchorView, quint64 generation)
 {
-    if (generation != stackSettingsRequestGeneration || !windows.hasNoteWindow(noteID))
+    if (generation != stackSettingsRequestGeneration || !room.windows.hasNoteWindow(noteID))
         return;
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack || stack->peekedOutIDs.contains(noteID)) {
-        windows.openNoteContextPopover(noteID, anchorView);
+        room.windows.openNoteContextPopover(noteID, anchorView);
         return;
     }
     const QPointer<MemberMoves> controller(this);
     const QPointer<NoteStack> target(stack);
     if (stack->isCompressed) {
-        registry.stackCompression().decompressStack(*stack, true);
-        windows.scheduler().schedule(Clock::seconds(noteSettingsResumeDelay), this,
-                                     [controller, target, noteID, generation] {
-                                         resumeNoteSettingsAfterDecompress(controller, target,
-                                                                           noteID, generation);
-                                     });
+        room.registry.stackCompression().decompressStack(*stack, true);
+        room.windows.scheduler().schedule(Clock::seconds(noteSettingsResumeDelay), this,
+                                          [controller, target, noteID, generation] {
+                                              resumeNoteSettingsAfterDecompress(controller, target,
+                                                                                noteID, generation);
+                                          });
         return;
     }
     QList<QUuid> showing;
     std::ranges::copy_if(
         stack->orderedNoteIDs, std::back_inserter(showing), [&](const QUuid &member) {
-            return !stack->peekedOutIDs.contains(member) && windows.hasNoteWindow(member);
+            return !stack->peekedOutIDs.contains(member) && room.windows.hasNoteWindow(member);
         });
     if (showing == QList<QUuid>{noteID}) {
-        windows.makeNoteWindowKeyAsShown(noteID);
-        windows.openNoteContextPopover(noteID, anchorView);
+        room.windows.makeNoteWindowKeyAsShown(noteID);
+        room.windows.openNoteContextPopover(noteID, anchorView);
         return;
     }
-    registry.stackZOrder().raiseStackFront(*stack, true);
-    if (!target || !registry.isLive(target))
+    room.registry.stackZOrder().raiseStackFront(*stack, true);
+    if (!target || !room.registry.isLive(target))
         return;
-    registry.memberPeeks().peekMemberOut(noteID, *target, true);
+    room.registry.memberPeeks().peekMemberOut(noteID, *target, true);
     if (!target || !target->peekedOutIDs.contains(noteID))
         return;
-    const QPointer<QWidget> window(windows.noteWindowWidget(noteID));
-    windows.scheduler().schedule(Clock::seconds(noteSettingsResumeDelay), this,
-                                 [controller, target, window, noteID, generation] {
-                                     resumeNoteSettingsAfterPeek(controller, target, window, noteID,
-                                                                 generation);
-                                 });
+    const QPointer<QWidget> window(room.windows.noteWindowWidget(noteID));
+    room.windows.scheduler().schedule(Clock::seconds(noteSettingsResumeDelay), this,
+                                      [controller, target, window, noteID, generation] {
+                                          resumeNoteSettingsAfterPeek(controller, target, window,
+                                                                      noteID, generation);
+                                      });
 }
 
 void MemberMoves::resumeNoteSettingsAfterDecompress(const QPointer<MemberMoves> &controller,
@@ -74,7 +75,7 @@ void MemberMoves::resumeNoteSettingsAfterDecompress(const QPointer<MemberMoves> 
 {
     if (!controller || !stack || generation != controller->stackSettingsRequestGeneration)
         return;
-    if (controller->registry.stackHolding(noteID) == stack && !stack->isCompressed)
+    if (controller->room.registry.stackHolding(noteID) == stack && !stack->isCompressed)
         controller->requestNoteSettings(noteID, nullptr, generation);
 }
 
@@ -86,8 +87,8 @@ void MemberMoves::resumeNoteSettingsAfterPeek(const QPointer<MemberMoves> &contr
     if (!controller || !stack || !window ||
         generation != controller->stackSettingsRequestGeneration)
         return;
-    if (controller->registry.stackHolding(noteID) == stack &&
+    if (controller->room.registry.stackHolding(noteID) == stack &&
         stack->peekedOutIDs.contains(noteID) &&
-        controller->windows.noteWindowWidget(noteID) == window)
-        controller->windows.openNoteContextPopover(noteID, nullptr);
+        controller->room.windows.noteWindowWidget(noteID) == window)
+        controller->room.windows.openNoteContextPopover(noteID, nullptr);
 }

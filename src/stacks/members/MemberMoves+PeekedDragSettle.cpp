@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
@@ -30,7 +31,7 @@ struct PeekedRelease
     void operator()() const
     {
         if (std::exchange(*fired, true) || !controller || !stack ||
-            !controller->registry.isLive(stack))
+            !controller->room.registry.isLive(stack))
             return;
         controller->clearPeekedReleaseMonitors(*stack);
         controller->settlePeekedDrag(noteID, *stack);
@@ -43,11 +44,11 @@ void pollPeekedRelease(const PeekedRelease &release)
     NoteStack *stack = release.stack;
     if (!controller || !stack || *release.fired)
         return;
-    if (!controller->windows.isPrimaryButtonHeld(release.noteID)) {
+    if (!controller->room.windows.isPrimaryButtonHeld(release.noteID)) {
         release();
         return;
     }
-    stack->peek.peekedReleasePoll = controller->windows.scheduler().schedule(
+    stack->peek.peekedReleasePoll = controller->room.windows.scheduler().schedule(
         Clock::seconds(MemberMoves::peekedReleasePollInterval), stack,
         [release] { pollPeekedRelease(release); });
 }
@@ -60,8 +61,8 @@ bool MemberMoves::frameHitsPile(const NoteStack &stack, const Rect &frame) const
     for (const QUuid &member : stack.orderedNoteIDs) {
         if (stack.peekedOutIDs.contains(member))
             continue;
-        if (const auto stored = registry.layout().constFind(member);
-            stored != registry.layout().cend())
+        if (const auto stored = room.registry.layout().constFind(member);
+            stored != room.registry.layout().cend())
             pile = pile ? pile->united(*stored) : *stored;
     }
     return pile && PileHit::frameHitsPile(*pile, frame);
@@ -70,10 +71,10 @@ bool MemberMoves::frameHitsPile(const NoteStack &stack, const Rect &frame) const
 void MemberMoves::schedulePeekedDragSettle(const QUuid &noteID, NoteStack &stack)
 {
     stack.peek.peekedOutDragSettleWork.cancel();
-    stack.peek.peekedOutDragSettleWork = windows.scheduler().schedule(
+    stack.peek.peekedOutDragSettleWork = room.windows.scheduler().schedule(
         Clock::seconds(peekedDragSettleDelay), &stack,
         [controller = QPointer(this), weakStack = QPointer(&stack), noteID] {
-            if (controller && weakStack && controller->registry.isLive(weakStack))
+            if (controller && weakStack && controller->room.registry.isLive(weakStack))
                 controller->settlePeekedDrag(noteID, *weakStack);
         });
 }
@@ -81,14 +82,14 @@ void MemberMoves::schedulePeekedDragSettle(const QUuid &noteID, NoteStack &stack
 void MemberMoves::settlePeekedDrag(const QUuid &noteID, NoteStack &stack)
 {
     stack.peek.peekedOutDragSettleWork = {};
-    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID);
     if (!stack.peekedOutIDs.contains(noteID) || !frame || !stack.peekedOutFrames.contains(noteID))
         return;
     if (stack.inFlightAnimations != 0) {
         schedulePeekedDragSettle(noteID, stack);
         return;
     }
-    if (windows.isPrimaryButtonHeld(noteID)) {
+    if (room.windows.isPrimaryButtonHeld(noteID)) {
         awaitPeekedDragRelease(noteID, stack);
         return;
     }
@@ -98,20 +99,20 @@ void MemberMoves::settlePeekedDrag(const QUuid &noteID, NoteStack &stack)
         announceRemovedFromStack(noteID);
         return;
     }
-    if (windows.isNoteTextBeingEdited(noteID) || stack.isCollapsed ||
+    if (room.windows.isNoteTextBeingEdited(noteID) || stack.isCollapsed ||
         !frameHitsPile(stack, *frame)) {
         // Let go away from the pile: it stays peeked out where it is, in front of the others.
-        registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
+        room.registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
         stack.peekedOutFrames.insert(noteID, *frame);
         stack.dragPoppedIDs.insert(noteID);
         stack.peekedOutIDs.removeAll(noteID);
         stack.peekedOutIDs.append(noteID);
         stack.ordering.lastZOrderPassSignature.reset();
-        registry.stackZOrder().applyStackZOrder(stack, false, true);
-        windows.bumpStateRevision(stack.peekedOutIDs);
+        room.registry.stackZOrder().applyStackZOrder(stack, false, true);
+        room.windows.bumpStateRevision(stack.peekedOutIDs);
         return;
     }
-    registry.memberPeeks().returnPeekedNote(noteID, stack, false);
+    room.registry.memberPeeks().returnPeekedNote(noteID, stack, false);
 }
 
 void MemberMoves::awaitPeekedDragRelease(const QUuid &noteID, NoteStack &stack)
@@ -119,13 +120,15 @@ void MemberMoves::awaitPeekedDragRelease(const QUuid &noteID, NoteStack &stack)
     clearPeekedReleaseMonitors(stack);
     const PeekedRelease release{this, &stack, noteID};
     // A release in one of our own windows; the poll hears of the others.
-    stack.peek.peekedReleaseMonitors.append(connect(
-        &registry.stackMonitoring().stackApplicationEvents(), &StackApplicationEvents::leftReleased,
-        &stack,
-        [scheduler = &windows.scheduler(), release] { scheduler->post(release.stack, release); }));
+    stack.peek.peekedReleaseMonitors.append(
+        connect(&room.registry.stackMonitoring().stackApplicationEvents(),
+                &StackApplicationEvents::leftReleased, &stack,
+                [scheduler = &room.windows.scheduler(), release] {
+                    scheduler->post(release.stack, release);
+                }));
     stack.peek.peekedReleasePoll =
-        windows.scheduler().schedule(Clock::seconds(peekedReleasePollInterval), &stack,
-                                     [release] { pollPeekedRelease(release); });
+        room.windows.scheduler().schedule(Clock::seconds(peekedReleasePollInterval), &stack,
+                                          [release] { pollPeekedRelease(release); });
 }
 
 void MemberMoves::clearPeekedReleaseMonitors(NoteStack &stack)

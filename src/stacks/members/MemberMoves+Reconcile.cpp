@@ -5,6 +5,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/drag/StackDrag.h"
@@ -29,12 +30,12 @@ constexpr double reconcileRelayoutSeconds = 0.26;
 void MemberMoves::processMovedMembers(NoteStack &stack)
 {
     if (reconcileMovedMembers(stack))
-        registry.stackZOrder().applyStackZOrder(stack, false, false);
+        room.registry.stackZOrder().applyStackZOrder(stack, false, false);
 }
 
 bool MemberMoves::reconcileMovedMembers(NoteStack &stack)
 {
-    if (!registry.isLive(&stack) || reconcileMustWait(stack))
+    if (!room.registry.isLive(&stack) || reconcileMustWait(stack))
         return false;
     const ClosedMembers closed = forgetClosedMembers(stack);
     if (stack.orderedNoteIDs.size() < 2) {
@@ -44,46 +45,47 @@ bool MemberMoves::reconcileMovedMembers(NoteStack &stack)
     if (stack.isCollapsed) {
         // Its members stay out of sight behind the bubble, whose count may have changed.
         if (closed.any)
-            registry.stackCollapsing().configureStackBubbleView(stack);
-        registry.stackCollapsing().refreshBuriedContentCovers(stack);
+            room.registry.stackCollapsing().configureStackBubbleView(stack);
+        room.registry.stackCollapsing().refreshBuriedContentCovers(stack);
         return false;
     }
     if (releaseMemberLeftBehind(stack) || detachMembersSplitAcrossSpaces(stack, {}))
         return false;
     const bool onActiveDesktop =
         std::ranges::any_of(stack.orderedNoteIDs, [this](const QUuid &member) {
-            return windows.isNoteWindowOnActiveDesktop(member);
+            return room.windows.isNoteWindowOnActiveDesktop(member);
         });
     // A pile on another desktop, or one still flying, is judged when it is back or has landed.
-    if (!onActiveDesktop || registry.memberFrames(stack).isEmpty() || stack.inFlightAnimations != 0)
+    if (!onActiveDesktop || room.registry.memberFrames(stack).isEmpty() ||
+        stack.inFlightAnimations != 0)
         return false;
     if (std::exchange(stack.ordering.needsDeferredSpaceReflow, false) || closed.laidOut) {
-        registry.pileLayout().relayoutPile(stack, std::nullopt, reconcileRelayoutSeconds, 0);
+        room.registry.pileLayout().relayoutPile(stack, std::nullopt, reconcileRelayoutSeconds, 0);
         return false;
     }
     if (closed.any)
-        registry.stackChrome().refreshStackChrome(stack, 0, false);
+        room.registry.stackChrome().refreshStackChrome(stack, 0, false);
     settleMemberWindows(stack);
-    registry.pileHover().startBarHoverPoll();
+    room.registry.pileHover().startBarHoverPoll();
     return true;
 }
 
 bool MemberMoves::reconcileMustWait(NoteStack &stack)
 {
     // Each of these ends by reconciling again.
-    if (registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil ||
-        registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending())
+    if (room.registry.mediaTime() < room.monitors.activeSpaceOrderingSuppressedUntil ||
+        room.registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending())
         return true;
-    if (registry.stackDrops().dropSession != nullptr) {
+    if (room.registry.stackDrops().dropSession != nullptr) {
         // A drop may still take a member from this stack or give it one.
-        registry.stackMonitoring().requestSystemReconcile(stack);
+        room.registry.stackMonitoring().requestSystemReconcile(stack);
         return true;
     }
     if (stack.ordering.pendingMoveBatchWork.isPending() ||
         !stack.ordering.pendingMovedIDs.isEmpty())
         return true;
     return std::ranges::any_of(stack.orderedNoteIDs, [this](const QUuid &member) {
-        return windows.isNoteWindowResizing(member);
+        return room.windows.isNoteWindowResizing(member);
     });
 }
 
@@ -96,7 +98,7 @@ bool MemberMoves::releaseMemberLeftBehind(NoteStack &stack)
         return false;
     if (PointerButtons::system().primaryButtonPressed()) {
         // The window may still be on its way; judged once the button is up.
-        registry.stackMonitoring().requestSystemReconcile(stack);
+        room.registry.stackMonitoring().requestSystemReconcile(stack);
         return true;
     }
     const QUuid noteID = *leftBehind;

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverRegistry.h"
@@ -28,16 +29,17 @@ bool countsForSplit(const StackWindowServices &windows, const QUuid &noteID)
 
 bool MemberMoves::orderingSuppressedFor(const QUuid &noteID, const NoteStack &stack) const
 {
-    if (registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
+    if (room.registry.mediaTime() < room.monitors.activeSpaceOrderingSuppressedUntil)
         return false;
-    if (!windows.isNoteWindowVisible(noteID) || !windows.isNoteWindowOnlyOnActiveDesktop(noteID))
+    if (!room.windows.isNoteWindowVisible(noteID) ||
+        !room.windows.isNoteWindowOnlyOnActiveDesktop(noteID))
         return false;
     bool othersShown = false;
     for (const QUuid &other : stack.orderedNoteIDs) {
         if (other == noteID || stack.peekedOutIDs.contains(other) ||
-            !countsForSplit(windows, other))
+            !countsForSplit(room.windows, other))
             continue;
-        if (windows.isNoteWindowOnlyOnActiveDesktop(other))
+        if (room.windows.isNoteWindowOnlyOnActiveDesktop(other))
             return false;
         othersShown = true;
     }
@@ -47,13 +49,14 @@ bool MemberMoves::orderingSuppressedFor(const QUuid &noteID, const NoteStack &st
 
 bool MemberMoves::isMemberStrandedOnActiveSpace(const QUuid &noteID, const NoteStack &stack) const
 {
-    return !windows.isNoteWindowSurfacingReminder(noteID) && orderingSuppressedFor(noteID, stack);
+    return !room.windows.isNoteWindowSurfacingReminder(noteID) &&
+           orderingSuppressedFor(noteID, stack);
 }
 
 bool MemberMoves::detachMemberMovedToOtherSpace(const QUuid &noteID, NoteStack &stack)
 {
-    const double now = registry.mediaTime();
-    if (now < monitors.activeSpaceOrderingSuppressedUntil || stack.isCollapsed ||
+    const double now = room.registry.mediaTime();
+    if (now < room.monitors.activeSpaceOrderingSuppressedUntil || stack.isCollapsed ||
         now < stack.ordering.spaceDetachSuppressedUntil ||
         !isMemberStrandedOnActiveSpace(noteID, stack))
         return false;
@@ -64,18 +67,18 @@ bool MemberMoves::detachMemberMovedToOtherSpace(const QUuid &noteID, NoteStack &
 
 bool MemberMoves::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QUuid> &movedIDs)
 {
-    const double now = registry.mediaTime();
-    if (now < monitors.activeSpaceOrderingSuppressedUntil || stack.isCollapsed ||
+    const double now = room.registry.mediaTime();
+    if (now < room.monitors.activeSpaceOrderingSuppressedUntil || stack.isCollapsed ||
         now < stack.ordering.spaceDetachSuppressedUntil)
         return false;
     QSet<QUuid> all;
     QSet<QUuid> onActive;
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
-        if (stack.peekedOutIDs.contains(member) || !windows.hasNoteWindow(member) ||
-            !countsForSplit(windows, member))
+        if (stack.peekedOutIDs.contains(member) || !room.windows.hasNoteWindow(member) ||
+            !countsForSplit(room.windows, member))
             continue;
         all.insert(member);
-        if (windows.isNoteWindowOnlyOnActiveDesktop(member))
+        if (room.windows.isNoteWindowOnlyOnActiveDesktop(member))
             onActive.insert(member);
     }
     const QSet<QUuid> leaving = membersLeavingSplitPile(all, onActive, movedIDs);
@@ -83,20 +86,20 @@ bool MemberMoves::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QU
         return false;
     if (PointerButtons::system().primaryButtonPressed()) {
         // Still being dragged: judged again once the reconcile runs.
-        registry.stackMonitoring().requestSystemReconcile(stack);
+        room.registry.stackMonitoring().requestSystemReconcile(stack);
         return true;
     }
-    if (hover.hoveredMemberID && leaving.contains(*hover.hoveredMemberID))
-        registry.pileHover().clearMemberHoverLift(false, true, false);
-    registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
+    if (room.hover.hoveredMemberID && leaving.contains(*room.hover.hoveredMemberID))
+        room.registry.pileHover().clearMemberHoverLift(false, true, false);
+    room.registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
     stack.ordering.pendingMovedIDs.clear();
     stack.ordering.pendingMoveBatchWork.cancel();
     stack.ordering.pendingMoveBatchWork = {};
     const QPointer<NoteStack> alive(&stack);
     for (const QUuid &member : QList(stack.orderedNoteIDs)) {
         // An earlier removal may have dissolved the stack or taken this member along.
-        if (!alive || !registry.isLive(alive) || !leaving.contains(member) ||
-            !alive->orderedNoteIDs.contains(member) || !windows.hasNoteWindow(member))
+        if (!alive || !room.registry.isLive(alive) || !leaving.contains(member) ||
+            !alive->orderedNoteIDs.contains(member) || !room.windows.hasNoteWindow(member))
             continue;
         removeNoteFromStack(member, *alive, true, false);
         announceRemovedFromStack(member);
@@ -131,6 +134,6 @@ QSet<QUuid> MemberMoves::membersLeavingSplitPile(const QSet<QUuid> &all,
 
 void MemberMoves::announceRemovedFromStack(const QUuid &noteID)
 {
-    registry.announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"),
-                                      noteID);
+    room.registry.announceForAccessibility(
+        QCoreApplication::translate("Stacks", "Removed from stack"), noteID);
 }

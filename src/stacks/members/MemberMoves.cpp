@@ -1,5 +1,5 @@
 #include "stacks/members/MemberMoves.h"
 
-MemberMoves::MemberMoves(StackRegistry &registry) : StackRoom(registry) {}
+MemberMoves::MemberMoves(const StackRoom &room) : room(room) {}
 
 MemberMoves::~MemberMoves() = default;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -14,18 +13,21 @@
 
 class NoteStack;
 class QWidget;
+class StackRoom;
 
 // Members coming and going: a member moved, closed, faded out, pulled out of its pile, left
 // on another desktop or carried off in a batch of moves, the stack brought back in step with
 // its windows, the members that leave and what a stack left with one member does. Reaches the
 // stacks and the features beside them through StackRegistry. Main thread only.
-class MemberMoves final : public QObject, public StackRoom
+class MemberMoves final : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit MemberMoves(StackRegistry &registry);
+    explicit MemberMoves(const StackRoom &room);
     ~MemberMoves() override;
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // Members whose windows closed leave the stack, their saved stack keeping them as closed
     // members (deleted ones leave every saved stack); a compressed stack becomes a plain pile.

@@ -3,6 +3,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
@@ -50,16 +51,16 @@ bool movesRailShows(const NoteStack &stack)
 
 } // namespace
 
-ChromeAroundMoves::ChromeAroundMoves(StackRegistry &registry) : StackRoom(registry) {}
+ChromeAroundMoves::ChromeAroundMoves(const StackRoom &room) : room(room) {}
 
 void ChromeAroundMoves::hideAllStackChrome()
 {
-    if (std::ranges::none_of(stacks, [](const NoteStack *stack) {
+    if (std::ranges::none_of(room.stacks, [](const NoteStack *stack) {
             return movesBarShows(*stack) || movesRailShows(*stack);
         }))
         return;
-    for (NoteStack *stack : QList(stacks)) {
-        registry.stackActionRails().hideActionRail(*stack, ActionRailHide::faded());
+    for (NoteStack *stack : QList(room.stacks)) {
+        room.registry.stackActionRails().hideActionRail(*stack, ActionRailHide::faded());
         if (!movesBarShows(*stack))
             continue;
         stack->chrome.barRevealGraceUntil = 0;
@@ -72,45 +73,45 @@ void ChromeAroundMoves::hideStackBarAndRail(NoteStack &stack)
     stack.chrome.barRevealGraceUntil = 0;
     // The bar stays away until the pointer has left the pile once.
     stack.chrome.barRevealSuppressedUntilPointerExit = true;
-    registry.stackActionRails().hideActionRail(stack, ActionRailHide::faded());
+    room.registry.stackActionRails().hideActionRail(stack, ActionRailHide::faded());
     if (StackBarPanel *bar = stack.chrome.stackBarPanel)
         hideStackBar(*bar, movesReturnBarFadeSeconds);
 }
 
 void ChromeAroundMoves::hideStackBar(StackBarPanel &bar, double seconds)
 {
-    registry.stackChrome().fadeStackBar(bar, flights.reduceMotion() ? 0 : seconds, {});
+    room.registry.stackChrome().fadeStackBar(bar, room.flights.reduceMotion() ? 0 : seconds, {});
 }
 
 void ChromeAroundMoves::memberWindowMoved(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
-    QWidget *window = windows.noteWindowWidget(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
+    QWidget *window = room.windows.noteWindowWidget(noteID);
     if (!stack || !window)
         return;
     // The buttons are a question to the X server: asked only where the answer matters.
     const auto dragged = [this] {
-        return registry.pileHover().hoverEnvironment().pointer().leftButtonPressed;
+        return room.registry.pileHover().hoverEnvironment().pointer().leftButtonPressed;
     };
     // A window the user takes hold of leaves its hover lift behind where it stands.
     if (stack->hover.memberLiftInFlight > 0 &&
-        !registry.stackZOrder().hasFlightsOtherThanLifts(*stack) && dragged())
-        registry.pileHover().clearMemberHoverLift(false, false, true);
+        !room.registry.stackZOrder().hasFlightsOtherThanLifts(*stack) && dragged())
+        room.registry.pileHover().clearMemberHoverLift(false, false, true);
     // Only a pile of one tucked window moves with it; other piles are the reconcile's.
-    if (stack->peekedOutIDs.contains(noteID) || !registry.layout().contains(noteID) ||
-        stack->drag.dragSession || registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
+    if (stack->peekedOutIDs.contains(noteID) || !room.registry.layout().contains(noteID) ||
+        stack->drag.dragSession || room.registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
         return;
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
         if (member != noteID && !stack->peekedOutIDs.contains(member) &&
-            windows.noteWindowWidget(member))
+            room.windows.noteWindowWidget(member))
             return;
     }
-    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID);
     if (!frame)
         return;
-    QHash<QUuid, Rect> layout = registry.layout();
+    QHash<QUuid, Rect> layout = room.registry.layout();
     layout.insert(noteID, *frame);
-    registry.setLayout(std::move(layout));
+    room.registry.setLayout(std::move(layout));
 
     StackActionRailPanel *rail = stack->chrome.stackActionRailPanel;
     if (!rail || !rail->isOrderedIn())
@@ -132,23 +133,23 @@ void ChromeAroundMoves::carryActionRailWithMember(NoteStack &stack, StackActionR
         rail.isSuppressedForWholeStackDrag = true;
         rail.railView().hideChipTooltips();
         rail.setIgnoresMouseEvents(true);
-        rail.setWholeStackDragFade(!flights.reduceMotion(), 0);
+        rail.setWholeStackDragFade(!room.flights.reduceMotion(), 0);
     }
-    registry.stackActionRails().cancelActionRailHide(stack);
+    room.registry.stackActionRails().cancelActionRailHide(stack);
     rail.setAlpha(1);
     rail.anchorNoteID = noteID;
-    windows.matchNoteWindowLevel(rail, noteID);
+    room.windows.matchNoteWindowLevel(rail, noteID);
     // Hung off the window already: the rail only keeps up with its moves.
     if (ChromePanelUpkeep::hangsOff(rail, window)) {
-        registry.stackActionRails().syncActionRailWithPile(stack, frame, false);
+        room.registry.stackActionRails().syncActionRailWithPile(stack, frame, false);
         return;
     }
-    WindowStacking &stacking = windows.windowStacking();
+    WindowStacking &stacking = room.windows.windowStacking();
     const StackWindowOrderingRuntime::Verdict verdict =
         StackWindowOrderingRuntime::validateAnchoredTransaction(
-            stacking, window, registry.stackZOrder().memberWindows(stack));
+            stacking, window, room.registry.stackZOrder().memberWindows(stack));
     if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-        registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+        room.registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return;
     }
     if (!verdict.isAllowed())
@@ -156,7 +157,7 @@ void ChromeAroundMoves::carryActionRailWithMember(NoteStack &stack, StackActionR
     rail.settleAtRest(true);
     rail.railView().hideChipTooltips();
     ChromePanelUpkeep::detachUnlessParentIs(rail);
-    registry.stackActionRails().syncActionRailWithPile(stack, frame, false);
+    room.registry.stackActionRails().syncActionRailWithPile(stack, frame, false);
     // The window system carries no panel along: the rail hangs off the window to stay above
     // it, and each move re-places it.
     StackWindowOrderingRuntime::orderWindow(stacking, rail, true, window, *verdict.transaction);
@@ -169,38 +170,40 @@ void ChromeAroundMoves::releaseActionRailFromMember(NoteStack &stack, StackActio
 {
     if (ChromePanelUpkeep::hangsOff(rail, window))
         ChromePanelUpkeep::detachUnlessParentIs(rail);
-    registry.stackActionRails().syncActionRailWithPile(stack, frame, false);
+    room.registry.stackActionRails().syncActionRailWithPile(stack, frame, false);
     rail.stopFollowingDrag();
 }
 
 void ChromeAroundMoves::memberWindowMoveEnded(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     StackActionRailPanel *rail = stack ? stack->chrome.stackActionRailPanel.data() : nullptr;
     // A release seen by the last move already stopped the following; the content still waits
     // for this end to come back.
     if (!rail || (!rail->isFollowingAuthoritativeDrag && !rail->isSuppressedForWholeStackDrag))
         return;
-    if (QWidget *window = windows.noteWindowWidget(noteID)) {
-        if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID))
-            registry.stackActionRails().syncActionRailWithPile(*stack, *frame, false);
+    if (QWidget *window = room.windows.noteWindowWidget(noteID)) {
+        if (const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID))
+            room.registry.stackActionRails().syncActionRailWithPile(*stack, *frame, false);
         if (ChromePanelUpkeep::hangsOff(*rail, *window))
             ChromePanelUpkeep::detachUnlessParentIs(*rail);
     }
-    registry.stackActionRails().cancelActionRailHide(*stack);
-    registry.stackZOrder().applyStackZOrder(*stack, false, true);
+    room.registry.stackActionRails().cancelActionRailHide(*stack);
+    room.registry.stackZOrder().applyStackZOrder(*stack, false, true);
     stack->chrome.stackActionRailDragRevealUntil =
-        registry.mediaTime() + movesMemberDragRevealSeconds;
+        room.registry.mediaTime() + movesMemberDragRevealSeconds;
     rail->endWholeStackDragSuppression(rail->isOrderedIn(), 0);
 }
 
 void ChromeAroundMoves::followPileWithStripsAndEditor(NoteStack &stack)
 {
     if (StackHandleStripPanel *handle = stack.chrome.handleStripPanel) {
-        if (const std::optional<Rect> frame = registry.stackStrips().handleStripFrame(stack, true))
+        if (const std::optional<Rect> frame =
+                room.registry.stackStrips().handleStripFrame(stack, true))
             ChromePanelUpkeep::placeAt(*handle, *frame);
     }
-    const QHash<QUuid, Rect> stripFrames = registry.stackStrips().memberStripFrames(stack, true);
+    const QHash<QUuid, Rect> stripFrames =
+        room.registry.stackStrips().memberStripFrames(stack, true);
     for (auto it = stripFrames.cbegin(); it != stripFrames.cend(); ++it) {
         if (StackMemberStripPanel *strip = stack.chrome.memberStripPanels.value(it.key()))
             ChromePanelUpkeep::placeAt(*strip, *it);
@@ -215,17 +218,17 @@ void ChromeAroundMoves::handOffCatchersAfterStackDrag(NoteStack &stack)
 {
     followPileWithStripsAndEditor(stack);
     if (StackHandleStripPanel *handle = stack.chrome.handleStripPanel)
-        registry.stackStrips().raiseCatcher(*handle,
-                                            stack.isCompressed
-                                                ? stack.frontMemberID()
-                                                : registry.pileGeometry().lastTuckedMemberID(stack),
-                                            stack);
+        room.registry.stackStrips().raiseCatcher(
+            *handle,
+            stack.isCompressed ? stack.frontMemberID()
+                               : room.registry.pileGeometry().lastTuckedMemberID(stack),
+            stack);
     const std::optional<QUuid> frontID = stack.frontMemberID();
-    if (!frontID || !windows.noteWindowWidget(*frontID))
+    if (!frontID || !room.windows.noteWindowWidget(*frontID))
         return;
     for (const QPointer<StackMemberStripPanel> &strip :
          std::as_const(stack.chrome.memberStripPanels)) {
         if (strip)
-            registry.stackStrips().raiseCatcher(*strip, *frontID, stack);
+            room.registry.stackStrips().raiseCatcher(*strip, *frontID, stack);
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/displays/SameDisplay.h"
 #include "windows/services/StackWindowServices.h"
@@ -76,7 +77,7 @@ double expansionWaitSeconds(qsizetype memberCount)
 bool isCollapsedAndLive(const QPointer<StackMonitoring> &monitoring,
                         const QPointer<NoteStack> &stack)
 {
-    return monitoring && stack && monitoring->registry.isLive(stack) && stack->isCollapsed;
+    return monitoring && stack && monitoring->room.registry.isLive(stack) && stack->isCollapsed;
 }
 
 } // namespace
@@ -86,20 +87,20 @@ bool StackMonitoring::bringStackToScreen(NoteStack &stack, const ScreenInfo &tar
 {
     if (stack.isCollapsed)
         return false;
-    const std::optional<Rect> pile = pileUnion(registry, stack);
+    const std::optional<Rect> pile = pileUnion(room.registry, stack);
     if (!pile)
         return false;
-    const std::optional<ScreenInfo> current = pileScreen(windows, stack, *pile);
+    const std::optional<ScreenInfo> current = pileScreen(room.windows, stack, *pile);
     if (!current || isSameDisplay(*current, target))
         return false;
     // Once folded into its bubble, the stack unfolds on the target screen; the collapse calls
     // back only while the stack it folded stays collapsed.
     const QPointer<StackMonitoring> self(this);
     const QPointer<NoteStack> held(&stack);
-    registry.stackCollapsing().collapseStack(stack, true, [self, held, target, continuation] {
+    room.registry.stackCollapsing().collapseStack(stack, true, [self, held, target, continuation] {
         if (!isCollapsedAndLive(self, held))
             return;
-        self->windows.scheduler().schedule(
+        self->room.windows.scheduler().schedule(
             Clock::seconds(expandAfterCollapseSeconds), self, [self, held, target, continuation] {
                 expandAfterScreenMove(self, held, target, continuation);
             });
@@ -116,11 +117,11 @@ void StackMonitoring::expandAfterScreenMove(const QPointer<StackMonitoring> &mon
 {
     if (!isCollapsedAndLive(monitoring, stack))
         return;
-    monitoring->registry.stackCollapsing().expandStack(*stack, true, true, &target);
+    monitoring->room.registry.stackCollapsing().expandStack(*stack, true, true, &target);
     if (stack->isCollapsed || !continuation)
         return;
     const quint64 generation = stack->presentationTransitionGeneration;
-    monitoring->windows.scheduler().schedule(
+    monitoring->room.windows.scheduler().schedule(
         Clock::seconds(expansionWaitSeconds(stack->orderedNoteIDs.size())), monitoring,
         [stack, generation, continuation] {
             if (stack && stack->presentationTransitionGeneration == generation &&

@@ -3,6 +3,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/MemberWindowEvents.h"
 #include "windows/services/StackWindowServices.h"
@@ -31,13 +32,13 @@ void StackMonitoring::observeMemberWindows(NoteStack &stack)
     stopObservingMemberWindows(stack);
     NoteStackOrderingState &ordering = stack.ordering;
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
-        QWidget *window = windows.noteWindowWidget(noteID);
+        QWidget *window = room.windows.noteWindowWidget(noteID);
         if (!window)
             continue;
         MemberWindowEvents &events = MemberWindowEvents::of(*window);
         ordering.moveObservers.insert(
             noteID, connect(&events, &MemberWindowEvents::moved, this, [this, noteID] {
-                registry.memberMoves().memberWindowDidMove(noteID);
+                room.registry.memberMoves().memberWindowDidMove(noteID);
             }));
         ordering.occlusionObservers.insert(
             noteID, connect(&events, &MemberWindowEvents::occlusionChanged, this,
@@ -56,13 +57,13 @@ void StackMonitoring::memberWindowDidChangeOcclusion(const QPointer<QWidget> &wi
     if (!window || !window->isVisible() || !window->windowHandle() ||
         !window->windowHandle()->isExposed())
         return;
-    if (NoteStack *stack = registry.stackHolding(noteID))
+    if (NoteStack *stack = room.registry.stackHolding(noteID))
         requestSystemReconcile(*stack);
 }
 
 void StackMonitoring::memberWindowDidBecomeKey(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
         return;
     // The peeked-out member focused last is ordered in front of the others.

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
@@ -15,17 +16,18 @@
 void StackMonitoring::handleActiveSpaceChange()
 {
     // While the window manager moves windows for the switch, the stacks keep their hands off.
-    const quint64 generation = ++monitors.activeSpaceOrderingGeneration;
-    monitors.activeSpaceOrderingSuppressedUntil = registry.mediaTime() + activeSpaceSettleDelay;
-    monitors.activeSpaceOrderingSettleWork.cancel();
-    PileHover &pile = registry.pileHover();
+    const quint64 generation = ++room.monitors.activeSpaceOrderingGeneration;
+    room.monitors.activeSpaceOrderingSuppressedUntil =
+        room.registry.mediaTime() + activeSpaceSettleDelay;
+    room.monitors.activeSpaceOrderingSettleWork.cancel();
+    PileHover &pile = room.registry.pileHover();
     pile.barHoverPollRevivalWork.cancel();
     pile.barHoverPollRevivalWork = {};
     pile.endMemberHoverFlights();
     pile.barHoverPoll.cancel();
     pile.barHoverPoll = {};
     pile.barAlphaLastRun = 0;
-    for (NoteStack *stack : std::as_const(stacks)) {
+    for (NoteStack *stack : std::as_const(room.stacks)) {
         if (stack->chrome.stackActionRailPanel)
             stack->chrome.stackActionRailPanel->orderOut();
         stack->ordering.systemReconcileWork.cancel();
@@ -34,22 +36,23 @@ void StackMonitoring::handleActiveSpaceChange()
         stack->ordering.orderingRetryWork = {};
         ++stack->ordering.orderingRetryGeneration;
     }
-    monitors.activeSpaceOrderingSettleWork =
-        windows.scheduler().schedule(Clock::seconds(activeSpaceSettleDelay), this,
-                                     [monitoring = QPointer<StackMonitoring>(this), generation] {
-                                         settleActiveSpaceOrdering(monitoring, generation);
-                                     });
+    room.monitors.activeSpaceOrderingSettleWork = room.windows.scheduler().schedule(
+        Clock::seconds(activeSpaceSettleDelay), this,
+        [monitoring = QPointer<StackMonitoring>(this), generation] {
+            settleActiveSpaceOrdering(monitoring, generation);
+        });
 }
 
 void StackMonitoring::settleActiveSpaceOrdering(const QPointer<StackMonitoring> &monitoring,
                                                 quint64 generation)
 {
-    if (!monitoring || generation != monitoring->monitors.activeSpaceOrderingGeneration)
+    if (!monitoring || generation != monitoring->room.monitors.activeSpaceOrderingGeneration)
         return;
-    monitoring->monitors.activeSpaceOrderingSettleWork = {};
-    monitoring->monitors.activeSpaceOrderingSuppressedUntil = 0;
-    monitoring->registry.stackZOrder().refreshPendingStackOrdering();
+    monitoring->room.monitors.activeSpaceOrderingSettleWork = {};
+    monitoring->room.monitors.activeSpaceOrderingSuppressedUntil = 0;
+    monitoring->room.registry.stackZOrder().refreshPendingStackOrdering();
     // As after a change of the screens, every stack is offered a reconcile.
     monitoring->handleScreenParametersChange();
-    monitoring->registry.pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+    monitoring->room.registry.pileHover().scheduleBarHoverPollRevival(
+        BarHoverPollPace::revivalDelay);
 }

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
@@ -14,11 +15,11 @@
 
 void StackMonitoring::requestSystemReconcile(NoteStack &stack)
 {
-    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
-    const double now = registry.mediaTime();
-    if (frames.isEmpty() || now < monitors.activeSpaceOrderingSuppressedUntil)
+    const QHash<QUuid, Rect> frames = room.registry.memberFrames(stack);
+    const double now = room.registry.mediaTime();
+    if (frames.isEmpty() || now < room.monitors.activeSpaceOrderingSuppressedUntil)
         return;
-    if (registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack))
+    if (room.registry.peekIfMade() && room.registry.peekIfMade()->isWholeStackPeekedOut(stack))
         return;
     if (now < stack.ordering.reconcileSuppressedUntil)
         return;
@@ -30,13 +31,13 @@ void StackMonitoring::requestSystemReconcile(NoteStack &stack)
     const QList<QUuid> members = frames.keys();
     const bool onActiveDesktop =
         std::any_of(members.cbegin(), members.cend(), [this](const QUuid &member) {
-            return windows.isNoteWindowOnlyOnActiveDesktop(member);
+            return room.windows.isNoteWindowOnlyOnActiveDesktop(member);
         });
     if (!onActiveDesktop && !allMemberWindowsJoinAllSpaces(stack))
         return;
     stack.ordering.systemReconcileWork.cancel();
-    const quint64 generation = monitors.activeSpaceOrderingGeneration;
-    stack.ordering.systemReconcileWork = windows.scheduler().schedule(
+    const quint64 generation = room.monitors.activeSpaceOrderingGeneration;
+    stack.ordering.systemReconcileWork = room.windows.scheduler().schedule(
         Clock::seconds(systemReconcileDelay), this,
         [monitoring = QPointer<StackMonitoring>(this), weakStack = QPointer<NoteStack>(&stack),
          generation] { runSystemReconcile(monitoring, weakStack, generation); });
@@ -44,18 +45,18 @@ void StackMonitoring::requestSystemReconcile(NoteStack &stack)
 
 void StackMonitoring::holdOffReconciling(const QUuid &noteID, double seconds)
 {
-    if (NoteStack *stack = registry.stackHolding(noteID))
+    if (NoteStack *stack = room.registry.stackHolding(noteID))
         stack->ordering.reconcileSuppressedUntil =
-            std::max(stack->ordering.reconcileSuppressedUntil, registry.mediaTime() + seconds);
+            std::max(stack->ordering.reconcileSuppressedUntil, room.registry.mediaTime() + seconds);
 }
 
 bool StackMonitoring::allMemberWindowsJoinAllSpaces(const NoteStack &stack) const
 {
     bool anyWindow = false;
-    for (const QUuid &member : registry.memberFrames(stack).keys()) {
-        if (!windows.hasNoteWindow(member))
+    for (const QUuid &member : room.registry.memberFrames(stack).keys()) {
+        if (!room.windows.hasNoteWindow(member))
             continue;
-        if (!windows.isNoteWindowJoiningAllDesktops(member))
+        if (!room.windows.isNoteWindowJoiningAllDesktops(member))
             return false;
         anyWindow = true;
     }
@@ -65,14 +66,14 @@ bool StackMonitoring::allMemberWindowsJoinAllSpaces(const NoteStack &stack) cons
 void StackMonitoring::runSystemReconcile(const QPointer<StackMonitoring> &monitoring,
                                          const QPointer<NoteStack> &stack, quint64 generation)
 {
-    if (!monitoring || !stack || !monitoring->registry.isLive(stack))
+    if (!monitoring || !stack || !monitoring->room.registry.isLive(stack))
         return;
     stack->ordering.systemReconcileWork = {};
-    const double now = monitoring->registry.mediaTime();
-    if (generation != monitoring->monitors.activeSpaceOrderingGeneration ||
-        now < monitoring->monitors.activeSpaceOrderingSuppressedUntil ||
+    const double now = monitoring->room.registry.mediaTime();
+    if (generation != monitoring->room.monitors.activeSpaceOrderingGeneration ||
+        now < monitoring->room.monitors.activeSpaceOrderingSuppressedUntil ||
         now < stack->ordering.reconcileSuppressedUntil ||
-        monitoring->registry.memberFrames(*stack).isEmpty())
+        monitoring->room.registry.memberFrames(*stack).isEmpty())
         return;
-    monitoring->registry.memberMoves().processMovedMembers(*stack);
+    monitoring->room.registry.memberMoves().processMovedMembers(*stack);
 }

@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
@@ -33,31 +34,31 @@ bool isNoteWindow(const StackWindowServices &windows, const QWindow &window)
 // Stacks whose ordering waited get it on the next turn.
 void refreshPendingOrderingNextTurn(StackMonitoring &monitoring)
 {
-    monitoring.windows.scheduler().post(&monitoring, [guard = QPointer(&monitoring)] {
+    monitoring.room.windows.scheduler().post(&monitoring, [guard = QPointer(&monitoring)] {
         if (guard)
-            guard->registry.stackZOrder().refreshPendingStackOrdering();
+            guard->room.registry.stackZOrder().refreshPendingStackOrdering();
     });
 }
 
 } // namespace
 
-StackMonitoring::StackMonitoring(StackRegistry &registry) : StackRoom(registry) {}
+StackMonitoring::StackMonitoring(const StackRoom &room) : room(room) {}
 
 StackApplicationEvents &StackMonitoring::stackApplicationEvents()
 {
     if (!applicationEvents)
-        applicationEvents = new StackApplicationEvents(windows.scheduler(), this);
+        applicationEvents = new StackApplicationEvents(room.windows.scheduler(), this);
     return *applicationEvents;
 }
 
 void StackMonitoring::installMouseDownMonitor()
 {
-    if (monitors.eventMonitors.isEmpty()) {
-        monitors.eventMonitors.append(connect(
+    if (room.monitors.eventMonitors.isEmpty()) {
+        room.monitors.eventMonitors.append(connect(
             &stackApplicationEvents(), &StackApplicationEvents::leftPressed, this,
             [this](QWindow *window, QMouseEvent &event, bool &swallow) {
-                if (isNoteWindow(windows, *window))
-                    swallow = registry.memberPresses().routeStackMemberPress(*window, event);
+                if (isNoteWindow(room.windows, *window))
+                    swallow = room.registry.memberPresses().routeStackMemberPress(*window, event);
             }));
     }
     installSystemObservers();
@@ -65,7 +66,7 @@ void StackMonitoring::installMouseDownMonitor()
 
 void StackMonitoring::installSystemObservers()
 {
-    StackMonitorRegistry &m = monitors;
+    StackMonitorRegistry &m = room.monitors;
     if (m.spaceChangeObserver || m.screenChangeObserver || m.appOcclusionObserver ||
         m.appActivationObserver || m.sheetEndObserver || m.windowOcclusionObserver)
         return;
@@ -82,7 +83,7 @@ void StackMonitoring::installSystemObservers()
                                      this, &StackMonitoring::handleApplicationOcclusionChange);
     m.appActivationObserver =
         connect(events, &StackApplicationEvents::applicationBecameActive, this, [this] {
-            registry.pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+            room.registry.pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
         });
     m.sheetEndObserver = connect(events, &StackApplicationEvents::sheetEnded, this,
                                  &StackMonitoring::handleSheetEnd);
@@ -95,15 +96,15 @@ void StackMonitoring::installSystemObservers()
 
 void StackMonitoring::removeEventMonitors()
 {
-    for (const QMetaObject::Connection &monitor : std::as_const(monitors.eventMonitors))
+    for (const QMetaObject::Connection &monitor : std::as_const(room.monitors.eventMonitors))
         disconnect(monitor);
-    monitors.eventMonitors.clear();
+    room.monitors.eventMonitors.clear();
     removeSystemObservers();
 }
 
 void StackMonitoring::removeSystemObservers()
 {
-    StackMonitorRegistry &m = monitors;
+    StackMonitorRegistry &m = room.monitors;
     m.activeSpaceOrderingSettleWork.cancel();
     m.activeSpaceOrderingSettleWork = {};
     for (QMetaObject::Connection *observer :
@@ -125,7 +126,7 @@ void StackMonitoring::removeSystemObservers()
 
 void StackMonitoring::handleScreenParametersChange()
 {
-    for (NoteStack *stack : std::as_const(stacks))
+    for (NoteStack *stack : std::as_const(room.stacks))
         requestSystemReconcile(*stack);
 }
 
@@ -133,7 +134,7 @@ void StackMonitoring::handleApplicationOcclusionChange()
 {
     // Only ever heard as the program turns visible.
     handleScreenParametersChange();
-    registry.pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+    room.registry.pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
 }
 
 void StackMonitoring::handleSheetEnd()
@@ -143,23 +144,23 @@ void StackMonitoring::handleSheetEnd()
 
 void StackMonitoring::handleWake()
 {
-    windows.scheduler().schedule(Clock::seconds(wakeRecoveryDelay), this,
-                                 [monitoring = QPointer<StackMonitoring>(this)] {
-                                     if (monitoring)
-                                         monitoring->recoverAfterWake();
-                                 });
+    room.windows.scheduler().schedule(Clock::seconds(wakeRecoveryDelay), this,
+                                      [monitoring = QPointer<StackMonitoring>(this)] {
+                                          if (monitoring)
+                                              monitoring->recoverAfterWake();
+                                      });
 }
 
 void StackMonitoring::recoverAfterWake()
 {
-    registry.pileHover().endMemberHoverFlights();
+    room.registry.pileHover().endMemberHoverFlights();
     handleScreenParametersChange();
-    registry.stackZOrder().refreshPendingStackOrdering();
+    room.registry.stackZOrder().refreshPendingStackOrdering();
 }
 
 void StackMonitoring::handleWindowOcclusionChange()
 {
-    if (std::none_of(stacks.cbegin(), stacks.cend(),
+    if (std::none_of(room.stacks.cbegin(), room.stacks.cend(),
                      [](const NoteStack *stack) { return stack->ordering.orderingRefreshPending; }))
         return;
     refreshPendingOrderingNextTurn(*this);

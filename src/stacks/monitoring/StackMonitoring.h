@@ -1,15 +1,15 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <functional>
 
+class NoteStack;
 class QWidget;
 class SessionEvents;
 class StackApplicationEvents;
+class StackRoom;
 class WorkspaceMonitor;
 struct ScreenInfo;
 
@@ -19,10 +19,12 @@ struct ScreenInfo;
 // coming back; each member's window tells when it moved, was exposed or became key; an
 // expanded stack is brought to another screen. Reaches the stacks and the features beside it
 // through StackRegistry. Main thread only.
-class StackMonitoring final : public QObject, public StackRoom
+class StackMonitoring final : public QObject
 {
 public:
-    explicit StackMonitoring(StackRegistry &registry);
+    explicit StackMonitoring(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // Installing twice changes nothing; the last dissolve removes it all. The desktop and
     // session sources are the system's unless a test puts in stand-ins before the first stack

@@ -6,6 +6,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "model/values/UsableRect.h"
+#include "stacks/StackRoom.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -144,7 +145,7 @@ ClosedStackSnapshot SavedStackOpening::makeOpeningSnapshot(const StackPersistenc
 
     Frames recordFrames;
     for (const QUuid &id : members) {
-        if (const std::optional<NoteRecord> note = windows.store().noteByID(id))
+        if (const std::optional<NoteRecord> note = room.windows.store().noteByID(id))
             recordFrames.insert(id, note->frame);
     }
 
@@ -152,9 +153,9 @@ ClosedStackSnapshot SavedStackOpening::makeOpeningSnapshot(const StackPersistenc
     OpeningFrames opening;
     for (const QUuid &id : members) {
         if (saved && saved->frames.contains(id))
-            opening.frames.insert(id, fittedIfUnusable(windows, saved->frames.value(id)));
+            opening.frames.insert(id, fittedIfUnusable(room.windows, saved->frames.value(id)));
         else if (recordFrames.contains(id))
-            opening.frames.insert(id, fittedIfUnusable(windows, recordFrames.value(id)));
+            opening.frames.insert(id, fittedIfUnusable(room.windows, recordFrames.value(id)));
     }
     opening.frames.insert(sanitizedFrames(restricted(liveFrames, memberSet)));
 
@@ -169,8 +170,8 @@ ClosedStackSnapshot SavedStackOpening::makeOpeningSnapshot(const StackPersistenc
     if (saved && saved->compressedFrames)
         opening.compressedFrames = sanitizedFrames(restricted(*saved->compressedFrames, memberSet));
     if (needsFreshPile(saved, members, stayingOut))
-        layOutFreshPile(windows, pile, saved, opening);
-    keepReachable(windows, members, opening);
+        layOutFreshPile(room.windows, pile, saved, opening);
+    keepReachable(room.windows, members, opening);
 
     // The note's own size; the one it peeked out at wins, and the one last edited at over both.
     QHash<QUuid, Size> peekSizes;
@@ -221,6 +222,6 @@ QHash<QUuid, Rect> SavedStackOpening::sanitizedFrames(const QHash<QUuid, Rect> &
 {
     Frames usable;
     for (auto it = frames.cbegin(); it != frames.cend(); ++it)
-        usable.insert(it.key(), fittedIfUnusable(windows, it.value()));
+        usable.insert(it.key(), fittedIfUnusable(room.windows, it.value()));
     return usable;
 }

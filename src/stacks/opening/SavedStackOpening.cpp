@@ -9,6 +9,7 @@
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/library/SavedStackCatalogue.h"
@@ -24,28 +25,30 @@
 #include <QtCore/QPointer>
 #include <algorithm>
 
-SavedStackOpening::SavedStackOpening(StackRegistry &registry) : StackRoom(registry) {}
+SavedStackOpening::SavedStackOpening(const StackRoom &room) : room(room) {}
 
 bool SavedStackOpening::isStackBusy(const QUuid &stackID) const
 {
-    const NoteStack *stack = registry.liveStack(stackID);
+    const NoteStack *stack = room.registry.liveStack(stackID);
     if (!stack)
         return false;
-    return registry.stackDrag().hasOpenStackDrag(*stack) ||
+    return room.registry.stackDrag().hasOpenStackDrag(*stack) ||
            stack->drag.dragSettleWork.isPending() || stack->inFlightAnimations >= 1 ||
            stack->customSort.isCustomSortActive || stack->customSort.isCustomSortPreparing ||
-           StackWindowOrderingPolicy::blockReason(registry.stackZOrder(), *stack).has_value() ||
+           StackWindowOrderingPolicy::blockReason(room.registry.stackZOrder(), *stack)
+               .has_value() ||
            std::any_of(
                stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(),
-               [this](const QUuid &member) { return windows.isNoteWindowResizing(member); });
+               [this](const QUuid &member) { return room.windows.isNoteWindowResizing(member); });
 }
 
 std::optional<std::pair<QUuid, Rect>>
 SavedStackOpening::liveMemberFrame(const QUuid &noteID, const std::optional<QUuid> &focus) const
 {
-    if (focus == noteID || registry.stackHolding(noteID) || !windows.isNoteWindowVisible(noteID))
+    if (focus == noteID || room.registry.stackHolding(noteID) ||
+        !room.windows.isNoteWindowVisible(noteID))
         return std::nullopt;
-    if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID))
+    if (const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID))
         return std::pair{noteID, *frame};
     return std::nullopt;
 }
@@ -55,7 +58,7 @@ void SavedStackOpening::openSavedStack(const QUuid &entryID, bool quiet,
 {
     if (isStackBusy(entryID))
         return;
-    const std::optional<StackPersistenceFile::Entry> entry = savedStacks.entryWithID(entryID);
+    const std::optional<StackPersistenceFile::Entry> entry = room.savedStacks.entryWithID(entryID);
     if (!entry)
         return;
     QHash<QUuid, Rect> liveFrames;
@@ -63,54 +66,54 @@ void SavedStackOpening::openSavedStack(const QUuid &entryID, bool quiet,
         if (const auto frame = liveMemberFrame(noteID, focus))
             liveFrames.insert(frame->first, frame->second);
     }
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     const auto exists = [&store](const QUuid &noteID) {
         return store.noteExists(noteID);
     };
 
     // A live stack that lost or gained members since is built again from its entry, unless that
     // would leave a note of the entry out.
-    if (NoteStack *live = registry.liveStack(entryID)) {
+    if (NoteStack *live = room.registry.liveStack(entryID)) {
         const QSet<QUuid> shown(live->orderedNoteIDs.cbegin(), live->orderedNoteIDs.cend());
         const QSet<QUuid> saved(entry->orderedNoteIDs.cbegin(), entry->orderedNoteIDs.cend());
         if (shown != saved &&
             std::all_of(entry->orderedNoteIDs.cbegin(), entry->orderedNoteIDs.cend(), exists))
-            registry.stackLifecycle().dissolveStack(live, false, false, true);
+            room.registry.stackLifecycle().dissolveStack(live, false, false, true);
     }
 
-    if (NoteStack *live = registry.liveStack(entryID)) {
+    if (NoteStack *live = room.registry.liveStack(entryID)) {
         if (live->isCollapsed) {
-            registry.stackCollapsing().expandStack(*live, !quiet, !quiet);
+            room.registry.stackCollapsing().expandStack(*live, !quiet, !quiet);
         } else {
-            windows.userHiddenStacks().remove(entryID);
-            registry.peek().showWholeStack(*live, quiet);
+            room.windows.userHiddenStacks().remove(entryID);
+            room.registry.peek().showWholeStack(*live, quiet);
         }
     } else {
-        const QList<QUuid> available = registry.savedStackCatalogue().availableNoteIDs(*entry);
+        const QList<QUuid> available = room.registry.savedStackCatalogue().availableNoteIDs(*entry);
         if (available.isEmpty())
             return;
         if (available.size() == 1) {
-            windows.openNoteWindowActivating(available.constFirst(), !quiet);
+            room.windows.openNoteWindowActivating(available.constFirst(), !quiet);
         } else {
             // Missing notes keep their places for when they come back; so do the notes past
             // the limit that folding closed members back in can bring an entry to.
             QList<QUuid> kept;
             for (const QUuid &noteID : entry->orderedNoteIDs) {
                 if (!available.contains(noteID) || kept.size() == stackMemberLimit)
-                    savedStacks.markMemberClosed(noteID);
+                    room.savedStacks.markMemberClosed(noteID);
                 else
                     kept.append(noteID);
             }
-            registry.peek().reopenClosedStack(makeOpeningSnapshot(*entry, kept, liveFrames, focus),
-                                              quiet, true, false);
+            room.registry.peek().reopenClosedStack(
+                makeOpeningSnapshot(*entry, kept, liveFrames, focus), quiet, true, false);
         }
     }
 
-    if (std::optional<StackPersistenceFile::Entry> used = savedStacks.entryWithID(entryID)) {
-        used->lastUsedAt = windows.scheduler().clock().now().toQDateTime();
-        savedStacks.upsert(*used);
+    if (std::optional<StackPersistenceFile::Entry> used = room.savedStacks.entryWithID(entryID)) {
+        used->lastUsedAt = room.windows.scheduler().clock().now().toQDateTime();
+        room.savedStacks.upsert(*used);
     }
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 bool SavedStackOpening::openSavedStackContainingNote(const QUuid &noteID)
@@ -119,7 +122,7 @@ bool SavedStackOpening::openSavedStackContainingNote(const QUuid &noteID)
     if (returnPeekedMemberOfLiveStack(noteID))
         return true;
     const std::optional<StackPersistenceFile::Entry> entry =
-        savedStacks.entryContainingNote(noteID);
+        room.savedStacks.entryContainingNote(noteID);
     if (!entry || entry->orderedNoteIDs.size() < 2 || isStackBusy(entry->id))
         return false;
     openSavedStack(entry->id, false, noteID);
@@ -130,40 +133,40 @@ bool SavedStackOpening::openSavedStackContainingNote(const QUuid &noteID)
 
 bool SavedStackOpening::returnPeekedMemberOfLiveStack(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack || !stack->peekedOutIDs.contains(noteID))
         return false;
-    registry.memberPeeks().returnPeekedNote(noteID, *stack, false);
+    room.registry.memberPeeks().returnPeekedNote(noteID, *stack, false);
     return true;
 }
 
 void SavedStackOpening::openLibraryNote(const QUuid &noteID)
 {
-    windows.stopAttachmentAudioPlayback();
+    room.windows.stopAttachmentAudioPlayback();
     const QPointer<SavedStackOpening> self(this);
     const auto opening = [self, noteID] {
         if (!self)
             return;
-        self->windows.openNoteRestoringStack(noteID, true, true);
-        self->windows.bumpStateRevision({noteID});
+        self->room.windows.openNoteRestoringStack(noteID, true, true);
+        self->room.windows.bumpStateRevision({noteID});
     };
-    if (!windows.hideFullPicture(0.3, opening))
+    if (!room.windows.hideFullPicture(0.3, opening))
         opening();
 }
 
 void SavedStackOpening::closeStack(NoteStack &stack)
 {
-    if (!registry.isLive(&stack))
+    if (!room.registry.isLive(&stack))
         return;
     const QPointer<SavedStackOpening> self(this);
     const QPointer<NoteStack> target(&stack);
     // Once the members have faded out; a show meanwhile keeps the stack open.
     auto close = [self, target] {
-        if (!self || !target || !self->registry.isLive(target))
+        if (!self || !target || !self->room.registry.isLive(target))
             return;
-        StackRegistry &stacks = self->registry;
-        SavedStackLibrary &savedStacks = self->savedStacks;
-        StackWindowServices &windows = self->windows;
+        StackRegistry &stacks = self->room.registry;
+        SavedStackLibrary &savedStacks = self->room.savedStacks;
+        StackWindowServices &windows = self->room.windows;
         NoteStack &closing = *target;
         const ClosedStackSnapshot snapshot = closedStackSnapshot(closing, stacks);
         stacks.peek().lastClosedStack = snapshot;
@@ -193,5 +196,5 @@ void SavedStackOpening::closeStack(NoteStack &stack)
     if (stack.isCollapsed)
         close();
     else
-        registry.peek().hideWholeStack(stack, true, std::move(close));
+        room.registry.peek().hideWholeStack(stack, true, std::move(close));
 }

@@ -3,7 +3,6 @@
 #include "model/stacks/saved/ClosedStackSnapshot.h"
 #include "model/stacks/saved/StackPersistenceFile.h"
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -12,16 +11,21 @@
 #include <optional>
 #include <utility>
 
+class NoteStack;
+class StackRoom;
+
 // Opening saved stacks: a saved stack shown again (expanded, shown whole or rebuilt from its
 // entry), the stack of a surfaced reminder's note brought back, a library note opened, and a
 // live stack closed keeping its snapshot for reopening. A busy stack is dragged, flying, custom
 // sorting or preparing to, held back from reordering, or has a member resizing; it is never
 // opened, expanded or rebuilt. Reaches the stacks and the features beside it through
 // StackRegistry. Main thread only.
-class SavedStackOpening final : public QObject, public StackRoom
+class SavedStackOpening final : public QObject
 {
 public:
-    explicit SavedStackOpening(StackRegistry &registry);
+    explicit SavedStackOpening(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     bool isStackBusy(const QUuid &stackID) const;
     // A loose visible window of a member, which the opening leaves where it is; none for the

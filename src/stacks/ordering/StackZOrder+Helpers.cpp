@@ -1,6 +1,7 @@
 #include "stacks/ordering/StackZOrder.h"
 
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -10,7 +11,7 @@
 qsizetype StackZOrder::screenOrderPosition(const QWidget &window, const QList<quint64> &order) const
 {
     const quint64 number =
-        StackWindowOrderingRuntime::windowNumber(windows.windowStacking(), window);
+        StackWindowOrderingRuntime::windowNumber(room.windows.windowStacking(), window);
     const qsizetype index = number ? order.indexOf(number) : -1;
     return index < 0 ? std::numeric_limits<qsizetype>::max() : index;
 }
@@ -37,7 +38,7 @@ QList<QUuid> StackZOrder::visibleMemberIDs(const QList<QUuid> &noteIDs,
 {
     QList<QUuid> shown;
     for (const QUuid &noteID : noteIDs) {
-        const QWidget *window = windows.noteWindowWidget(noteID);
+        const QWidget *window = room.windows.noteWindowWidget(noteID);
         if (window && window->isVisible() && passes(noteID))
             shown.append(noteID);
     }
@@ -46,5 +47,5 @@ QList<QUuid> StackZOrder::visibleMemberIDs(const QList<QUuid> &noteIDs,
 
 bool StackZOrder::windowJoinsActiveSpace(const QUuid &noteID) const
 {
-    return windows.isNoteWindowOnActiveDesktop(noteID);
+    return room.windows.isNoteWindowOnActiveDesktop(noteID);
 }

@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -14,7 +15,7 @@ bool StackZOrder::orderStackWindow(QWidget &window, bool above, QWidget &other, 
 {
     if (&window == &other)
         return false;
-    WindowStacking &stacking = windows.windowStacking();
+    WindowStacking &stacking = room.windows.windowStacking();
     if (failure) {
         // The pass was cleared as a whole; only the window system may still refuse.
         StackWindowOrderingRuntime::ValidatedTransaction step;

@@ -6,6 +6,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/monitoring/StackMonitoring.h"
@@ -75,11 +76,11 @@ private:
 
 StackZOrderPass StackZOrder::applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey)
 {
-    if (!registry.isLive(&stack))
+    if (!room.registry.isLive(&stack))
         return StackZOrderPass::skipped;
     // A collapsed stack's windows stay out, even one another path showed.
     if (stack.isCollapsed) {
-        registry.stackCollapsing().refreshBuriedContentCovers(stack);
+        room.registry.stackCollapsing().refreshBuriedContentCovers(stack);
         return StackZOrderPass::skipped;
     }
     NoteStackOrderingState &ordering = stack.ordering;
@@ -100,7 +101,7 @@ StackZOrderPass StackZOrder::applyStackZOrder(NoteStack &stack, bool skipHidden,
     for (const QUuid &id : std::as_const(stack.orderedNoteIDs)) {
         if (stack.peekedOutIDs.contains(id))
             continue;
-        QWidget *window = windows.noteWindowWidget(id);
+        QWidget *window = room.windows.noteWindowWidget(id);
         if (!window || (skipHidden && !window->isVisible()))
             continue;
         tuckedIDs.append(id);
@@ -109,15 +110,16 @@ StackZOrderPass StackZOrder::applyStackZOrder(NoteStack &stack, bool skipHidden,
     if (tucked.isEmpty())
         return StackZOrderPass::skipped;
     for (qsizetype i = 0; i < tucked.size(); ++i) {
-        if (tucked.at(i)->isVisible() && !windows.isNoteWindowOnActiveDesktop(tuckedIDs.at(i))) {
-            registry.stackMonitoring().requestSystemReconcile(stack);
+        if (tucked.at(i)->isVisible() &&
+            !room.windows.isNoteWindowOnActiveDesktop(tuckedIDs.at(i))) {
+            room.registry.stackMonitoring().requestSystemReconcile(stack);
             return StackZOrderPass::skipped;
         }
     }
 
-    const WindowStacking &stacking = windows.windowStacking();
+    const WindowStacking &stacking = room.windows.windowStacking();
     const QWindow *keyNative = QGuiApplication::focusWindow();
-    QWidget *keyViewer = widgetOf(keyNative, windows.visibleCodeViewerWindows());
+    QWidget *keyViewer = widgetOf(keyNative, room.windows.visibleCodeViewerWindows());
     NoteStackChromeState &chrome = stack.chrome;
     QWidget *handle = chrome.handleStripPanel.data();
     QWidget *rail = chrome.stackActionRailPanel.data();
@@ -131,7 +133,7 @@ StackZOrderPass StackZOrder::applyStackZOrder(NoteStack &stack, bool skipHidden,
     signature.add(keyViewer ? StackWindowOrderingRuntime::windowNumber(stacking, *keyViewer) : 0);
     for (const QUuid &id : std::as_const(stack.orderedNoteIDs)) {
         signature.add(id);
-        signature.addWindow(stacking, windows.noteWindowWidget(id));
+        signature.addWindow(stacking, room.windows.noteWindowWidget(id));
         signature.add(stack.peekedOutIDs.contains(id));
     }
     // No stack bar panel is made in this program; the bar has no window to order.
@@ -142,7 +144,7 @@ StackZOrderPass StackZOrder::applyStackZOrder(NoteStack &stack, bool skipHidden,
         signature.addWindow(stacking, strip);
     }
     signature.addWindow(stacking, titleEditor);
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     if (!ordering.orderingRefreshPending && ordering.lastZOrderPassSignature == signature.value() &&
         now - ordering.lastZOrderPassAt < repeatThrottleSeconds)
         return StackZOrderPass::skipped;
@@ -188,7 +190,7 @@ StackZOrderPass StackZOrder::applyStackZOrder(NoteStack &stack, bool skipHidden,
               stack.isCompressed || stack.compress.decompressionCatcherHandoffActive ? front
                                                                                      : *back);
     for (QWidget *strip : std::as_const(shownStrips)) {
-        windows.matchNoteWindowLevel(*strip, tuckedIDs.first());
+        room.windows.matchNoteWindowLevel(*strip, tuckedIDs.first());
         order(*strip, true, front);
     }
 
@@ -197,7 +199,7 @@ StackZOrderPass StackZOrder::applyStackZOrder(NoteStack &stack, bool skipHidden,
     QWidget *top = &front;
     qsizetype topPosition = std::numeric_limits<qsizetype>::max();
     if (!stack.peekedOutIDs.isEmpty() || keyViewer) {
-        screenOrder = windows.onScreenWindowNumbers();
+        screenOrder = room.windows.onScreenWindowNumbers();
         QList<QWidget *> candidates{&front};
         candidates.append(shownStrips);
         candidates.append(visibleWindowsOf({handle, titleEditor}));
@@ -206,7 +208,7 @@ StackZOrderPass StackZOrder::applyStackZOrder(NoteStack &stack, bool skipHidden,
     }
 
     for (const QUuid &id : std::as_const(stack.peekedOutIDs)) {
-        QWidget *window = windows.noteWindowWidget(id);
+        QWidget *window = room.windows.noteWindowWidget(id);
         if (!window || (skipHidden && !window->isVisible()) || !windowJoinsActiveSpace(id))
             continue;
         if (const qsizetype position = screenOrderPosition(*window, screenOrder);
@@ -226,7 +228,7 @@ StackZOrderPass StackZOrder::applyStackZOrder(NoteStack &stack, bool skipHidden,
                 StackActionRailLayerPolicy::placement(
                     stack.peekedOutIDs, QSet<QUuid>(peekedShown.cbegin(), peekedShown.cend()))
                     .belowEditNote) {
-            if (QWidget *window = windows.noteWindowWidget(*peeked))
+            if (QWidget *window = room.windows.noteWindowWidget(*peeked))
                 order(*rail, false, *window);
         } else {
             order(*rail, true, front);

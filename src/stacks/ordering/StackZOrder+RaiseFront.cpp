@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "windows/services/StackWindowServices.h"
@@ -12,7 +13,7 @@
 
 void StackZOrder::raiseStackFront(NoteStack &stack, bool makeKey)
 {
-    if (!registry.isLive(&stack) || isOrderingSuppressed())
+    if (!room.registry.isLive(&stack) || isOrderingSuppressed())
         return;
     if (const std::optional<QUuid> front = stack.frontMemberID())
         raiseMemberWithPile(stack, *front, "raise", makeKey);
@@ -20,13 +21,13 @@ void StackZOrder::raiseStackFront(NoteStack &stack, bool makeKey)
 
 bool StackZOrder::raiseStackHolding(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
         return false;
-    windows.activateApplication();
+    room.windows.activateApplication();
     raiseStackFront(*stack, true);
     if (stack->peekedOutIDs.contains(noteID))
-        if (QWidget *window = windows.noteWindowWidget(noteID))
+        if (QWidget *window = room.windows.noteWindowWidget(noteID))
             window->activateWindow();
     return true;
 }
@@ -34,7 +35,7 @@ bool StackZOrder::raiseStackHolding(const QUuid &noteID)
 void StackZOrder::raiseMemberWithPile(NoteStack &stack, const QUuid &noteID, const char *event,
                                       bool makeKey)
 {
-    QWidget *window = windows.noteWindowWidget(noteID);
+    QWidget *window = room.windows.noteWindowWidget(noteID);
     if (!window)
         return;
     const StackWindowOrderingRuntime::Verdict verdict =
@@ -47,7 +48,7 @@ void StackZOrder::raiseMemberWithPile(NoteStack &stack, const QUuid &noteID, con
     }
     warnEarlyRaise(stack, event);
     // Past the window's own front-order hold, which a drag keeps on its members.
-    windows.raiseNoteWindowInTransaction(noteID, makeKey);
+    room.windows.raiseNoteWindowInTransaction(noteID, makeKey);
     const QPointer<QWidget> raised(window);
     stack.ordering.lastZOrderPassSignature.reset();
     applyStackZOrder(stack, false, false);

@@ -6,6 +6,7 @@
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
@@ -35,13 +36,13 @@ Clock::Duration delayOf(double seconds)
 
 } // namespace
 
-StackZOrder::StackZOrder(StackRegistry &registry) : StackRoom(registry) {}
+StackZOrder::StackZOrder(const StackRoom &room) : room(room) {}
 
 QList<QWidget *> StackZOrder::memberWindows(const NoteStack &stack) const
 {
     QList<QWidget *> result;
     for (const QUuid &id : stack.orderedNoteIDs) {
-        if (QWidget *window = windows.noteWindowWidget(id))
+        if (QWidget *window = room.windows.noteWindowWidget(id))
             result.append(window);
     }
     for (QWidget *panel : {static_cast<QWidget *>(stack.chrome.stackActionRailPanel.data()),
@@ -54,7 +55,7 @@ QList<QWidget *> StackZOrder::memberWindows(const NoteStack &stack) const
 
 bool StackZOrder::isOrderingSuppressed() const
 {
-    return registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil;
+    return room.registry.mediaTime() < room.monitors.activeSpaceOrderingSuppressedUntil;
 }
 
 bool StackZOrder::hasFlightsOtherThanLifts(const NoteStack &stack) const
@@ -64,15 +65,15 @@ bool StackZOrder::hasFlightsOtherThanLifts(const NoteStack &stack) const
 
 void StackZOrder::requestStackOrderingRefresh(NoteStack &stack, double delay)
 {
-    if (!registry.isLive(&stack))
+    if (!room.registry.isLive(&stack))
         return;
     NoteStackOrderingState &ordering = stack.ordering;
     ordering.orderingRefreshPending = true;
     if (isOrderingSuppressed() || ordering.orderingRetryWork.isPending())
         return;
     const quint64 generation = ++ordering.orderingRetryGeneration;
-    const quint64 spaceGeneration = monitors.activeSpaceOrderingGeneration;
-    ordering.orderingRetryWork = windows.scheduler().schedule(
+    const quint64 spaceGeneration = room.monitors.activeSpaceOrderingGeneration;
+    ordering.orderingRetryWork = room.windows.scheduler().schedule(
         delayOf(delay), this,
         [order = QPointer<StackZOrder>(this), weakStack = QPointer<NoteStack>(&stack), generation,
          spaceGeneration] {
@@ -84,13 +85,13 @@ void StackZOrder::performStackOrderingRetry(const QPointer<StackZOrder> &order,
                                             const QPointer<NoteStack> &stack, quint64 generation,
                                             quint64 spaceGeneration)
 {
-    if (!order || !stack || !order->registry.isLive(stack))
+    if (!order || !stack || !order->room.registry.isLive(stack))
         return;
     NoteStackOrderingState &ordering = stack->ordering;
     if (ordering.orderingRetryGeneration != generation)
         return;
     ordering.orderingRetryWork = {};
-    if (order->monitors.activeSpaceOrderingGeneration != spaceGeneration ||
+    if (order->room.monitors.activeSpaceOrderingGeneration != spaceGeneration ||
         order->isOrderingSuppressed())
         return;
     if (order->hasFlightsOtherThanLifts(*stack)) {
@@ -104,15 +105,15 @@ void StackZOrder::performStackOrderingRetry(const QPointer<StackZOrder> &order,
         order->requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
         return;
     }
-    if (!order->registry.stackHealth().isPileOnActiveSpace(*stack))
+    if (!order->room.registry.stackHealth().isPileOnActiveSpace(*stack))
         return;
     ordering.orderingRefreshPending = false;
-    order->registry.geometryGuard().drainPendingGeometryTransition(*stack);
-    if (!order->registry.isLive(stack) || order->hasFlightsOtherThanLifts(*stack)) {
+    order->room.registry.geometryGuard().drainPendingGeometryTransition(*stack);
+    if (!order->room.registry.isLive(stack) || order->hasFlightsOtherThanLifts(*stack)) {
         ordering.orderingRetryAttempts = 0;
         return;
     }
-    order->registry.stackChrome().refreshStackChrome(*stack, 0, false);
+    order->room.registry.stackChrome().refreshStackChrome(*stack, 0, false);
     // The pass orders the strips again and alone spends the retries: a strip order the
     // refresh saw refused must not queue a retry of its own, or a window system that always
     // refuses is asked forever.
@@ -129,9 +130,9 @@ void StackZOrder::refreshPendingStackOrdering()
 {
     if (isOrderingSuppressed())
         return;
-    for (NoteStack *stack : std::as_const(stacks)) {
+    for (NoteStack *stack : std::as_const(room.stacks)) {
         if (!stack->ordering.orderingRefreshPending ||
-            !registry.stackHealth().isPileOnActiveSpace(*stack))
+            !room.registry.stackHealth().isPileOnActiveSpace(*stack))
             continue;
         stack->ordering.orderingRetryWork.cancel();
         stack->ordering.orderingRetryWork = {};
@@ -165,21 +166,21 @@ void StackZOrder::noteFailedOrderingPass(NoteStack &stack)
 
 void StackZOrder::applyStackZOrder(const QUuid &stackID)
 {
-    if (NoteStack *stack = registry.liveStack(stackID))
+    if (NoteStack *stack = room.registry.liveStack(stackID))
         applyStackZOrder(*stack, false, false);
 }
 
 // The title rail asks while the note's menu is open: the keyboard stays with the menu's note.
 void StackZOrder::applyStackZOrderOf(const QUuid &noteID)
 {
-    if (NoteStack *stack = registry.stackHolding(noteID))
+    if (NoteStack *stack = room.registry.stackHolding(noteID))
         applyStackZOrder(*stack, false, true);
 }
 
 void StackZOrder::enqueueCatcherFirstOrder(QWidget &moving, bool above, QWidget &anchor,
                                            NoteStack &stack)
 {
-    if (!registry.isLive(&stack))
+    if (!room.registry.isLive(&stack))
         return;
     QList<StackCatcherFirstOrderRequest> &queue = pendingCatcherFirstOrders;
     queue.removeIf([&](const StackCatcherFirstOrderRequest &request) {
@@ -193,8 +194,8 @@ void StackZOrder::scheduleCatcherFirstOrderDrain(double delay)
 {
     if (catcherFirstOrderWork.isPending() || pendingCatcherFirstOrders.isEmpty())
         return;
-    catcherFirstOrderWork =
-        windows.scheduler().schedule(delayOf(delay), this, [order = QPointer<StackZOrder>(this)] {
+    catcherFirstOrderWork = room.windows.scheduler().schedule(
+        delayOf(delay), this, [order = QPointer<StackZOrder>(this)] {
             if (!order)
                 return;
             order->catcherFirstOrderWork = {};
@@ -218,14 +219,14 @@ void StackZOrder::drainCatcherFirstOrders()
         return;
     const StackCatcherFirstOrderRequest request = queue.takeFirst();
     NoteStack *stack = request.stack;
-    if (request.moving && request.anchor && stack && registry.isLive(stack) &&
+    if (request.moving && request.anchor && stack && room.registry.isLive(stack) &&
         isStripPanelOf(*stack, *request.moving)) {
         if (hasFlightsOtherThanLifts(*stack)) {
             queue.prepend(request);
             scheduleCatcherFirstOrderDrain(stackOrderingRetryDelay);
             return;
         }
-        WindowStacking &stacking = windows.windowStacking();
+        WindowStacking &stacking = room.windows.windowStacking();
         const StackWindowOrderingRuntime::Verdict verdict =
             StackWindowOrderingRuntime::validateRelativeOrder(
                 stacking, *request.moving, *request.anchor, memberWindows(*stack));
@@ -236,7 +237,7 @@ void StackZOrder::drainCatcherFirstOrders()
                  !StackWindowOrderingRuntime::orderRelative(stacking, *request.moving,
                                                             request.above, *request.anchor))
             requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
-        registry.stackStrips().finishDecompressionCatcherHandoff(*stack);
+        room.registry.stackStrips().finishDecompressionCatcherHandoff(*stack);
     }
     scheduleCatcherFirstOrderDrain(catcherFirstOrderCadence);
 }
@@ -255,7 +256,7 @@ void StackZOrder::cancelCatcherFirstOrders(NoteStack &stack)
 QList<quint64> StackZOrder::noteWindowNumbers() const
 {
     QList<quint64> numbers;
-    for (const QUuid &noteID : windows.noteWindowIDs())
-        numbers.append(windows.noteWindowNumber(noteID));
+    for (const QUuid &noteID : room.windows.noteWindowIDs())
+        numbers.append(room.windows.noteWindowNumber(noteID));
     return numbers;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/time/ScheduledWork.h"
-#include "stacks/StackRoom.h"
 #include "stacks/ordering/StackCatcherFirstOrderRequest.h"
 #include "stacks/ordering/StackZOrderPass.h"
 
@@ -11,17 +10,21 @@
 #include <QtCore/QUuid>
 #include <functional>
 
+class NoteStack;
 class QWidget;
+class StackRoom;
 
 // The window order of the stacks: a pile's tucked members front to back, the chrome beside
 // them, the peeked members and a key code viewer above; raising a stack's front; the strips'
 // first orders. Every order passes the gate of StackWindowOrderingRuntime; a deferred or failed
 // one is retried later. Reaches the stacks and the features beside them through StackRegistry.
 // Main thread only.
-class StackZOrder final : public QObject, public StackRoom
+class StackZOrder final : public QObject
 {
 public:
-    explicit StackZOrder(StackRegistry &registry);
+    explicit StackZOrder(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // Retries while blocked or failing, before the refresh stays owed without a retry.
     static constexpr qint64 maximumOrderingRetries = 8;

@@ -6,6 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/peek/MemberPeeksPeers.h"
@@ -43,7 +44,7 @@ std::optional<Rect> tuckedFramesUnion(const MemberPeeks &peeks, const NoteStack 
     for (const QUuid &id : stack.orderedNoteIDs) {
         if (stack.peekedOutIDs.contains(id) || !counts(id))
             continue;
-        if (const std::optional<Rect> frame = peeks.windows.noteWindowFrame(id))
+        if (const std::optional<Rect> frame = peeks.room.windows.noteWindowFrame(id))
             united = united ? united->united(*frame) : *frame;
     }
     return united;
@@ -62,22 +63,22 @@ std::optional<ScreenInfo> peekHomeScreen(const MemberPeeks &peeks, const QUuid &
                                          const Rect &footprint)
 {
     const Point centre{footprint.midX(), footprint.midY()};
-    for (const ScreenInfo &screen : peeks.windows.connectedScreens()) {
+    for (const ScreenInfo &screen : peeks.room.windows.connectedScreens()) {
         if (screen.frame.contains(centre))
             return screen;
     }
-    if (std::optional<ScreenInfo> own = peeks.windows.noteWindowScreen(noteID))
+    if (std::optional<ScreenInfo> own = peeks.room.windows.noteWindowScreen(noteID))
         return own;
-    return peeks.windows.arrangeTargetScreen();
+    return peeks.room.windows.arrangeTargetScreen();
 }
 
 void addPeekedMembers(QList<Obstacle> &obstacles, const MemberPeeks &peeks, const NoteStack &stack,
                       const QUuid &noteID)
 {
     for (const QUuid &id : stack.peekedOutIDs) {
-        if (id == noteID || !peeks.windows.isNoteWindowInPlainView(id))
+        if (id == noteID || !peeks.room.windows.isNoteWindowInPlainView(id))
             continue;
-        if (const std::optional<Rect> frame = peeks.windows.noteWindowFrame(id))
+        if (const std::optional<Rect> frame = peeks.room.windows.noteWindowFrame(id))
             obstacles.append({*frame, obstacleClearance, peekedObstacleVerticalClearance});
     }
 }
@@ -92,7 +93,7 @@ void addOtherStack(QList<Obstacle> &obstacles, const MemberPeeks &peeks, const N
             {Rect(bubble->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}),
              obstacleClearance, obstacleClearance});
     const std::optional<Rect> pile = tuckedFramesUnion(peeks, other, [&peeks](const QUuid &id) {
-        return peeks.windows.isNoteWindowInPlainView(id);
+        return peeks.room.windows.isNoteWindowInPlainView(id);
     });
     if (pile)
         obstacles.append({*pile, obstacleClearance, obstacleClearance});
@@ -104,13 +105,13 @@ void addLooseWindows(QList<Obstacle> &obstacles, const MemberPeeks &peeks)
 {
     const QSet<QUuid> stacked = peeks.peers.allStackedNoteIDs();
     QList<std::pair<QUuid, quint64>> loose;
-    for (const QUuid &id : peeks.windows.noteWindowIDs()) {
-        if (!stacked.contains(id) && peeks.windows.isNoteWindowInPlainView(id))
-            loose.append({id, peeks.windows.noteWindowNumber(id)});
+    for (const QUuid &id : peeks.room.windows.noteWindowIDs()) {
+        if (!stacked.contains(id) && peeks.room.windows.isNoteWindowInPlainView(id))
+            loose.append({id, peeks.room.windows.noteWindowNumber(id)});
     }
     for (const QUuid &id :
-         PeekPlacementMath::frontToBack(loose, peeks.windows.onScreenWindowNumbers())) {
-        if (const std::optional<Rect> frame = peeks.windows.noteWindowFrame(id))
+         PeekPlacementMath::frontToBack(loose, peeks.room.windows.onScreenWindowNumbers())) {
+        if (const std::optional<Rect> frame = peeks.room.windows.noteWindowFrame(id))
             obstacles.append({*frame, obstacleClearance, obstacleClearance});
     }
 }
@@ -119,7 +120,7 @@ QList<Obstacle> peekObstacles(const MemberPeeks &peeks, const NoteStack &stack, 
 {
     QList<Obstacle> obstacles;
     addPeekedMembers(obstacles, peeks, stack, noteID);
-    for (const NoteStack *other : peeks.stacks) {
+    for (const NoteStack *other : peeks.room.stacks) {
         if (other != &stack)
             addOtherStack(obstacles, peeks, *other);
     }
@@ -137,8 +138,8 @@ std::optional<Rect> peekRailClearance(const MemberPeeks &peeks, const NoteStack 
         return std::nullopt;
     double band = unmeasuredTitleBand;
     if (const std::optional<QUuid> bottom =
-            peeks.registry.pileGeometry().columnBottomMember(noteID, stack)) {
-        if (const std::optional<double> measured = peeks.windows.titleBandHeight(*bottom))
+            peeks.room.registry.pileGeometry().columnBottomMember(noteID, stack)) {
+        if (const std::optional<double> measured = peeks.room.windows.titleBandHeight(*bottom))
             band = std::max(*measured, smallestTitleBand);
     }
     Rect area = rail->frame();
@@ -155,7 +156,7 @@ QList<StackEditModePlacementMath::Display> placementDisplays(const MemberPeeks &
 {
     QList<StackEditModePlacementMath::Display> displays{{home.frame, home.visibleFrame, true}};
     for (const ScreenInfo &screen :
-         PeekPlacementMath::otherDisplaysInOrder(peeks.windows.connectedScreens(), home))
+         PeekPlacementMath::otherDisplaysInOrder(peeks.room.windows.connectedScreens(), home))
         displays.append({screen.frame, screen.visibleFrame, false});
     return displays;
 }
@@ -168,7 +169,7 @@ std::pair<Rect, PeekSide> MemberPeeks::peekOutPlacement(const QUuid &noteID, con
 {
     const PeekSide preferred =
         QGuiApplication::layoutDirection() == Qt::RightToLeft ? PeekSide::Left : PeekSide::Right;
-    const Rect current = windows.noteWindowFrame(noteID).value_or(sourceFrame);
+    const Rect current = room.windows.noteWindowFrame(noteID).value_or(sourceFrame);
     const Rect footprint = pileFootprint(*this, stack, noteID).value_or(sourceFrame);
     const std::optional<ScreenInfo> home = peekHomeScreen(*this, noteID, footprint);
     if (!home)

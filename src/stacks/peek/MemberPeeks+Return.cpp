@@ -7,6 +7,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/PileLayout.h"
@@ -57,34 +58,34 @@ bool hasForeignChildWindow(const QWidget &window)
 
 void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent)
 {
-    QWidget *window = windows.noteWindowWidget(noteID);
+    QWidget *window = room.windows.noteWindowWidget(noteID);
     if (!window || !stack.peekedOutIDs.contains(noteID))
         return;
     const QPointer<MemberPeeks> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (windows.isNoteContextPopoverShown(noteID)) {
-        windows.closeNoteContextPopoverThen(noteID, [self, target, noteID, silent] {
+    if (room.windows.isNoteContextPopoverShown(noteID)) {
+        room.windows.closeNoteContextPopoverThen(noteID, [self, target, noteID, silent] {
             rerunReturnPeek(self, target, noteID, silent);
         });
         return;
     }
     if (dismissTextInputBeforeReturn(noteID, stack, silent))
         return;
-    if (!registry.geometryGuard().runGeometryTransition(
+    if (!room.registry.geometryGuard().runGeometryTransition(
             stack, QStringLiteral("return-peek"),
             [self, target, noteID, silent] { rerunReturnPeek(self, target, noteID, silent); }))
         return;
-    windows.hideNoteTitleRail(noteID);
-    windows.closeNoteContextPopover(noteID);
+    room.windows.hideNoteTitleRail(noteID);
+    room.windows.closeNoteContextPopover(noteID);
     // A stack shown on every desktop is on the one in view too: its members rejoin the pile.
-    const bool cannotRejoin = registry.stackZOrder().isOrderingSuppressed() ||
-                              !windows.isNoteWindowVisible(noteID) ||
-                              !windows.isNoteWindowOnActiveDesktop(noteID);
+    const bool cannotRejoin = room.registry.stackZOrder().isOrderingSuppressed() ||
+                              !room.windows.isNoteWindowVisible(noteID) ||
+                              !room.windows.isNoteWindowOnActiveDesktop(noteID);
     if (!silent && cannotRejoin) {
         leaveStackInsteadOfReturning(noteID);
         return;
     }
-    windows.endNoteFloatingObjectEditing(noteID);
+    room.windows.endNoteFloatingObjectEditing(noteID);
 
     const std::optional<CompressedReturnAnchor> anchor = compressedReturnAnchor(stack, silent);
     if (stack.isCompressed && !anchor)
@@ -92,44 +93,45 @@ void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool s
     stack.peekedOutIDs.removeAll(noteID);
     stack.peekedOutFrames.remove(noteID);
     stack.dragPoppedIDs.remove(noteID);
-    registry.memberChrome().setNoteChromeFlag(false, noteID);
-    const NoteStack *holder = registry.stackHolding(noteID);
-    windows.setForceTitleVisible(holder && !holder->peekedOutIDs.contains(noteID), noteID);
-    windows.bumpStackMembershipRevision(noteID);
-    windows.applyWindowLevel(noteID);
+    room.registry.memberChrome().setNoteChromeFlag(false, noteID);
+    const NoteStack *holder = room.registry.stackHolding(noteID);
+    room.windows.setForceTitleVisible(holder && !holder->peekedOutIDs.contains(noteID), noteID);
+    room.windows.bumpStackMembershipRevision(noteID);
+    room.windows.applyWindowLevel(noteID);
     if (silent)
         return;
 
-    registry.chromeAroundMoves().hideStackBarAndRail(stack);
-    stack.ordering.spaceDetachSuppressedUntil = std::max(
-        stack.ordering.spaceDetachSuppressedUntil, registry.mediaTime() + spaceDetachHoldSeconds);
+    room.registry.chromeAroundMoves().hideStackBarAndRail(stack);
+    stack.ordering.spaceDetachSuppressedUntil =
+        std::max(stack.ordering.spaceDetachSuppressedUntil,
+                 room.registry.mediaTime() + spaceDetachHoldSeconds);
     if (anchor && stack.isCompressed)
         retuckIntoCompressedStack(noteID, stack, anchor->noteID, anchor->frame);
     else
-        registry.pileLayout().relayoutPile(stack, noteID, returnSeconds, returnRecoil);
-    if (!registry.isLive(&stack))
+        room.registry.pileLayout().relayoutPile(stack, noteID, returnSeconds, returnRecoil);
+    if (!room.registry.isLive(&stack))
         return;
-    registry.announceForAccessibility(
+    room.registry.announceForAccessibility(
         QCoreApplication::translate("Stacks", "Returned note to stack"), noteID);
     if (stack.isCollapsed)
         return;
     if (!stack.hover.hoverTrackers.contains(noteID) && lowestAlignedMember(noteID, stack) != noteID)
-        registry.pileHover().installHoverTracker(noteID, stack);
-    windows.scheduler().schedule(Clock::seconds(textResetDelay), this,
-                                 [self, window = QPointer<QWidget>(window), target, noteID] {
-                                     resetReturnedNoteText(self, window, target, noteID);
-                                 });
-    windows.scheduleUserBoundarySync();
+        room.registry.pileHover().installHoverTracker(noteID, stack);
+    room.windows.scheduler().schedule(Clock::seconds(textResetDelay), this,
+                                      [self, window = QPointer<QWidget>(window), target, noteID] {
+                                          resetReturnedNoteText(self, window, target, noteID);
+                                      });
+    room.windows.scheduleUserBoundarySync();
 }
 
 bool MemberPeeks::returnPeekedNoteIfOut(const QUuid &noteID)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
-        return registry.savedStackOpening().openSavedStackContainingNote(noteID);
-    if (windows.noteBeingDragged() == noteID)
+        return room.registry.savedStackOpening().openSavedStackContainingNote(noteID);
+    if (room.windows.noteBeingDragged() == noteID)
         return false;
-    if (!stack->peekedOutIDs.contains(noteID) || registry.stackDrag().hasOpenStackDrag(*stack))
+    if (!stack->peekedOutIDs.contains(noteID) || room.registry.stackDrag().hasOpenStackDrag(*stack))
         return false;
     returnPeekedNote(noteID, *stack, false);
     return true;
@@ -137,7 +139,7 @@ bool MemberPeeks::returnPeekedNoteIfOut(const QUuid &noteID)
 
 std::optional<bool> MemberPeeks::peekedOutState(const QUuid &noteID) const
 {
-    const NoteStack *stack = registry.stackHolding(noteID);
+    const NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
         return std::nullopt;
     return stack->peekedOutIDs.contains(noteID);
@@ -146,7 +148,7 @@ std::optional<bool> MemberPeeks::peekedOutState(const QUuid &noteID) const
 std::optional<QUuid> MemberPeeks::lowestAlignedMember(const QUuid &noteID,
                                                       const NoteStack &stack) const
 {
-    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
+    const QHash<QUuid, Rect> frames = room.registry.memberFrames(stack);
     const auto own = frames.constFind(noteID);
     if (own == frames.cend())
         return std::nullopt;
@@ -168,12 +170,12 @@ std::optional<QUuid> MemberPeeks::lowestAlignedMember(const QUuid &noteID,
 
 bool MemberPeeks::dismissTextInputBeforeReturn(const QUuid &noteID, NoteStack &stack, bool silent)
 {
-    QWidget *window = windows.noteWindowWidget(noteID);
-    if (!window || !windows.noteTextViewHasKeyboard(noteID) || anySheetShown() ||
+    QWidget *window = room.windows.noteWindowWidget(noteID);
+    if (!window || !room.windows.noteTextViewHasKeyboard(noteID) || anySheetShown() ||
         !hasForeignChildWindow(*window))
         return false;
     // Resigning may fail (nothing takes the keyboard from the editor); the return then goes on.
-    if (!windows.blurNoteEditor(noteID))
+    if (!room.windows.blurNoteEditor(noteID))
         return false;
     stack.clearPendingGeometryTransition();
     stack.pendingGeometryTransitionEvent = QStringLiteral("return-peek-input-dismissal");
@@ -182,18 +184,18 @@ bool MemberPeeks::dismissTextInputBeforeReturn(const QUuid &noteID, NoteStack &s
                                        weakWindow = QPointer<QWidget>(window), noteID, silent] {
         rerunReturnPeekAfterInputDismissal(self, target, weakWindow, noteID, silent);
     };
-    registry.stackZOrder().requestStackOrderingRefresh(stack, 0);
+    room.registry.stackZOrder().requestStackOrderingRefresh(stack, 0);
     return true;
 }
 
 void MemberPeeks::leaveStackInsteadOfReturning(const QUuid &noteID)
 {
-    NoteStack *holder = registry.stackHolding(noteID);
+    NoteStack *holder = room.registry.stackHolding(noteID);
     // A stack dissolved meanwhile leaves nothing to leave; its saved entry stays as it is.
     if (!holder)
         return;
-    registry.memberMoves().removeNoteFromStack(noteID, *holder, false, false);
-    registry.memberMoves().announceRemovedFromStack(noteID);
+    room.registry.memberMoves().removeNoteFromStack(noteID, *holder, false, false);
+    room.registry.memberMoves().announceRemovedFromStack(noteID);
 }
 
 void MemberPeeks::leaveCompressedState(NoteStack &stack)
@@ -204,6 +206,6 @@ void MemberPeeks::leaveCompressedState(NoteStack &stack)
     stack.compress.compressedContentRevisions.clear();
     stack.compress.pendingCompressWork.cancel();
     stack.compress.pendingCompressWork = {};
-    registry.pileHover().hideBuriedCloseButtons(stack);
-    windows.bumpStateRevision(stack.orderedNoteIDs);
+    room.registry.pileHover().hideBuriedCloseButtons(stack);
+    room.windows.bumpStateRevision(stack.orderedNoteIDs);
 }

@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -23,9 +24,9 @@ void MemberPeeks::rerunReturnPeekAfterInputDismissal(const QPointer<MemberPeeks>
                                                      const QPointer<QWidget> &window,
                                                      const QUuid &noteID, bool silent)
 {
-    if (!peeks || !stack || !window || !peeks->registry.isLive(stack) ||
-        peeks->windows.noteWindowWidget(noteID) != window ||
-        !peeks->windows.noteWindowHoldsOwnKeyboard(noteID))
+    if (!peeks || !stack || !window || !peeks->room.registry.isLive(stack) ||
+        peeks->room.windows.noteWindowWidget(noteID) != window ||
+        !peeks->room.windows.noteWindowHoldsOwnKeyboard(noteID))
         return;
     peeks->returnPeekedNote(noteID, *stack, silent);
 }

@@ -4,6 +4,7 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/ordering/StackZOrderPass.h"
@@ -29,9 +30,9 @@ bool isPassingBlock(const std::optional<BlockReason> &reason)
 // once while an ask of the note is open.
 void offerUnlock(MemberPeeks &peeks, const QUuid &noteID)
 {
-    peeks.windows.scheduler().post(&peeks, [self = QPointer<MemberPeeks>(&peeks), noteID] {
+    peeks.room.windows.scheduler().post(&peeks, [self = QPointer<MemberPeeks>(&peeks), noteID] {
         if (self)
-            self->windows.askToUnlockNote(noteID);
+            self->room.windows.askToUnlockNote(noteID);
     });
 }
 
@@ -39,8 +40,8 @@ void offerUnlock(MemberPeeks &peeks, const QUuid &noteID)
 
 void MemberPeeks::schedulePostPeekSettle(PeekSettle settle)
 {
-    windows.scheduler().schedule(Clock::seconds(peekSettleDelay), this,
-                                 [settle = std::move(settle)] { settlePeekedMember(settle); });
+    room.windows.scheduler().schedule(Clock::seconds(peekSettleDelay), this,
+                                      [settle = std::move(settle)] { settlePeekedMember(settle); });
 }
 
 void MemberPeeks::settlePeekedMember(const PeekSettle &settle)
@@ -50,27 +51,29 @@ void MemberPeeks::settlePeekedMember(const PeekSettle &settle)
     MemberPeeks &peeks = *settle.peeks;
     NoteStack &stack = *settle.stack;
     const QUuid &noteID = settle.noteID;
-    if (peeks.registry.stackHolding(noteID) != &stack ||
-        peeks.windows.noteWindowWidget(noteID) != settle.window ||
+    if (peeks.room.registry.stackHolding(noteID) != &stack ||
+        peeks.room.windows.noteWindowWidget(noteID) != settle.window ||
         !stack.peekedOutIDs.contains(noteID))
         return;
-    peeks.registry.memberChrome().setNoteChromeFlag(false, noteID);
+    peeks.room.registry.memberChrome().setNoteChromeFlag(false, noteID);
     // A member out of its pile shows its own title, not a forced one.
-    peeks.windows.setForceTitleVisible(false, noteID);
+    peeks.room.windows.setForceTitleVisible(false, noteID);
     if (stack.presentationTransitionGeneration != settle.generation || stack.isCollapsed)
         return;
-    if (peeks.registry.peekIfMade() && peeks.registry.peekIfMade()->isWholeStackPeekedOut(stack))
+    if (peeks.room.registry.peekIfMade() &&
+        peeks.room.registry.peekIfMade()->isWholeStackPeekedOut(stack))
         return;
 
     const StackWindowOrderingRuntime::Verdict verdict =
         StackWindowOrderingRuntime::validateTransaction(
-            peeks.registry.stackZOrder().memberWindows(stack));
+            peeks.room.registry.stackZOrder().memberWindows(stack));
     if (verdict.isAllowed()) {
-        peeks.windows.raiseNoteWindowInTransaction(noteID, settle.makeKey);
-        peeks.registry.stackZOrder().applyStackZOrder(stack, false, true);
+        peeks.room.windows.raiseNoteWindowInTransaction(noteID, settle.makeKey);
+        peeks.room.registry.stackZOrder().applyStackZOrder(stack, false, true);
         offerUnlock(peeks, noteID);
     } else if (isPassingBlock(verdict.reason)) {
-        peeks.registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+        peeks.room.registry.stackZOrder().requestStackOrderingRefresh(stack,
+                                                                      stackOrderingRetryDelay);
     }
     if (settle.completion)
         settle.completion();

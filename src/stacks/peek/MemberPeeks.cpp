@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
@@ -48,7 +49,7 @@ void peekAfterUnfold(const QPointer<MemberPeeks> &peeks, const QPointer<NoteStac
                      quint64 generation, const QUuid &noteID, bool makeKey,
                      const std::function<void()> &completion)
 {
-    if (!peeks || !stack || !peeks->registry.isLive(stack) ||
+    if (!peeks || !stack || !peeks->room.registry.isLive(stack) ||
         stack->presentationTransitionGeneration != generation ||
         !stack->orderedNoteIDs.contains(noteID) || stack->isCollapsed || stack->isCompressed)
         return;
@@ -60,46 +61,45 @@ void peekAfterUnfold(const QPointer<MemberPeeks> &peeks, const QPointer<NoteStac
 
 } // namespace
 
-MemberPeeks::MemberPeeks(StackRegistry &registry, MemberPeeksPeers &peers)
-    : StackRoom(registry), peers(peers)
+MemberPeeks::MemberPeeks(const StackRoom &room, MemberPeeksPeers &peers) : room(room), peers(peers)
 {}
 
 void MemberPeeks::requestPeek(const QUuid &noteID, bool makeKey, std::function<void()> completion)
 {
-    NoteStack *stack = registry.stackHolding(noteID);
+    NoteStack *stack = room.registry.stackHolding(noteID);
     if (!stack)
         return;
     const QPointer<MemberPeeks> self(this);
-    if (!registry.geometryGuard().runGeometryTransition(
+    if (!room.registry.geometryGuard().runGeometryTransition(
             *stack, QStringLiteral("request-peek"), [self, noteID, makeKey, completion] {
                 if (self)
                     self->requestPeek(noteID, makeKey, completion);
             }))
         return;
     if (stack->isCollapsed) {
-        registry.stackCollapsing().expandStack(*stack, true, makeKey);
-        if (registry.isLive(stack) && stack->isCompressed)
-            registry.stackCompression().decompressStack(*stack, true);
+        room.registry.stackCollapsing().expandStack(*stack, true, makeKey);
+        if (room.registry.isLive(stack) && stack->isCompressed)
+            room.registry.stackCompression().decompressStack(*stack, true);
     } else {
-        registry.stackZOrder().raiseStackFront(*stack, makeKey);
-        if (!registry.isLive(stack))
+        room.registry.stackZOrder().raiseStackFront(*stack, makeKey);
+        if (!room.registry.isLive(stack))
             return;
         if (!stack->isCompressed) {
             peekMemberOut(noteID, *stack, makeKey, std::move(completion));
             return;
         }
-        registry.stackCompression().decompressStack(*stack, true);
+        room.registry.stackCompression().decompressStack(*stack, true);
     }
-    if (!registry.isLive(stack))
+    if (!room.registry.isLive(stack))
         return;
     // Taken after the unfold, so that only a later change of the stack cancels the peek.
     const quint64 generation = stack->presentationTransitionGeneration;
-    windows.scheduler().schedule(Clock::seconds(peekAfterUnfoldDelay), this,
-                                 [self, target = QPointer<NoteStack>(stack), generation, noteID,
-                                  makeKey, completion = std::move(completion)] {
-                                     peekAfterUnfold(self, target, generation, noteID, makeKey,
-                                                     completion);
-                                 });
+    room.windows.scheduler().schedule(Clock::seconds(peekAfterUnfoldDelay), this,
+                                      [self, target = QPointer<NoteStack>(stack), generation,
+                                       noteID, makeKey, completion = std::move(completion)] {
+                                          peekAfterUnfold(self, target, generation, noteID, makeKey,
+                                                          completion);
+                                      });
 }
 
 void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
@@ -109,23 +109,23 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
         return;
     const QPointer<MemberPeeks> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!registry.geometryGuard().runGeometryTransition(
+    if (!room.registry.geometryGuard().runGeometryTransition(
             stack, QStringLiteral("peek"), [self, target, noteID, makeKey, completion] {
-                if (self && target && self->registry.isLive(target))
+                if (self && target && self->room.registry.isLive(target))
                     self->peekMemberOut(noteID, *target, makeKey, completion);
             }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
-        registry.stackTitleEditing().finishTitleEditing(stack);
+        room.registry.stackTitleEditing().finishTitleEditing(stack);
     if (stack.isCollapsed ||
-        (registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack)))
+        (room.registry.peekIfMade() && room.registry.peekIfMade()->isWholeStackPeekedOut(stack)))
         return;
     if (stack.isCompressed) {
-        registry.stackCompression().decompressStack(stack, true);
+        room.registry.stackCompression().decompressStack(stack, true);
         return;
     }
-    const QPointer<QWidget> window(windows.noteWindowWidget(noteID));
-    const QHash<QUuid, Rect> &layout = registry.layout();
+    const QPointer<QWidget> window(room.windows.noteWindowWidget(noteID));
+    const QHash<QUuid, Rect> &layout = room.registry.layout();
     const auto pileFrame = layout.constFind(noteID);
     if (!window || pileFrame == layout.cend())
         return;
@@ -133,27 +133,27 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
         returnPeekedNote(noteID, stack, false);
         return;
     }
-    if (visibleTuckedMemberCount(stack, windows) < 2)
+    if (visibleTuckedMemberCount(stack, room.windows) < 2)
         return;
 
     const auto [frame, side] =
         peekOutPlacement(noteID, stack, stack.memberRememberedSize(noteID), *pileFrame);
-    windows.pinPeekedTitleCloseButton(noteID);
-    if (hover.hoveredMemberID == noteID)
-        registry.pileHover().clearMemberHoverLift(true, false, false);
-    registry.stackActionRails().handOffActionRailAnchor(stack, noteID);
+    room.windows.pinPeekedTitleCloseButton(noteID);
+    if (room.hover.hoveredMemberID == noteID)
+        room.registry.pileHover().clearMemberHoverLift(true, false, false);
+    room.registry.stackActionRails().handOffActionRailAnchor(stack, noteID);
     stack.peek.peekedOutSide = side;
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, frame);
-    windows.applyWindowLevel(noteID);
-    registry.memberChrome().setNoteChromeFlag(true, noteID);
-    windows.setForceTitleVisible(false, noteID);
+    room.windows.applyWindowLevel(noteID);
+    room.registry.memberChrome().setNoteChromeFlag(true, noteID);
+    room.windows.setForceTitleVisible(false, noteID);
 
     const quint64 generation = stack.presentationTransitionGeneration;
     stack.ordering.lastZOrderPassSignature.reset();
-    registry.stackZOrder().applyStackZOrder(stack, false, true);
+    room.registry.stackZOrder().applyStackZOrder(stack, false, true);
     if (window)
-        registry.frameFlights().animateWindowFrame(
+        room.registry.frameFlights().animateWindowFrame(
             *window, peekFlightSeconds,
             [settle = PeekSettle{self, window, target, noteID, generation, std::move(completion),
                                  makeKey}] {
@@ -161,10 +161,10 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
                     settle.peeks->schedulePostPeekSettle(settle);
             },
             frame, 0);
-    registry.announceForAccessibility(
+    room.registry.announceForAccessibility(
         QCoreApplication::translate("Stacks", "Peeked note out of stack"), noteID);
     QHash<QUuid, Rect> remaining = layout;
     remaining.remove(noteID);
-    registry.setLayout(std::move(remaining));
-    registry.pileLayout().relayoutPile(stack, std::nullopt, peekFlightSeconds, 0);
+    room.registry.setLayout(std::move(remaining));
+    room.registry.pileLayout().relayoutPile(stack, std::nullopt, peekFlightSeconds, 0);
 }

@@ -2,7 +2,6 @@
 
 #include "model/chrome/PeekSide.h"
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -13,16 +12,20 @@
 #include <utility>
 
 class MemberPeeksPeers;
+class NoteStack;
 class QWidget;
+class StackRoom;
 
 // Members peeked out beside their pile: the request that brings a collapsed or compressed
 // stack back to a pile first, where the member goes, its settling, the return chip's side and
 // the return into the pile, a compressed one's strip form included. Reaches the stacks through
 // StackRegistry and the features beside it through MemberPeeksPeers. Main thread only.
-class MemberPeeks final : public QObject, public StackRoom
+class MemberPeeks final : public QObject
 {
 public:
-    MemberPeeks(StackRegistry &registry, MemberPeeksPeers &peers);
+    MemberPeeks(const StackRoom &room, MemberPeeksPeers &peers);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // Peeking a member out beside its pile. A request first brings a collapsed or compressed
     // stack back to a pile; `completion` runs only once the peek has settled.

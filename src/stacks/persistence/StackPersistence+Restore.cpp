@@ -12,6 +12,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/StacksFileHold.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -45,7 +46,7 @@ QString cannotSaveText()
 // Each bubbled note the store knows opens its window and collapses again where its bubble
 // stood, without animation; the others are kept for the file until their notes come back.
 // Then bubbles whose place lies on no display move aside, as after a display change.
-void restoreBubbledNotes(StackPersistence &room,
+void restoreBubbledNotes(const StackRoom &room,
                          const QList<StackPersistenceFile::BubbledNote> &notes)
 {
     StackWindowServices &windows = room.windows;
@@ -77,7 +78,7 @@ void restoreBubbledNotes(StackPersistence &room,
 // A stack saved collapsed goes back into its bubble without animation, its pile laid out
 // around its last tucked member when the windows do not stand as one, so that it expands as a
 // pile. A collapse held off by a sheet waits for it rather than lapsing.
-void collapseRestoredStack(StackPersistence &room, NoteStack &stack, bool piled)
+void collapseRestoredStack(const StackRoom &room, NoteStack &stack, bool piled)
 {
     if (!piled) {
         std::optional<QUuid> anchor = room.registry.pileGeometry().lastTuckedMemberID(stack);
@@ -96,16 +97,16 @@ void collapseRestoredStack(StackPersistence &room, NoteStack &stack, bool piled)
 
 void StackPersistence::restoreStacks()
 {
-    const StacksFile file(windows.store().paths().dataFolder);
+    const StacksFile file(room.windows.store().paths().dataFolder);
     const auto finish = [this] {
-        persistence.hasFinishedInitialRestore = true;
+        room.persistence.hasFinishedInitialRestore = true;
     };
     const auto blockWrites = [this](StacksFileHold hold, bool showError) {
-        persistence.stackPersistenceWritesBlocked = true;
-        persistence.heldBack = hold;
-        persistence.stackPersistWork.cancel();
+        room.persistence.stackPersistenceWritesBlocked = true;
+        room.persistence.heldBack = hold;
+        room.persistence.stackPersistWork.cancel();
         if (showError)
-            savedStacks.setSaveError(cannotSaveText());
+            room.savedStacks.setSaveError(cannotSaveText());
     };
     const auto bytes = file.read();
     if (!bytes) {
@@ -126,7 +127,7 @@ void StackPersistence::restoreStacks()
                    .arg(*schema);
         return finish();
     }
-    const QDateTime now = windows.scheduler().clock().now().toQDateTime();
+    const QDateTime now = room.windows.scheduler().clock().now().toQDateTime();
     auto decoded = StackPersistenceJson::read(**bytes);
     if (!decoded) {
         const auto moved = file.quarantine(now);
@@ -166,17 +167,17 @@ void StackPersistence::restoreStacks()
             return finish();
         }
     }
-    persistence.storedBytes.remember(**bytes);
+    room.persistence.storedBytes.remember(**bytes);
     restoreEntries(std::move(read));
 }
 
 void StackPersistence::restoreEntries(StackPersistenceFile file)
 {
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     QSet<QUuid> stackIDs;
     for (const Entry &entry : std::as_const(file.stacks))
         stackIDs.insert(entry.id);
-    savedStacks.setBookmarks(
+    room.savedStacks.setBookmarks(
         SavedStackLibrary::repairBookmarks(file.bookmarks.value_or(QList<Entry>()), stackIDs));
     QSet<QUuid> listedNotes;
     QSet<qint64> usedOrdinals;
@@ -204,10 +205,10 @@ void StackPersistence::restoreEntries(StackPersistenceFile file)
     QList<Entry> catalogued;
     for (const Entry &entry : std::as_const(catalogue))
         catalogued.append(catalogueEntry(entry));
-    savedStacks.setEntries(catalogued);
+    room.savedStacks.setEntries(catalogued);
 
     QSet<QUuid> looseNotes;
-    for (const QUuid &noteID : windows.noteWindowIDs()) {
+    for (const QUuid &noteID : room.windows.noteWindowIDs()) {
         if (isRestorableLooseNote(noteID))
             looseNotes.insert(noteID);
     }
@@ -222,7 +223,7 @@ void StackPersistence::restoreEntries(StackPersistenceFile file)
         });
     }
     // What the file held goes back unchanged unless a Spring forms from it.
-    persistence.keptSpring = file.spring;
+    room.persistence.keptSpring = file.spring;
 
     const QList<Entry> live =
         StackRestoreSanitizer::sanitizeEntries(catalogue, looseNotes, stackMemberLimit, 2);
@@ -240,10 +241,10 @@ void StackPersistence::restoreEntries(StackPersistenceFile file)
             // Without the Spring there is no bubble to come back as: the notes close rather
             // than stand loose on top of each other, and the record stays in the library.
             for (const QUuid &noteID : std::as_const(members))
-                windows.closeWindowKeepingNote(noteID);
+                room.windows.closeWindowKeepingNote(noteID);
             continue;
         }
-        auto *stack = new NoteStack(entry.id, windows, this);
+        auto *stack = new NoteStack(entry.id, room.windows, this);
         stack->orderedNoteIDs = members;
         stack->name = entry.name;
         stack->ordinal = entry.ordinal.value_or(0);
@@ -268,23 +269,23 @@ void StackPersistence::restoreEntries(StackPersistenceFile file)
         stack->bubbleShowsOnAllSpaces = entry.bubbleAllSpaces.value_or(true);
         if (entry.bubbleX && entry.bubbleY)
             stack->bubbleOrigin = Point{*entry.bubbleX, *entry.bubbleY};
-        registry.registerStack(stack);
+        room.registry.registerStack(stack);
         restoreMemberFrames(*stack, members);
-        const bool piled = registry.stackLifecycle().presentStack(*stack, false);
+        const bool piled = room.registry.stackLifecycle().presentStack(*stack, false);
         if (collapsed)
-            collapseRestoredStack(*this, *stack, piled);
+            collapseRestoredStack(room, *stack, piled);
         else if (!piled)
             scheduleRestoreRepair(*stack, restoreRepairRetries, restoreRepairDelay);
     }
     // After the stacks, so a note the file lists in a stack as well stays in its stack.
-    restoreBubbledNotes(*this,
+    restoreBubbledNotes(room,
                         file.bubbledNotes.value_or(QList<StackPersistenceFile::BubbledNote>()));
     // The Spring forms around the bubbles just rebuilt, and takes in those it does not hold,
     // while the restore still keeps it from announcing itself.
     if (file.spring)
-        registry.springDock().restoreSpring(*file.spring);
-    registry.springDock().gatherFreeBubblesIntoSpring();
-    persistence.hasFinishedInitialRestore = true;
+        room.registry.springDock().restoreSpring(*file.spring);
+    room.registry.springDock().gatherFreeBubblesIntoSpring();
+    room.persistence.hasFinishedInitialRestore = true;
     scheduleStackPersistence();
 }
 
@@ -293,8 +294,8 @@ StackPersistenceFile::Entry StackPersistence::catalogueEntry(Entry entry) const
     const QList<QUuid> listed = entry.closedMemberIDs.value_or(QList<QUuid>());
     QList<QUuid> closed;
     for (const QUuid &noteID : std::as_const(entry.orderedNoteIDs)) {
-        if (listed.contains(noteID) || !windows.hasNoteWindow(noteID) ||
-            !windows.isNoteWindowVisible(noteID))
+        if (listed.contains(noteID) || !room.windows.hasNoteWindow(noteID) ||
+            !room.windows.isNoteWindowVisible(noteID))
             closed.append(noteID);
     }
     if (entry.closedMemberIDs || !closed.isEmpty())
@@ -304,7 +305,7 @@ StackPersistenceFile::Entry StackPersistence::catalogueEntry(Entry entry) const
 
 bool StackPersistence::moveMemberFlagToStack(const QList<QUuid> &members, bool NoteRecord::*flag)
 {
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     for (const QUuid &noteID : members) {
         const std::optional<NoteRecord> record = store.noteByID(noteID);
         if (!record || !((*record).*flag))
@@ -318,6 +319,6 @@ bool StackPersistence::moveMemberFlagToStack(const QList<QUuid> &members, bool N
 
 bool StackPersistence::isRestorableLooseNote(const QUuid &noteID) const
 {
-    return windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID) &&
-           windows.store().noteExists(noteID) && !registry.stackHolding(noteID);
+    return room.windows.hasNoteWindow(noteID) && room.windows.isNoteWindowVisible(noteID) &&
+           room.windows.store().noteExists(noteID) && !room.registry.stackHolding(noteID);
 }

@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/PileLayout.h"
@@ -31,23 +32,23 @@ void StackPersistence::restoreMemberFrames(NoteStack &stack, const QList<QUuid> 
 {
     QList<Rect> stored;
     for (const QUuid &noteID : memberIDs) {
-        const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
+        const std::optional<NoteRecord> record = room.windows.store().noteByID(noteID);
         if (!record || record->isCollapsed)
             return;
         stored.append(record->frame);
     }
     if (!RestoredPileGeometry::isRegularPile(stored))
         return;
-    const QList<Rect> screens = windows.screenVisibleFrames();
+    const QList<Rect> screens = room.windows.screenVisibleFrames();
     if (screens.isEmpty())
         return;
     if (std::any_of(stored.cbegin(), stored.cend(), [this](const Rect &frame) {
-            return windows.frameIsOnScreens(frame, visibleWidth, visibleHeight);
+            return room.windows.frameIsOnScreens(frame, visibleWidth, visibleHeight);
         })) {
         for (qsizetype i = 0; i < memberIDs.size(); ++i) {
-            const std::optional<Rect> current = windows.noteWindowFrame(memberIDs.at(i));
+            const std::optional<Rect> current = room.windows.noteWindowFrame(memberIDs.at(i));
             if (current && *current != stored.at(i))
-                windows.placeNoteWindow(memberIDs.at(i), stored.at(i));
+                room.windows.placeNoteWindow(memberIDs.at(i), stored.at(i));
         }
         return;
     }
@@ -61,10 +62,11 @@ void StackPersistence::restoreMemberFrames(NoteStack &stack, const QList<QUuid> 
     home.orderedNoteIDs = stack.orderedNoteIDs;
     for (qsizetype i = 0; i < memberIDs.size(); ++i)
         home.columnFrames.insert(memberIDs.at(i), stored.at(i));
-    registry.stackDisplays().displacedStackDisplayHomes.insert(stack.id, std::move(home));
+    room.registry.stackDisplays().displacedStackDisplayHomes.insert(stack.id, std::move(home));
     for (qsizetype i = 0; i < memberIDs.size(); ++i) {
-        if (windows.hasNoteWindow(memberIDs.at(i)))
-            windows.placeNoteWindow(memberIDs.at(i), stored.at(i).offsetBy(offset->x, offset->y));
+        if (room.windows.hasNoteWindow(memberIDs.at(i)))
+            room.windows.placeNoteWindow(memberIDs.at(i),
+                                         stored.at(i).offsetBy(offset->x, offset->y));
     }
 }
 
@@ -72,7 +74,7 @@ void StackPersistence::scheduleRestoreRepair(NoteStack &stack, int retries, doub
 {
     const QPointer<NoteStack> target(&stack);
     const QPointer<StackPersistence> self(this);
-    windows.scheduler().schedule(Clock::seconds(delaySeconds), this, [self, target, retries] {
+    room.windows.scheduler().schedule(Clock::seconds(delaySeconds), this, [self, target, retries] {
         if (self)
             self->runRestoreRepair(target, retries);
     });
@@ -80,24 +82,24 @@ void StackPersistence::scheduleRestoreRepair(NoteStack &stack, int retries, doub
 
 void StackPersistence::runRestoreRepair(const QPointer<NoteStack> &stack, int retriesLeft)
 {
-    if (!stack || !registry.isLive(stack) || stack->isCollapsed)
+    if (!stack || !room.registry.isLive(stack) || stack->isCollapsed)
         return;
-    if (!registry.geometryGuard().runGeometryTransition(*stack, QStringLiteral("restore-repair"),
-                                                        {})) {
-        if (retriesLeft > 0 && registry.isLive(stack))
+    if (!room.registry.geometryGuard().runGeometryTransition(
+            *stack, QStringLiteral("restore-repair"), {})) {
+        if (retriesLeft > 0 && room.registry.isLive(stack))
             scheduleRestoreRepair(*stack, retriesLeft - 1, restoreRepairRetryDelay);
         return;
     }
     if (stack->orderedNoteIDs.isEmpty())
         return;
-    const std::optional<Rect> anchor = windows.noteWindowFrame(stack->orderedNoteIDs.first());
-    const QList<Rect> screens = windows.screenVisibleFrames();
+    const std::optional<Rect> anchor = room.windows.noteWindowFrame(stack->orderedNoteIDs.first());
+    const QList<Rect> screens = room.windows.screenVisibleFrames();
     if (!anchor || screens.isEmpty())
         return;
     const auto onScreen = std::find_if(screens.cbegin(), screens.cend(), [&](const Rect &screen) {
         return screen.contains(Point{anchor->midX(), anchor->midY()});
     });
     const Rect visible = onScreen != screens.cend() ? *onScreen : screens.first();
-    registry.pileLayout().relayoutAfterMembershipChange(*stack, ScreenInfo{visible, visible, {}},
-                                                        {}, false, {}, *anchor, true);
+    room.registry.pileLayout().relayoutAfterMembershipChange(
+        *stack, ScreenInfo{visible, visible, {}}, {}, false, {}, *anchor, true);
 }

@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/StacksFileHold.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -45,7 +46,7 @@ std::optional<bool> offOnly(const QHash<QUuid, bool> &flags, const QUuid &noteID
 
 // How far the anchor stands from its home while the column moved along with it for the time
 // being (a display went away); none while it stands at home.
-std::optional<Point> springHomeOffset(const StackPersistence &room, const SpringController &spring)
+std::optional<Point> springHomeOffset(const StackRoom &room, const SpringController &spring)
 {
     if (!spring.arrangedHomesTemporarilyTranslated || !spring.panel)
         return std::nullopt;
@@ -59,7 +60,7 @@ std::optional<Point> springHomeOffset(const StackPersistence &room, const Spring
 
 // Where a bubble at `origin` would stand had the Spring stayed at home: a docked member's
 // bubble moved along with it, a pinned one stayed where the user put it.
-Point springMemberHome(const StackPersistence &room, const SpringMemberRef &member, Point origin)
+Point springMemberHome(const StackRoom &room, const SpringMemberRef &member, Point origin)
 {
     const SpringController *spring = room.registry.springStateIfMade();
     const std::optional<Point> offset = spring ? springHomeOffset(room, *spring) : std::nullopt;
@@ -70,7 +71,7 @@ Point springMemberHome(const StackPersistence &room, const SpringMemberRef &memb
 }
 
 // The Spring's member for the stack of this id; none when it lists none.
-std::optional<SpringMemberRef> springStackMember(const StackPersistence &room, const QUuid &stackID)
+std::optional<SpringMemberRef> springStackMember(const StackRoom &room, const QUuid &stackID)
 {
     const SpringController *spring = room.registry.springStateIfMade();
     if (!spring)
@@ -83,7 +84,7 @@ std::optional<SpringMemberRef> springStackMember(const StackPersistence &room, c
 }
 
 // The notes shown as bubbles now, in the order of their ids so the file changes only with them.
-QList<BubbledNote> liveBubbledNotes(const StackPersistence &room)
+QList<BubbledNote> liveBubbledNotes(const StackRoom &room)
 {
     const StackBubbleRegistry &bubbles = room.bubbles;
     QList<BubbledNote> notes;
@@ -103,7 +104,7 @@ QList<BubbledNote> liveBubbledNotes(const StackPersistence &room)
 // A bubbled note the file listed and launch could not rebuild waits for its note to come back.
 // It is forgotten once the note has a bubble again, shows as a window of its own, or is deleted
 // for good.
-void forgetSettledKeptBubbles(StackPersistence &room, const QSet<QUuid> &purged)
+void forgetSettledKeptBubbles(const StackRoom &room, const QSet<QUuid> &purged)
 {
     if (!room.persistence.keptBubbledNotes)
         return;
@@ -114,7 +115,7 @@ void forgetSettledKeptBubbles(StackPersistence &room, const QSet<QUuid> &purged)
 }
 
 // The formed Spring as the file keeps it, at its home place; none without a live member.
-std::optional<SpringRecord> formedSpringRecord(const StackPersistence &room,
+std::optional<SpringRecord> formedSpringRecord(const StackRoom &room,
                                                const SpringController &spring)
 {
     const QList<SpringMemberRef> live = room.registry.springDock().liveSpringMembers();
@@ -151,7 +152,7 @@ std::optional<SpringRecord> formedSpringRecord(const StackPersistence &room,
 }
 
 // The formed Spring's own record; without one, the record launch kept because it formed none.
-std::optional<SpringRecord> currentSpringRecord(const StackPersistence &room)
+std::optional<SpringRecord> currentSpringRecord(const StackRoom &room)
 {
     const SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
@@ -160,7 +161,7 @@ std::optional<SpringRecord> currentSpringRecord(const StackPersistence &room)
 }
 
 // Once a Spring is formed the kept record is done with.
-std::optional<SpringRecord> springRecordToWrite(StackPersistence &room)
+std::optional<SpringRecord> springRecordToWrite(const StackRoom &room)
 {
     const SpringController *spring = room.registry.springStateIfMade();
     if (spring && spring->exists())
@@ -179,36 +180,37 @@ void leaveOutTourLoan(const SpringTourLoan &loan, StackPersistenceFile &file)
 
 } // namespace
 
-StackPersistence::StackPersistence(StackRegistry &registry) : StackRoom(registry) {}
+StackPersistence::StackPersistence(const StackRoom &room) : room(room) {}
 
 void StackPersistence::scheduleStackPersistence()
 {
-    ++persistence.scheduledSaveRequests;
-    if (persistence.stackPersistenceWritesBlocked)
+    ++room.persistence.scheduledSaveRequests;
+    if (room.persistence.stackPersistenceWritesBlocked)
         return;
-    persistence.stackPersistWork.cancel();
+    room.persistence.stackPersistWork.cancel();
     QPointer<StackPersistence> self(this);
-    persistence.stackPersistWork =
-        windows.scheduler().schedule(Clock::seconds(saveDebounceSeconds), this, [self] {
+    room.persistence.stackPersistWork =
+        room.windows.scheduler().schedule(Clock::seconds(saveDebounceSeconds), this, [self] {
             if (self)
                 self->persistStacksNow();
         });
-    if (persistence.hasFinishedInitialRestore && !persistence.stackSaveSuspendedTermination) {
-        persistence.saveToken = TerminationGuard::shared().holdPendingEdit();
-        persistence.stackSaveSuspendedTermination = true;
+    if (room.persistence.hasFinishedInitialRestore &&
+        !room.persistence.stackSaveSuspendedTermination) {
+        room.persistence.saveToken = TerminationGuard::shared().holdPendingEdit();
+        room.persistence.stackSaveSuspendedTermination = true;
     }
 }
 
 void StackPersistence::releaseSaveToken()
 {
-    if (!std::exchange(persistence.stackSaveSuspendedTermination, false))
+    if (!std::exchange(room.persistence.stackSaveSuspendedTermination, false))
         return;
-    persistence.saveToken.release();
+    room.persistence.saveToken.release();
 }
 
 bool StackPersistence::stackWritesRefused() const
 {
-    return persistence.stackPersistenceWritesBlocked || windows.store().savesSuspended();
+    return room.persistence.stackPersistenceWritesBlocked || room.windows.store().savesSuspended();
 }
 
 void StackPersistence::persistStacksNow()
@@ -219,48 +221,48 @@ void StackPersistence::persistStacksNow()
 void StackPersistence::persistStacksNow(
     const std::optional<StackPersistenceFile::SpringRecord> &springOverride)
 {
-    ++persistence.immediateSaveRequests;
-    persistence.stackPersistWork.cancel();
-    persistence.stackPersistWork = {};
+    ++room.persistence.immediateSaveRequests;
+    room.persistence.stackPersistWork.cancel();
+    room.persistence.stackPersistWork = {};
     if (stackWritesRefused()) {
         releaseSaveToken();
         return;
     }
     QList<StackPersistenceFile::Entry> live;
-    for (const NoteStack *stack : std::as_const(stacks)) {
+    for (const NoteStack *stack : std::as_const(room.stacks)) {
         if (auto entry = persistenceEntry(*stack))
             live.append(std::move(*entry));
     }
-    savedStacks.mergeLiveEntries(live, windows.scheduler().clock().now().toQDateTime());
+    room.savedStacks.mergeLiveEntries(live, room.windows.scheduler().clock().now().toQDateTime());
     const QSet<QUuid> purged = purgeableDeletedNoteIDs();
     if (!purged.isEmpty()) {
         // A fresh id excepts no entry.
-        savedStacks.removeNotesFromOtherEntries(purged.values(), QUuid::createUuid());
+        room.savedStacks.removeNotesFromOtherEntries(purged.values(), QUuid::createUuid());
         pruneSavedStacks(purged);
     }
-    forgetSettledKeptBubbles(*this, purged);
+    forgetSettledKeptBubbles(room, purged);
 
     StackPersistenceFile file;
-    file.stacks = savedStacks.entries();
-    file.bookmarks = savedStacks.bookmarks();
+    file.stacks = room.savedStacks.entries();
+    file.bookmarks = room.savedStacks.bookmarks();
     file.bubbledNotes =
-        liveBubbledNotes(*this) + persistence.keptBubbledNotes.value_or(QList<BubbledNote>());
-    file.spring = springOverride ? springOverride : springRecordToWrite(*this);
-    if (persistence.springTourLoan)
-        leaveOutTourLoan(*persistence.springTourLoan, file);
-    if (persistence.hasFinishedInitialRestore) {
-        const StacksFile stacksFile(windows.store().paths().dataFolder);
-        const auto written = persistence.storedBytes.save(
+        liveBubbledNotes(room) + room.persistence.keptBubbledNotes.value_or(QList<BubbledNote>());
+    file.spring = springOverride ? springOverride : springRecordToWrite(room);
+    if (room.persistence.springTourLoan)
+        leaveOutTourLoan(*room.persistence.springTourLoan, file);
+    if (room.persistence.hasFinishedInitialRestore) {
+        const StacksFile stacksFile(room.windows.store().paths().dataFolder);
+        const auto written = room.persistence.storedBytes.save(
             StackPersistenceJson::encode(file),
             [&stacksFile](const QByteArray &bytes) { return stacksFile.write(bytes); });
         if (written) {
-            persistence.lastStackPersistenceSnapshot = file;
-            persistence.failedWrites = 0;
-            if (savedStacks.saveError())
-                savedStacks.setSaveError(std::nullopt);
+            room.persistence.lastStackPersistenceSnapshot = file;
+            room.persistence.failedWrites = 0;
+            if (room.savedStacks.saveError())
+                room.savedStacks.setSaveError(std::nullopt);
         } else {
             // What failed; the alerts put their own sentence in front of it.
-            savedStacks.setSaveError(written.error());
+            room.savedStacks.setSaveError(written.error());
             qWarning().noquote()
                 << QStringLiteral("Mirvo: failed to persist stacks: %1").arg(written.error());
             releaseSaveToken();
@@ -273,28 +275,29 @@ void StackPersistence::persistStacksNow(
 
 void StackPersistence::lendSpringToTour(const QUuid &noteID)
 {
-    if (persistence.springTourLoan || noteID.isNull())
+    if (room.persistence.springTourLoan || noteID.isNull())
         return;
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     const bool formed = spring && spring->exists();
-    persistence.springTourLoan = SpringTourLoan{noteID,
-                                                registry.stackBubbles().hasBubbleForNote(noteID),
-                                                formed,
-                                                formed && spring->includesFan,
-                                                formed && spring->revealOnHover,
-                                                formed && spring->isCollapsed,
-                                                currentSpringRecord(*this)};
+    room.persistence.springTourLoan =
+        SpringTourLoan{noteID,
+                       room.registry.stackBubbles().hasBubbleForNote(noteID),
+                       formed,
+                       formed && spring->includesFan,
+                       formed && spring->revealOnHover,
+                       formed && spring->isCollapsed,
+                       currentSpringRecord(room)};
 }
 
 void StackPersistence::retryFailedWrite()
 {
     // A full disk or a folder briefly out of reach passes; the wait grows to a minute.
-    const double delay = std::min(firstRetrySeconds * (1 << std::min(persistence.failedWrites, 6)),
-                                  longestRetrySeconds);
-    ++persistence.failedWrites;
+    const double delay = std::min(
+        firstRetrySeconds * (1 << std::min(room.persistence.failedWrites, 6)), longestRetrySeconds);
+    ++room.persistence.failedWrites;
     QPointer<StackPersistence> self(this);
-    persistence.stackPersistWork =
-        windows.scheduler().schedule(Clock::seconds(delay), this, [self] {
+    room.persistence.stackPersistWork =
+        room.windows.scheduler().schedule(Clock::seconds(delay), this, [self] {
             if (self)
                 self->persistStacksNow();
         });
@@ -302,14 +305,14 @@ void StackPersistence::retryFailedWrite()
 
 void StackPersistence::tellOnceStacksCannotBeKept()
 {
-    if (!persistence.heldBack || std::exchange(persistence.toldStacksCannotBeKept, true))
+    if (!room.persistence.heldBack || std::exchange(room.persistence.toldStacksCannotBeKept, true))
         return;
-    windows.postAlert(stacksCannotBeKeptAlert(*persistence.heldBack));
+    room.windows.postAlert(stacksCannotBeKeptAlert(*room.persistence.heldBack));
 }
 
 QSet<QUuid> StackPersistence::purgeableDeletedNoteIDs() const
 {
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     QSet<QUuid> purgeable;
     for (const QUuid &noteID : store.syncBookkeeping().deletedNoteIDs) {
         if (!store.noteExists(noteID))
@@ -322,7 +325,7 @@ void StackPersistence::pruneSavedStacks(const QSet<QUuid> &noteIDs)
 {
     if (noteIDs.isEmpty())
         return;
-    QList<StackPersistenceFile::Entry> bookmarks = savedStacks.bookmarks();
+    QList<StackPersistenceFile::Entry> bookmarks = room.savedStacks.bookmarks();
     for (StackPersistenceFile::Entry &bookmark : bookmarks) {
         bookmark.orderedNoteIDs.removeIf([&](const QUuid &id) { return noteIDs.contains(id); });
         if (bookmark.memberEditSizes) {
@@ -330,7 +333,7 @@ void StackPersistence::pruneSavedStacks(const QSet<QUuid> &noteIDs)
                 [&](const auto &size) { return noteIDs.contains(size.noteID); });
         }
     }
-    savedStacks.setBookmarks(bookmarks);
+    room.savedStacks.setBookmarks(bookmarks);
 }
 
 std::optional<StackPersistenceFile::Entry>
@@ -354,9 +357,9 @@ StackPersistence::persistenceEntry(const NoteStack &stack) const
     if (!stack.bubbleShowsOnAllSpaces)
         entry.bubbleAllSpaces = false;
     if (stack.bubbleOrigin) {
-        const std::optional<SpringMemberRef> member = springStackMember(*this, stack.id);
+        const std::optional<SpringMemberRef> member = springStackMember(room, stack.id);
         const Point origin =
-            member ? springMemberHome(*this, *member, *stack.bubbleOrigin) : *stack.bubbleOrigin;
+            member ? springMemberHome(room, *member, *stack.bubbleOrigin) : *stack.bubbleOrigin;
         entry.bubbleX = origin.x;
         entry.bubbleY = origin.y;
     }
@@ -375,19 +378,19 @@ StackPersistence::persistenceEntry(const NoteStack &stack) const
     if (!sizes.isEmpty())
         entry.memberEditSizes = sizes;
     // How the stack stands, so that opening it again brings it back the same way.
-    entry.presentation = closedStackSnapshot(stack, registry);
+    entry.presentation = closedStackSnapshot(stack, room.registry);
     return entry;
 }
 
 std::expected<void, FlushFailure> StackPersistence::flushForQuit()
 {
     // A note fading out on close is closed before the file records it as a closed member.
-    registry.memberMoves().finishCloseFadesNow();
+    room.registry.memberMoves().finishCloseFadesNow();
     // A drag under way lands where the pointer is, a flight where it goes. The notes were
     // written before this flush, so the frames it records are written once more here (a
     // failure is the window manager's to report, its flush saw the same store).
-    registry.stackDrag().finishStackDragsForQuit();
-    windows.store().flushPendingSaves();
+    room.registry.stackDrag().finishStackDragsForQuit();
+    room.windows.store().flushPendingSaves();
     // Written whether or not a save waits: the quit must find the file current.
     persistStacksNow();
     return {};

@@ -2,14 +2,16 @@
 
 #include "model/stacks/saved/StackPersistenceFile.h"
 #include "platform/process/FlushParticipant.h"
-#include "stacks/StackRoom.h"
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <optional>
 
+class NoteStack;
+class StackRoom;
 struct NoteRecord;
 
 // The stacks file: its saves (a debounced one, one at once, a retry after a failed write, the
@@ -17,10 +19,12 @@ struct NoteRecord;
 // open note windows, and the restored members' frames. Nothing is written before the launch
 // restore has finished, nor ever once the load found a file it must not replace. Reaches the
 // stacks and the features beside them through StackRegistry. Main thread only.
-class StackPersistence final : public QObject, public StackRoom, public FlushParticipant
+class StackPersistence final : public QObject, public FlushParticipant
 {
 public:
-    explicit StackPersistence(StackRegistry &registry);
+    explicit StackPersistence(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     void scheduleStackPersistence();
     void persistStacksNow();

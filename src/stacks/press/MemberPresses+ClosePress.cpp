@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -48,8 +49,8 @@ private:
 void MemberPresses::beginPendingStackClose(QWidget &button, const QUuid &noteID, bool passThrough)
 {
     clearPendingStackClose();
-    const Point pressPoint = windows.pointerLocation();
-    windows.setTitleCloseButtonPressed(button, true);
+    const Point pressPoint = room.windows.pointerLocation();
+    room.windows.setTitleCloseButtonPressed(button, true);
     pendingStackCloseButton = &button;
     pendingStackCloseMonitor = new PendingCloseMonitor(
         [presses = QPointer(this), button = QPointer(&button), noteID, passThrough,
@@ -70,7 +71,7 @@ void MemberPresses::clearPendingStackClose()
     }
     pendingStackCloseMonitor.clear();
     if (QWidget *button = pendingStackCloseButton.data())
-        windows.setTitleCloseButtonPressed(*button, false);
+        room.windows.setTitleCloseButtonPressed(*button, false);
     pendingStackCloseButton.clear();
 }
 
@@ -78,7 +79,7 @@ bool MemberPresses::handlePendingStackCloseEvent(const QEvent &event, bool passT
                                                  const QPointer<QWidget> &button,
                                                  const QUuid &noteID, const Point &pressPoint)
 {
-    const Point pointer = windows.pointerLocation();
+    const Point pointer = room.windows.pointerLocation();
     if (event.type() == QEvent::MouseMove) {
         // Once strayed, the press stays cancelled even when the pointer comes back.
         if (std::hypot(pointer.x - pressPoint.x, pointer.y - pressPoint.y) > closePressSlop)
@@ -86,13 +87,13 @@ bool MemberPresses::handlePendingStackCloseEvent(const QEvent &event, bool passT
         return !passThrough;
     }
     clearPendingStackClose();
-    if (button && windows.titleCloseButtonContains(*button, pointer, closePressSlop) &&
-        !windows.isTourTargetNote(noteID)) {
-        const NoteStack *stack = registry.stackHolding(noteID);
+    if (button && room.windows.titleCloseButtonContains(*button, pointer, closePressSlop) &&
+        !room.windows.isTourTargetNote(noteID)) {
+        const NoteStack *stack = room.registry.stackHolding(noteID);
         if (stack && stack->peekedOutIDs.contains(noteID))
-            windows.showPeekedCloseMenu(noteID);
+            room.windows.showPeekedCloseMenu(noteID);
         else
-            windows.closeNoteFromTitle(noteID);
+            room.windows.closeNoteFromTitle(noteID);
     }
     return !passThrough;
 }

@@ -3,6 +3,7 @@
 #include "platform/desktop/windows/WindowStack.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -34,26 +35,26 @@ QWidget *findTitleField(QWidget *widget)
 bool MemberPresses::isPileFrontObscured(const NoteStack &stack) const
 {
     const std::optional<QUuid> front = stack.frontMemberID();
-    if (!front || !windows.hasNoteWindow(*front))
+    if (!front || !room.windows.hasNoteWindow(*front))
         return false;
     std::optional<Rect> pile;
     for (const QUuid &noteID : stack.orderedNoteIDs) {
         if (stack.peekedOutIDs.contains(noteID))
             continue;
-        if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID))
+        if (const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID))
             pile = pile ? pile->united(*frame) : *frame;
     }
     if (!pile)
         return false;
-    const std::optional<WindowStack> desktop = windows.desktopWindowStack();
+    const std::optional<WindowStack> desktop = room.windows.desktopWindowStack();
     if (!desktop)
         return false;
     QSet<quint64> memberNumbers;
     for (const QUuid &noteID : stack.orderedNoteIDs) {
-        if (windows.hasNoteWindow(noteID))
-            memberNumbers.insert(windows.noteWindowNumber(noteID));
+        if (room.windows.hasNoteWindow(noteID))
+            memberNumbers.insert(room.windows.noteWindowNumber(noteID));
     }
-    const quint64 frontNumber = windows.noteWindowNumber(*front);
+    const quint64 frontNumber = room.windows.noteWindowNumber(*front);
     // Topmost first: what comes before the front member lies above it; a front member not
     // listed has nothing known above it.
     const QList<StackedWindow> &listed = desktop->windows();
@@ -88,13 +89,14 @@ bool MemberPresses::isPileFrontObscured(const NoteStack &stack) const
 bool MemberPresses::pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint)
 {
     // Only column heads show their title text in a compressed stack.
-    if (const NoteStack *stack = registry.stackHolding(noteID);
-        stack && stack->isCompressed && !registry.pileHover().isColumnHeadMember(noteID, *stack))
+    if (const NoteStack *stack = room.registry.stackHolding(noteID);
+        stack && stack->isCompressed &&
+        !room.registry.pileHover().isColumnHeadMember(noteID, *stack))
         return false;
-    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID);
     if (!frame)
         return false;
-    const std::optional<QRectF> title = windows.noteVisibleTitleTextRect(noteID);
+    const std::optional<QRectF> title = room.windows.noteVisibleTitleTextRect(noteID);
     // The window's coordinates run down from its top left.
     const QPointF windowPoint(screenPoint.x - frame->minX(), frame->maxY() - screenPoint.y);
     return title && title->contains(windowPoint);
@@ -102,7 +104,7 @@ bool MemberPresses::pressIsOnMemberTitle(const QUuid &noteID, const Point &scree
 
 QWidget *MemberPresses::memberTitleField(const QUuid &noteID)
 {
-    if (QWidget *field = windows.noteTitleField(noteID))
+    if (QWidget *field = room.windows.noteTitleField(noteID))
         return field;
-    return findTitleField(windows.noteWindowWidget(noteID));
+    return findTitleField(room.windows.noteWindowWidget(noteID));
 }

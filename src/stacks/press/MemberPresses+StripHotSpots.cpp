@@ -3,6 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackRoom.h"
 #include "stacks/peek/NoteStackPeekState.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -35,14 +36,15 @@ void MemberPresses::updateBuriedHoverCloseButton(const Point &point, bool clear,
                                                  const std::optional<QUuid> &noteID,
                                                  NoteStack &stack)
 {
-    QWidget *candidate = clear || !noteID ? nullptr : windows.titleCloseButtonAt(*noteID, point);
+    QWidget *candidate =
+        clear || !noteID ? nullptr : room.windows.titleCloseButtonAt(*noteID, point);
     QPointer<QWidget> &held = buriedHoverCloseButtons[stack.id];
     if (candidate == held.data())
         return;
     if (held)
-        windows.setTitleCloseButtonHovered(*held, false);
+        room.windows.setTitleCloseButtonHovered(*held, false);
     if (candidate)
-        windows.setTitleCloseButtonHovered(*candidate, true);
+        room.windows.setTitleCloseButtonHovered(*candidate, true);
     held = candidate;
 }
 
@@ -50,14 +52,14 @@ void MemberPresses::clearBuriedHoverCloseButton(NoteStack &stack)
 {
     const QPointer<QWidget> held = buriedHoverCloseButtons.take(stack.id);
     if (held)
-        windows.setTitleCloseButtonHovered(*held, false);
+        room.windows.setTitleCloseButtonHovered(*held, false);
 }
 
 Qt::CursorShape MemberPresses::stripCursor(const std::optional<QUuid> &noteID,
                                            const NoteStack &stack, const Point &point) const
 {
-    if (noteID && (windows.titleCloseButtonAt(*noteID, point) ||
-                   windows.titleSettingsButtonAt(*noteID, point)))
+    if (noteID && (room.windows.titleCloseButtonAt(*noteID, point) ||
+                   room.windows.titleSettingsButtonAt(*noteID, point)))
         return Qt::ArrowCursor;
     if (noteID) {
         const QWidget *badge = stack.peek.peekBadgeOverlays.value(*noteID).data();
@@ -70,20 +72,20 @@ Qt::CursorShape MemberPresses::stripCursor(const std::optional<QUuid> &noteID,
 
 bool MemberPresses::stripHotSpotPress(const QUuid &noteID, NoteStack &stack, const Point &point)
 {
-    if (!windows.hasNoteWindow(noteID))
+    if (!room.windows.hasNoteWindow(noteID))
         return false;
     // The settings button takes the press even without an action of its own.
-    if (QWidget *settings = windows.titleSettingsButtonAt(noteID, point)) {
-        windows.clickTitleSettingsButton(*settings);
+    if (QWidget *settings = room.windows.titleSettingsButtonAt(noteID, point)) {
+        room.windows.clickTitleSettingsButton(*settings);
         return true;
     }
-    if (QWidget *button = windows.titleCloseButtonAt(noteID, point)) {
+    if (QWidget *button = room.windows.titleCloseButtonAt(noteID, point)) {
         beginPendingStackClose(*button, noteID, true);
         return true;
     }
     // The press rule looks at the badge's frame only, shown or not.
     const QWidget *badge = stack.peek.peekBadgeOverlays.value(noteID).data();
     if (badge && badge->rect().contains(badgePoint(*badge, point)))
-        return windows.clickNoteWindowAt(noteID, point);
+        return room.windows.clickNoteWindowAt(noteID, point);
     return false;
 }

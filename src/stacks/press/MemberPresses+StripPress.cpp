@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
@@ -17,29 +18,29 @@ namespace {
 bool stillOwns(const QPointer<MemberPresses> &presses, const QPointer<NoteStack> &stack,
                const QUuid &noteID)
 {
-    return presses && stack && presses->registry.stackHolding(noteID) == stack.data();
+    return presses && stack && presses->room.registry.stackHolding(noteID) == stack.data();
 }
 
 } // namespace
 
 void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, int clickCount)
 {
-    if (!registry.stackDrag().flushFrozenDragSettle(stack) ||
-        registry.stackHolding(noteID) != &stack)
+    if (!room.registry.stackDrag().flushFrozenDragSettle(stack) ||
+        room.registry.stackHolding(noteID) != &stack)
         return;
-    if (registry.customSortSession().customSortTap(noteID, stack))
+    if (room.registry.customSortSession().customSortTap(noteID, stack))
         return;
     if (clickCount < 2)
-        registry.stackTitleTaps().cancelPendingStackTitleTap();
-    if (registry.stackZOrder().hasFlightsOtherThanLifts(stack))
+        room.registry.stackTitleTaps().cancelPendingStackTitleTap();
+    if (room.registry.stackZOrder().hasFlightsOtherThanLifts(stack))
         return;
     if (!applicationHoldsKeyboard() || isPileFrontObscured(stack))
-        registry.stackZOrder().raiseStackFront(stack, true);
-    const Point pointer = windows.pointerLocation();
+        room.registry.stackZOrder().raiseStackFront(stack, true);
+    const Point pointer = room.windows.pointerLocation();
     const bool onTitle = pressIsOnMemberTitle(noteID, pointer);
     if (clickCount >= 2 && onTitle) {
-        registry.stackTitleTaps().cancelPendingStackTitleTap();
-        registry.stackTitleEditing().beginMemberTitleEditing(
+        room.registry.stackTitleTaps().cancelPendingStackTitleTap();
+        room.registry.stackTitleEditing().beginMemberTitleEditing(
             noteID, stack, {.location = pointer, .clickCount = clickCount});
         return;
     }
@@ -51,16 +52,16 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
             {.allowsStackDrag = true, .defersTap = onTitle, .pressOnTitleText = onTitle}, {},
             [self, pressed, noteID] {
                 if (stillOwns(self, pressed, noteID) && pressed->isCompressed &&
-                    self->registry.stackTitleTaps().isFreshStackTap())
-                    self->registry.stackCompression().decompressStack(*pressed, true);
+                    self->room.registry.stackTitleTaps().isFreshStackTap())
+                    self->room.registry.stackCompression().decompressStack(*pressed, true);
             });
         return;
     }
     if (clickCount >= 2) {
-        registry.stackTitleTaps().cancelPendingStackTitleTap();
+        room.registry.stackTitleTaps().cancelPendingStackTitleTap();
         // The second click of a double click does not compress again.
-        if (registry.stackTitleTaps().isFreshStackTap())
-            registry.stackCompression().compressStack(stack, true);
+        if (room.registry.stackTitleTaps().isFreshStackTap())
+            room.registry.stackCompression().compressStack(stack, true);
         return;
     }
     trackMemberPress(
@@ -71,24 +72,24 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
          .pressOnTitleText = onTitle},
         [self, pressed, noteID](NoteStack &) {
             return stillOwns(self, pressed, noteID) && !pressed->peekedOutIDs.contains(noteID) &&
-                   self->registry.customSortSession().beginCustomSort(*pressed);
+                   self->room.registry.customSortSession().beginCustomSort(*pressed);
         },
         [self, pressed, noteID] {
             if (stillOwns(self, pressed, noteID) && !pressed->peekedOutIDs.contains(noteID) &&
-                !self->registry.stackZOrder().hasFlightsOtherThanLifts(*pressed))
-                self->registry.memberPeeks().peekMemberOut(noteID, *pressed, true);
+                !self->room.registry.stackZOrder().hasFlightsOtherThanLifts(*pressed))
+                self->room.registry.memberPeeks().peekMemberOut(noteID, *pressed, true);
         });
 }
 
 void MemberPresses::stripAccessibilityPress(const QUuid &noteID, NoteStack &stack)
 {
     if (!stack.orderedNoteIDs.contains(noteID) ||
-        registry.customSortSession().customSortTap(noteID, stack))
+        room.registry.customSortSession().customSortTap(noteID, stack))
         return;
     if (!applicationHoldsKeyboard() || isPileFrontObscured(stack))
-        registry.stackZOrder().raiseStackFront(stack, true);
+        room.registry.stackZOrder().raiseStackFront(stack, true);
     if (stack.isCompressed)
-        registry.stackCompression().decompressStack(stack, true);
+        room.registry.stackCompression().decompressStack(stack, true);
     else
-        registry.memberPeeks().peekMemberOut(noteID, stack, true);
+        room.registry.memberPeeks().peekMemberOut(noteID, stack, true);
 }

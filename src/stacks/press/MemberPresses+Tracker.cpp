@@ -5,6 +5,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/press/StackMemberPressTracker.h"
 #include "stacks/press/StackTitleTaps.h"
@@ -34,12 +35,12 @@ void MemberPresses::scheduleSuppressOrderFrontRelease(const QUuid &noteID, quint
 {
     if (generation == 0)
         return;
-    const double delay = std::max(registry.stackTitleTaps().doubleClickSeconds(), 0.0) +
+    const double delay = std::max(room.registry.stackTitleTaps().doubleClickSeconds(), 0.0) +
                          suppressOrderFrontReleaseMargin;
     const QPointer<MemberPresses> presses(this);
-    windows.scheduler().schedule(Clock::seconds(delay), this, [presses, noteID, generation] {
+    room.windows.scheduler().schedule(Clock::seconds(delay), this, [presses, noteID, generation] {
         if (presses)
-            presses->windows.releaseNoteWindowOrderFront(noteID, generation);
+            presses->room.windows.releaseNoteWindowOrderFront(noteID, generation);
     });
 }
 
@@ -47,12 +48,12 @@ void MemberPresses::restoreMemberZOrder(const QUuid &noteID, NoteStack &stack)
 {
     const QPointer<MemberPresses> presses(this);
     const QPointer<NoteStack> captured(&stack);
-    windows.scheduler().post(this, [presses, captured, noteID] {
-        if (!presses || !captured || presses->registry.stackHolding(noteID) != captured ||
+    room.windows.scheduler().post(this, [presses, captured, noteID] {
+        if (!presses || !captured || presses->room.registry.stackHolding(noteID) != captured ||
             captured->peekedOutIDs.contains(noteID) ||
-            !presses->registry.layout().contains(noteID) || captured->drag.dragSession)
+            !presses->room.registry.layout().contains(noteID) || captured->drag.dragSession)
             return;
         captured->ordering.lastZOrderPassSignature.reset();
-        presses->registry.stackZOrder().applyStackZOrder(*captured, false, true);
+        presses->room.registry.stackZOrder().applyStackZOrder(*captured, false, true);
     });
 }

@@ -9,6 +9,7 @@
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStrips.h"
@@ -55,7 +56,7 @@ QRectF customSortBadge(double width, double height, double band)
 
 } // namespace
 
-MemberPresses::MemberPresses(StackRegistry &registry) : StackRoom(registry) {}
+MemberPresses::MemberPresses(const StackRoom &room) : room(room) {}
 
 bool MemberPresses::applicationHoldsKeyboard()
 {
@@ -67,7 +68,7 @@ bool MemberPresses::stackOwnsKeyWindow(const NoteStack &stack) const
     const QWindow *key = QGuiApplication::focusWindow();
     return key && std::any_of(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(),
                               [&](const QUuid &noteID) {
-                                  const QWidget *widget = windows.noteWindowWidget(noteID);
+                                  const QWidget *widget = room.windows.noteWindowWidget(noteID);
                                   return widget && widget->windowHandle() == key;
                               });
 }
@@ -77,7 +78,7 @@ bool MemberPresses::routeStackMemberPress(QWindow &window, QMouseEvent &event)
     MemberPressHistory &last = lastMemberPress;
     if (event.type() == QEvent::MouseButtonDblClick)
         return last.window == &window && last.swallowed;
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     const quint64 eventTime = event.timestamp();
     // The window system's own times, when both presses carry one: a busy turn between the two
     // presses of a double click must not part them.
@@ -87,7 +88,7 @@ bool MemberPresses::routeStackMemberPress(QWindow &window, QMouseEvent &event)
     const Point location = ScreenSpace::fromQt(event.globalPosition());
     const double slop = QGuiApplication::styleHints()->mouseDoubleClickDistance();
     const bool repeats = last.window == &window &&
-                         sinceLast <= registry.stackTitleTaps().doubleClickSeconds() &&
+                         sinceLast <= room.registry.stackTitleTaps().doubleClickSeconds() &&
                          std::abs(location.x - last.location.x) <= slop &&
                          std::abs(location.y - last.location.y) <= slop;
     const int clickCount = repeats ? last.clickCount + 1 : 1;
@@ -102,18 +103,18 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
     constexpr bool swallow = true;
 
     const std::optional<std::pair<NoteStack *, QUuid>> member =
-        registry.memberMoves().stackMemberForWindowNumber(quint64(window.winId()));
-    if (!member || !windows.hasNoteWindow(member->second))
+        room.registry.memberMoves().stackMemberForWindowNumber(quint64(window.winId()));
+    if (!member || !room.windows.hasNoteWindow(member->second))
         return pass;
     NoteStack *stack = member->first;
     const QUuid noteID = member->second;
-    if (!registry.stackHealth().repairStackHealthBeforePress(stack, event.button()))
+    if (!room.registry.stackHealth().repairStackHealthBeforePress(stack, event.button()))
         return pass;
     // From here on a pile half way through a change takes no press.
-    if (!registry.stackDrag().flushFrozenDragSettle(*stack) ||
-        registry.stackHolding(noteID) != stack)
+    if (!room.registry.stackDrag().flushFrozenDragSettle(*stack) ||
+        room.registry.stackHolding(noteID) != stack)
         return swallow;
-    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    const std::optional<Rect> frame = room.windows.noteWindowFrame(noteID);
     if (!frame)
         return pass;
 
@@ -122,9 +123,9 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
     const double width = frame->size.width;
     const double height = frame->size.height;
     const bool peeked = stack->peekedOutIDs.contains(noteID);
-    const bool tucked = !peeked && registry.layout().contains(noteID);
-    const bool columnHead = registry.pileHover().isColumnHeadMember(noteID, *stack);
-    const std::optional<double> shownBand = windows.titleBandHeight(noteID);
+    const bool tucked = !peeked && room.registry.layout().contains(noteID);
+    const bool columnHead = room.registry.pileHover().isColumnHeadMember(noteID, *stack);
+    const std::optional<double> shownBand = room.windows.titleBandHeight(noteID);
     const auto inTitleBand = [&](double fallback) {
         return location.y() <= shownBand.value_or(fallback);
     };
@@ -132,11 +133,11 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
     const QPointer<NoteStack> captured(stack);
 
     if (event.modifiers().testFlag(Qt::ControlModifier) &&
-        registry.memberMoves().closeButtonUnderPress(noteID, location)) {
-        registry.stackTitleTaps().cancelPendingStackTitleTap();
-        windows.scheduler().post(this, [presses, noteID] {
+        room.registry.memberMoves().closeButtonUnderPress(noteID, location)) {
+        room.registry.stackTitleTaps().cancelPendingStackTitleTap();
+        room.windows.scheduler().post(this, [presses, noteID] {
             if (presses)
-                presses->windows.showNoteCloseMenu(noteID);
+                presses->room.windows.showNoteCloseMenu(noteID);
         });
         return swallow;
     }
@@ -144,22 +145,22 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
         customSortBadge(width, height, shownBand.value_or(pressCustomSortBandFallback))
             .contains(location))
         return pass;
-    if (registry.customSortSession().customSortTap(noteID, *stack)) {
-        registry.stackTitleTaps().cancelPendingStackTitleTap();
+    if (room.registry.customSortSession().customSortTap(noteID, *stack)) {
+        room.registry.stackTitleTaps().cancelPendingStackTitleTap();
         return swallow;
     }
-    if (peeked && registry.memberMoves().isMemberStrandedOnActiveSpace(noteID, *stack)) {
-        registry.memberMoves().removeNoteFromStack(noteID, *stack, true, false);
-        registry.memberMoves().announceRemovedFromStack(noteID);
+    if (peeked && room.registry.memberMoves().isMemberStrandedOnActiveSpace(noteID, *stack)) {
+        room.registry.memberMoves().removeNoteFromStack(noteID, *stack, true, false);
+        room.registry.memberMoves().announceRemovedFromStack(noteID);
         return pass;
     }
-    if (!peeked && registry.memberMoves().detachMemberMovedToOtherSpace(noteID, *stack))
+    if (!peeked && room.registry.memberMoves().detachMemberMovedToOtherSpace(noteID, *stack))
         return pass;
 
     // The window manager raises a clicked window: the hold keeps this one where it lies, and
     // the pile's order is put back next turn.
     if (tucked && stack->orderedNoteIDs.size() >= 2) {
-        const quint64 hold = windows.suppressNoteWindowOrderFront(noteID);
+        const quint64 hold = room.windows.suppressNoteWindowOrderFront(noteID);
         scheduleSuppressOrderFrontRelease(noteID, hold);
         restoreMemberZOrder(noteID, *stack);
         if (!columnHead) {
@@ -174,51 +175,52 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
                        .arg(handle && handle->isVisible() ? u"true" : u"false",
                             stack->drag.dragSession ? u"true" : u"false",
                             applicationHoldsKeyboard() ? u"true" : u"false");
-            windows.scheduler().post(this, [presses, captured] {
-                if (!presses || !captured || !presses->registry.isLive(captured) ||
+            room.windows.scheduler().post(this, [presses, captured] {
+                if (!presses || !captured || !presses->room.registry.isLive(captured) ||
                     captured->isCollapsed || captured->drag.dragSession ||
                     captured->drag.dragSettleWork.isPending())
                     return;
-                presses->registry.stackStrips().updateHandleStrip(*captured, 0, false);
-                presses->registry.stackStrips().updateMemberStrips(*captured, 0, false);
+                presses->room.registry.stackStrips().updateHandleStrip(*captured, 0, false);
+                presses->room.registry.stackStrips().updateMemberStrips(*captured, 0, false);
             });
         }
     }
-    registry.stackTitleTaps().cancelPendingStackTitleTap();
+    room.registry.stackTitleTaps().cancelPendingStackTitleTap();
 
     if (location.x() >= width - pressResizeCornerSide &&
         location.y() >= height - pressResizeCornerSide)
         return pass;
-    const bool popoverShown = windows.isNoteContextPopoverShown(noteID);
-    if (popoverShown && windows.notePointIsOnChrome(noteID, location) == false) {
-        windows.closeNoteContextPopover(noteID);
+    const bool popoverShown = room.windows.isNoteContextPopoverShown(noteID);
+    if (popoverShown && room.windows.notePointIsOnChrome(noteID, location) == false) {
+        room.windows.closeNoteContextPopover(noteID);
         return pass;
     }
-    if (registry.memberMoves().pressHitsTitleAccessory(noteID, location)) {
+    if (room.registry.memberMoves().pressHitsTitleAccessory(noteID, location)) {
         if (peeked)
             return pass;
-        windows.clickNoteWindowAt(noteID, pressPoint);
+        room.windows.clickNoteWindowAt(noteID, pressPoint);
         return swallow;
     }
 
     const Point screenPoint(frame->minX() + location.x(), frame->maxY() - location.y());
     const bool onTitle = pressIsOnMemberTitle(noteID, screenPoint);
     if (!peeked && clickCount >= 2 && onTitle) {
-        if (!registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
-            registry.stackTitleEditing().beginMemberTitleEditing(
+        if (!room.registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
+            room.registry.stackTitleEditing().beginMemberTitleEditing(
                 noteID, *stack, {screenPoint, false, clickCount, false});
         return swallow;
     }
-    QWidget *closeButton = registry.memberMoves().closeButtonUnderPress(noteID, location);
+    QWidget *closeButton = room.registry.memberMoves().closeButtonUnderPress(noteID, location);
     if (stack->isCompressed && stack->frontMemberID() == noteID && !peeked && !closeButton &&
         inTitleBand(pressTitleBandFallback)) {
-        registry.pileHover().clearMemberHoverLift(true, false, true);
+        room.registry.pileHover().clearMemberHoverLift(true, false, true);
         trackMemberPress(
             noteID, *stack, pressPoint, {true, false, onTitle, onTitle}, {}, [presses, captured] {
-                if (!presses || !captured || !presses->registry.stackTitleTaps().isFreshStackTap())
+                if (!presses || !captured ||
+                    !presses->room.registry.stackTitleTaps().isFreshStackTap())
                     return;
-                presses->registry.stackZOrder().raiseStackFront(*captured, true);
-                presses->registry.stackCompression().decompressStack(*captured, true);
+                presses->room.registry.stackZOrder().raiseStackFront(*captured, true);
+                presses->room.registry.stackCompression().decompressStack(*captured, true);
             });
         return swallow;
     }
@@ -227,7 +229,7 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
         beginPendingStackClose(*closeButton, noteID, false);
         return swallow;
     }
-    if (registry.memberMoves().pressHitsPeekBadge(noteID, *stack, location))
+    if (room.registry.memberMoves().pressHitsPeekBadge(noteID, *stack, location))
         return pass;
 
     if (peeked) {
@@ -237,13 +239,13 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
             trackMemberPress(noteID, *stack, pressPoint, {false, true, false, false}, {},
                              [presses, noteID] {
                                  if (presses)
-                                     presses->windows.closeNoteContextPopover(noteID);
+                                     presses->room.windows.closeNoteContextPopover(noteID);
                              });
         } else if (clickCount == 1) {
             trackMemberPress(noteID, *stack, pressPoint, {false, true, true, false}, {},
                              [presses, captured, noteID] {
                                  if (presses && captured && captured->peekedOutIDs.contains(noteID))
-                                     presses->registry.memberPeeks().returnPeekedNote(
+                                     presses->room.registry.memberPeeks().returnPeekedNote(
                                          noteID, *captured, false);
                              });
         }
@@ -251,18 +253,18 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
     }
 
     const bool titleBandPress = inTitleBand(pressTitleBandFallback);
-    if (titleBandPress && registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
+    if (titleBandPress && room.registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
         return swallow;
     if (titleBandPress && clickCount >= 2) {
-        registry.stackTitleTaps().cancelPendingStackTitleTap();
-        if (registry.stackTitleTaps().isFreshStackTap())
-            registry.stackCompression().compressStack(*stack, true);
+        room.registry.stackTitleTaps().cancelPendingStackTitleTap();
+        if (room.registry.stackTitleTaps().isFreshStackTap())
+            room.registry.stackCompression().compressStack(*stack, true);
         return swallow;
     }
     const auto tuckedWithWindow = std::count_if(
         stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(), [&](const QUuid &id) {
-            return !stack->peekedOutIDs.contains(id) && registry.layout().contains(id) &&
-                   windows.hasNoteWindow(id);
+            return !stack->peekedOutIDs.contains(id) && room.registry.layout().contains(id) &&
+                   room.windows.hasNoteWindow(id);
         });
     if (tuckedWithWindow < 2)
         return pass;
@@ -271,23 +273,24 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
             noteID, *stack, pressPoint, {true, true, true, onTitle},
             [presses, captured, noteID](NoteStack &pressed) {
                 return presses && captured == &pressed &&
-                       presses->registry.stackHolding(noteID) == &pressed &&
+                       presses->room.registry.stackHolding(noteID) == &pressed &&
                        !pressed.peekedOutIDs.contains(noteID) &&
-                       presses->registry.customSortSession().beginCustomSort(pressed);
+                       presses->room.registry.customSortSession().beginCustomSort(pressed);
             },
             [presses, captured, noteID] {
-                if (!presses || !captured || presses->registry.stackHolding(noteID) != captured ||
+                if (!presses || !captured ||
+                    presses->room.registry.stackHolding(noteID) != captured ||
                     captured->peekedOutIDs.contains(noteID) ||
-                    presses->registry.stackZOrder().hasFlightsOtherThanLifts(*captured))
+                    presses->room.registry.stackZOrder().hasFlightsOtherThanLifts(*captured))
                     return;
                 if (!applicationHoldsKeyboard() || presses->isPileFrontObscured(*captured))
-                    presses->registry.stackZOrder().raiseStackFront(*captured, true);
-                presses->registry.memberPeeks().peekMemberOut(noteID, *captured, true);
+                    presses->room.registry.stackZOrder().raiseStackFront(*captured, true);
+                presses->room.registry.memberPeeks().peekMemberOut(noteID, *captured, true);
             });
         return swallow;
     }
     if (keyWindowWasStack && applicationHoldsKeyboard() && !isPileFrontObscured(*stack))
         return pass;
-    registry.stackZOrder().raiseStackFront(*stack, true);
+    room.registry.stackZOrder().raiseStackFront(*stack, true);
     return swallow;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -10,20 +9,24 @@
 #include <functional>
 #include <optional>
 
+class NoteStack;
 class QEvent;
 class QMouseEvent;
 class QWidget;
 class QWindow;
+class StackRoom;
 
 // Presses on stack members: the routing of a left press on a member's window before it is
 // delivered, the tracker that follows an undecided press to a tap, a whole-stack drag or a long
 // press, the pile hit tests, the close presses on members' title buttons, and the strips' hot
 // spots and presses. Reaches the stacks and the features beside them through StackRegistry.
 // Main thread only.
-class MemberPresses final : public QObject, public StackRoom
+class MemberPresses final : public QObject
 {
 public:
-    explicit MemberPresses(StackRegistry &registry);
+    explicit MemberPresses(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // A left press on a note's window before it is delivered; true swallows it.
     bool routeStackMemberPress(QWindow &window, QMouseEvent &event);

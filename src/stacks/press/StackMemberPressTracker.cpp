@@ -9,6 +9,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHover.h"
@@ -41,7 +42,7 @@ StackMemberPressTracker::~StackMemberPressTracker()
 double StackMemberPressTracker::now() const
 {
     const auto sinceEpoch =
-        m_presses->windows.scheduler().clock().monotonicNow().time_since_epoch();
+        m_presses->room.windows.scheduler().clock().monotonicNow().time_since_epoch();
     return std::chrono::duration<double>(sinceEpoch).count();
 }
 
@@ -53,22 +54,22 @@ double StackMemberPressTracker::distanceFromPress(const Point &pointer) const
 void StackMemberPressTracker::setPressedLook(bool pressed)
 {
     if (m_presses)
-        m_presses->windows.setNoteChromePressed(m_noteID, pressed);
+        m_presses->room.windows.setNoteChromePressed(m_noteID, pressed);
 }
 
 void StackMemberPressTracker::start(const Point &pressPoint)
 {
     MemberPresses &presses = *m_presses;
-    StackWindowServices &windows = presses.windows;
+    StackWindowServices &windows = presses.room.windows;
     m_pressTime = now();
     m_pressPoint = pressPoint;
     if (m_settings.allowsStackDrag) {
-        presses.registry.pileHover().clearMemberHoverLift(true, false, true);
-        ++presses.registry.stackDrag().manualStackDragProbeCount;
+        presses.room.registry.pileHover().clearMemberHoverLift(true, false, true);
+        ++presses.room.registry.stackDrag().manualStackDragProbeCount;
     }
     m_windowGeneration = windows.suppressNoteWindowOrderFront(m_noteID);
     if (m_settings.allowsStackDrag && m_settings.showsPressFeedback && !m_stack->isCompressed &&
-        presses.registry.pileGeometry().lastTuckedMemberID(*m_stack) != m_noteID &&
+        presses.room.registry.pileGeometry().lastTuckedMemberID(*m_stack) != m_noteID &&
         m_stack->frontMemberID() != m_noteID)
         setPressedLook(true);
 
@@ -113,13 +114,13 @@ void StackMemberPressTracker::dragged(const Point &pointer)
         if (!m_settings.allowsStackDrag) {
             // The window keeps the gesture as its own drag.
             endTracking();
-            presses.windows.releaseNoteWindowOrderFront(m_noteID, m_windowGeneration);
+            presses.room.windows.releaseNoteWindowOrderFront(m_noteID, m_windowGeneration);
             deleteLater();
             return;
         }
-        presses.windows.hideNoteTitleCloseButton(m_noteID);
-        if (m_stack && presses.registry.isLive(m_stack))
-            presses.registry.stackDrag().dragStack(*m_stack, true, m_pressPoint);
+        presses.room.windows.hideNoteTitleCloseButton(m_noteID);
+        if (m_stack && presses.room.registry.isLive(m_stack))
+            presses.room.registry.stackDrag().dragStack(*m_stack, true, m_pressPoint);
     }
     if (m_stack && m_stack->drag.dragSession && !m_stack->absorb.absorbFrozenForSettle &&
         isFinite(pointer))
@@ -135,9 +136,9 @@ void StackMemberPressTracker::released(const Point &pointer)
     endTracking();
     if (m_dragBegan) {
         if (m_settings.allowsStackDrag) {
-            presses.registry.memberChrome().setChipSuppressedNoteID(std::nullopt);
-            if (m_stack && presses.registry.isLive(m_stack))
-                presses.registry.stackDrag().endStackDrag(*m_stack, pointer);
+            presses.room.registry.memberChrome().setChipSuppressedNoteID(std::nullopt);
+            if (m_stack && presses.room.registry.isLive(m_stack))
+                presses.room.registry.stackDrag().endStackDrag(*m_stack, pointer);
         }
     } else if (!m_longPressFired && distance <= MemberPresses::memberPressDragThreshold) {
         runTap();
@@ -153,16 +154,17 @@ void StackMemberPressTracker::runTap()
     MemberPresses &presses = *m_presses;
     const bool heldBack = m_settings.allowsStackDrag && m_settings.showsPressFeedback;
     if (m_settings.defersTap) {
-        double interval = std::max(presses.registry.stackTitleTaps().doubleClickSeconds(), 0.0);
+        double interval =
+            std::max(presses.room.registry.stackTitleTaps().doubleClickSeconds(), 0.0);
         // Off the title text a second click is less likely: the tap waits a little less.
         if (!m_settings.pressOnTitleText)
             interval -= 0.08;
         double delay = std::max(interval - std::max(now() - m_pressTime, 0.0) + 0.03, 0.0);
         if (heldBack)
             delay = std::max(delay, MemberPresses::memberPressFeedbackDelay);
-        presses.registry.stackTitleTaps().deferStackTitleTap(m_noteID, delay, m_tapAction);
+        presses.room.registry.stackTitleTaps().deferStackTitleTap(m_noteID, delay, m_tapAction);
     } else if (heldBack) {
-        presses.windows.scheduler().schedule(
+        presses.room.windows.scheduler().schedule(
             Clock::seconds(MemberPresses::memberPressFeedbackDelay), &presses, m_tapAction);
     } else {
         m_tapAction();
@@ -173,11 +175,11 @@ void StackMemberPressTracker::pollTick()
 {
     if (m_ended || !m_presses)
         return;
-    if (!m_presses->windows.isPrimaryButtonHeld(m_noteID)) {
-        released(m_presses->windows.pointerLocation());
+    if (!m_presses->room.windows.isPrimaryButtonHeld(m_noteID)) {
+        released(m_presses->room.windows.pointerLocation());
         return;
     }
-    m_pollWork = m_presses->windows.scheduler().schedule(
+    m_pollWork = m_presses->room.windows.scheduler().schedule(
         Clock::seconds(MemberPresses::memberPressPollInterval), this, [this] { pollTick(); });
 }
 
@@ -186,21 +188,21 @@ void StackMemberPressTracker::longPressCheck()
     MemberPresses *presses = m_presses;
     NoteStack *stack = m_stack;
     if (!presses || !stack || m_ended || m_dragBegan || m_longPressFired ||
-        presses->registry.stackHolding(m_noteID) != stack)
+        presses->room.registry.stackHolding(m_noteID) != stack)
         return;
     if (stack->isCompressed || stack->customSort.isCustomSortActive ||
         stack->customSort.isCustomSortPreparing || stack->orderedNoteIDs.size() < 2)
         return;
-    if (!presses->windows.isPrimaryButtonHeld(m_noteID) ||
+    if (!presses->room.windows.isPrimaryButtonHeld(m_noteID) ||
         now() - m_pressTime < MemberPresses::memberLongPressDelay ||
-        distanceFromPress(presses->windows.pointerLocation()) >
+        distanceFromPress(presses->room.windows.pointerLocation()) >
             MemberPresses::memberPressDragThreshold)
         return;
     if (!m_longPressAction(*stack))
         return;
     m_longPressFired = true;
     setPressedLook(false);
-    presses->registry.stackTitleTaps().cancelPendingStackTitleTap();
+    presses->room.registry.stackTitleTaps().cancelPendingStackTitleTap();
     HapticFeedback::shared().performAlignment();
 }
 
@@ -213,6 +215,6 @@ void StackMemberPressTracker::endTracking()
     m_pollWork.cancel();
     m_longPressWork.cancel();
     if (m_settings.allowsStackDrag && !std::exchange(m_probeReleased, true) && m_presses) {
-        m_presses->registry.stackDrag().endManualDragProbe();
+        m_presses->room.registry.stackDrag().endManualDragProbe();
     }
 }

@@ -2,14 +2,15 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStyleHints>
 #include <cmath>
 
-StackTitleTaps::StackTitleTaps(StackRegistry &registry)
-    : StackRoom(registry), doubleClickInterval([] {
+StackTitleTaps::StackTitleTaps(const StackRoom &room)
+    : room(room), doubleClickInterval([] {
           return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
       })
 {}
@@ -24,8 +25,8 @@ void StackTitleTaps::cancelPendingStackTitleTap()
 
 bool StackTitleTaps::isFreshStackTap()
 {
-    const double now = registry.mediaTime();
-    const Point location = windows.pointerLocation();
+    const double now = room.registry.mediaTime();
+    const Point location = room.windows.pointerLocation();
     bool fresh = true;
     if (now - lastStackTapTime < doubleClickInterval()) {
         fresh = std::hypot(location.x - lastStackTapLocation.x,
@@ -48,11 +49,11 @@ void StackTitleTaps::deferStackTitleTap(const QUuid &noteID, double delaySeconds
     const quint64 generation = ++pendingStackTitleTapGeneration;
     pendingStackTitleTapNoteID = noteID;
     const QPointer<StackTitleTaps> taps(this);
-    pendingStackTitleTapWork =
-        windows.scheduler().schedule(Clock::seconds(std::max(delaySeconds, 0.0)), this,
-                                     [taps, generation, noteID, action = std::move(action)] {
-                                         runPendingStackTitleTap(taps, generation, noteID, action);
-                                     });
+    pendingStackTitleTapWork = room.windows.scheduler().schedule(
+        Clock::seconds(std::max(delaySeconds, 0.0)), this,
+        [taps, generation, noteID, action = std::move(action)] {
+            runPendingStackTitleTap(taps, generation, noteID, action);
+        });
 }
 
 void StackTitleTaps::runPendingStackTitleTap(const QPointer<StackTitleTaps> &taps,

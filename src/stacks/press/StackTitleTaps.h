@@ -2,7 +2,6 @@
 
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -10,17 +9,21 @@
 #include <functional>
 #include <optional>
 
+class StackRoom;
+
 // A single tap on a stack title waits out the double-click interval, so that a second click
 // can still make it a double click, and runs unless a press, drag, double click or mode change
 // cancels it first; whether a tap is the first of its click sequence. Reaches the stacks
 // through StackRegistry. Main thread only.
-class StackTitleTaps final : public QObject, public StackRoom
+class StackTitleTaps final : public QObject
 {
 public:
     // Two taps closer than this within the double-click interval are one click sequence.
     static constexpr double freshTapDistance = 8;
 
-    explicit StackTitleTaps(StackRegistry &registry);
+    explicit StackTitleTaps(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     void cancelPendingStackTitleTap();
     // A tap that is not the second of a double click, counted from the last one.

@@ -3,14 +3,15 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/settings/StackWindowSettingsPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
-StackWindowSettings::StackWindowSettings(StackRegistry &registry, StackWindowSettingsPeers &peers)
-    : StackRoom(registry), m_peers(peers)
+StackWindowSettings::StackWindowSettings(const StackRoom &room, StackWindowSettingsPeers &peers)
+    : room(room), m_peers(peers)
 {}
 
 void StackWindowSettings::clearMemberWindowFlags(const QList<QUuid> &noteIDs)
@@ -21,8 +22,8 @@ void StackWindowSettings::clearMemberWindowFlags(const QList<QUuid> &noteIDs)
 
 void StackWindowSettings::clearNoteWindowBehaviour(const QUuid &noteID)
 {
-    windows.dropPendingGlueState(noteID);
-    NoteStore &store = windows.store();
+    room.windows.dropPendingGlueState(noteID);
+    NoteStore &store = room.windows.store();
     const std::optional<NoteRecord> record = store.noteByID(noteID);
     if (record && (record->isFloating || record->isGluedToDesktop || record->showsOnAllSpaces)) {
         store.updateNote(noteID, false, [](NoteRecord &note) {
@@ -37,7 +38,7 @@ void StackWindowSettings::applyMemberWindowSettings(NoteStack &stack)
 {
     clearMemberWindowFlags(stack.orderedNoteIDs);
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs))
-        windows.applyWindowLevel(member);
+        room.windows.applyWindowLevel(member);
 }
 
 void StackWindowSettings::commitStackSetting(NoteStack &stack,
@@ -48,12 +49,12 @@ void StackWindowSettings::commitStackSetting(NoteStack &stack,
     store(stack);
     applyMemberWindowSettings(stack);
     followUp(stack);
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 void StackWindowSettings::setMembersFloatOnTop(NoteStack *stack, bool on)
 {
-    if (!registry.isLive(stack))
+    if (!room.registry.isLive(stack))
         return;
     // Floating and gluing exclude each other: turning floating on also unglues.
     if (stack->membersFloatOnTop == on && !(on && stack->membersGluedToDesktop))
@@ -68,14 +69,14 @@ void StackWindowSettings::setMembersFloatOnTop(NoteStack *stack, bool on)
         [this](NoteStack &changed) {
             if (changed.isCollapsed)
                 return;
-            registry.stackZOrder().applyStackZOrder(changed, false, false);
-            registry.stackChrome().refreshStackChrome(changed, 0, true);
+            room.registry.stackZOrder().applyStackZOrder(changed, false, false);
+            room.registry.stackChrome().refreshStackChrome(changed, 0, true);
         });
 }
 
 void StackWindowSettings::setMembersGluedToDesktop(NoteStack *stack, bool on)
 {
-    if (!registry.isLive(stack) || stack->membersGluedToDesktop == on)
+    if (!room.registry.isLive(stack) || stack->membersGluedToDesktop == on)
         return;
     commitStackSetting(
         *stack,
@@ -90,18 +91,18 @@ void StackWindowSettings::setMembersGluedToDesktop(NoteStack *stack, bool on)
             if (on) {
                 sendGluedMembersBack(&changed);
             } else if (const std::optional<QUuid> front = changed.frontMemberID();
-                       front && windows.isNoteWindowVisible(*front)) {
-                windows.orderNoteWindowFront(*front);
+                       front && room.windows.isNoteWindowVisible(*front)) {
+                room.windows.orderNoteWindowFront(*front);
                 changed.ordering.lastZOrderPassSignature.reset();
-                registry.stackZOrder().applyStackZOrder(changed, false, true);
+                room.registry.stackZOrder().applyStackZOrder(changed, false, true);
             }
-            registry.stackChrome().refreshStackChrome(changed, 0, true);
+            room.registry.stackChrome().refreshStackChrome(changed, 0, true);
         });
 }
 
 void StackWindowSettings::setMembersShowOnAllSpaces(NoteStack *stack, bool on)
 {
-    if (!registry.isLive(stack) || stack->membersShowOnAllSpaces == on)
+    if (!room.registry.isLive(stack) || stack->membersShowOnAllSpaces == on)
         return;
     stack->ordering.systemReconcileWork.cancel();
     stack->ordering.systemReconcileWork = {};
@@ -111,21 +112,21 @@ void StackWindowSettings::setMembersShowOnAllSpaces(NoteStack *stack, bool on)
             m_peers.applyChromeSpacesBehaviour(changed);
             if (changed.isCollapsed)
                 return;
-            registry.stackZOrder().applyStackZOrder(changed, false, false);
-            registry.stackChrome().refreshStackChrome(changed, 0, true);
+            room.registry.stackZOrder().applyStackZOrder(changed, false, false);
+            room.registry.stackChrome().refreshStackChrome(changed, 0, true);
         });
 }
 
 void StackWindowSettings::sendGluedMembersBack(NoteStack *stack)
 {
-    if (!registry.isLive(stack) || !stack->membersGluedToDesktop || stack->isCollapsed)
+    if (!room.registry.isLive(stack) || !stack->membersGluedToDesktop || stack->isCollapsed)
         return;
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
         // A member left on another desktop is not pushed behind the windows of this one.
-        if (registry.layout().contains(member) && windows.isNoteWindowVisible(member) &&
-            windows.isNoteWindowOnActiveDesktop(member))
-            windows.orderNoteWindowBack(member);
+        if (room.registry.layout().contains(member) && room.windows.isNoteWindowVisible(member) &&
+            room.windows.isNoteWindowOnActiveDesktop(member))
+            room.windows.orderNoteWindowBack(member);
     }
     stack->ordering.lastZOrderPassSignature.reset();
-    registry.stackZOrder().applyStackZOrder(*stack, false, true);
+    room.registry.stackZOrder().applyStackZOrder(*stack, false, true);
 }

@@ -1,22 +1,23 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
-
 #include <QtCore/QList>
 #include <QtCore/QUuid>
 #include <functional>
 
 class NoteStack;
+class StackRoom;
 class StackWindowSettingsPeers;
 
 // A stack's window settings: floating on top, glued to the desktop, shown on every desktop. The
 // members take their window behaviour from the stack, not from their own records. Reaches the
 // stacks through StackRegistry and the features beside it through StackWindowSettingsPeers.
 // Main thread only.
-class StackWindowSettings final : public StackRoom
+class StackWindowSettings final
 {
 public:
-    StackWindowSettings(StackRegistry &registry, StackWindowSettingsPeers &peers);
+    StackWindowSettings(const StackRoom &room, StackWindowSettingsPeers &peers);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     void setMembersFloatOnTop(NoteStack *stack, bool on);
     void setMembersGluedToDesktop(NoteStack *stack, bool on);

@@ -8,6 +8,7 @@
 #include "platform/input/GlobalPressMonitor.h"
 #include "platform/input/PointerMoveWait.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackRoom.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
@@ -20,7 +21,7 @@ namespace EdgeRevealPoll {
 void scheduleTick(SpringReveal &controller, ScheduledWork &poll, double seconds, Tick tick)
 {
     poll.cancel();
-    poll = controller.windows.scheduler().schedule(
+    poll = controller.room.windows.scheduler().schedule(
         Clock::seconds(seconds), &controller, [&controller, &poll, tick] {
             scheduleTick(controller, poll, EdgeRevealPointer::pollInterval, tick);
             (controller.*tick)();
@@ -29,13 +30,13 @@ void scheduleTick(SpringReveal &controller, ScheduledWork &poll, double seconds,
 
 void slowDown(SpringReveal &controller, ScheduledWork &poll, Tick tick)
 {
-    GlobalPressMonitor &pointerMoves = controller.windows.pointerMoves();
+    GlobalPressMonitor &pointerMoves = controller.room.windows.pointerMoves();
     if (!pointerMoves.hasPointerActivity()) {
         scheduleTick(controller, poll, EdgeRevealPointer::slowPollInterval, tick);
         return;
     }
     poll.cancel();
-    poll = waitForPointerMove(pointerMoves, controller.windows.scheduler(),
+    poll = waitForPointerMove(pointerMoves, controller.room.windows.scheduler(),
                               Clock::seconds(EdgeRevealPointer::stillPointerPollInterval),
                               &controller, [&controller, &poll, tick] {
                                   scheduleTick(controller, poll, EdgeRevealPointer::pollInterval,
@@ -48,13 +49,13 @@ ScreenChangeWatch &screenWatch(SpringReveal &controller)
     if (auto *watch =
             controller.findChild<ScreenChangeWatch *>(QString(), Qt::FindDirectChildrenOnly))
         return *watch;
-    return *new ScreenChangeWatch(controller.windows.scheduler(), &controller);
+    return *new ScreenChangeWatch(controller.room.windows.scheduler(), &controller);
 }
 
 QList<Rect> screenFrames(const SpringReveal &controller)
 {
     QList<Rect> frames;
-    for (const ScreenInfo &screen : controller.windows.connectedScreens())
+    for (const ScreenInfo &screen : controller.room.windows.connectedScreens())
         frames.append(screen.frame);
     return frames;
 }

@@ -7,6 +7,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -33,7 +34,7 @@ constexpr double autoHideEngageMargin = 40;
 
 qint64 autoHideLimit(const SpringReveal &controller)
 {
-    return controller.windows.store().preferences().springAutoHideSeconds;
+    return controller.room.windows.store().preferences().springAutoHideSeconds;
 }
 
 // Only an unfolded Spring behind its pills with a positive limit hides by itself.
@@ -46,9 +47,9 @@ bool autoHideApplies(const SpringController &spring, qint64 limit)
 // the one it planned. Ends with the controller.
 void scheduleAutoHideCheck(SpringReveal &controller)
 {
-    SpringController &spring = controller.registry.springState();
+    SpringController &spring = controller.room.registry.springState();
     spring.autoHideCheck.cancel();
-    spring.autoHideCheck = controller.windows.scheduler().schedule(
+    spring.autoHideCheck = controller.room.windows.scheduler().schedule(
         Clock::seconds(autoHideCheckSeconds), &controller, [&controller] {
             scheduleAutoHideCheck(controller);
             controller.springAutoHideTick();
@@ -60,14 +61,15 @@ void scheduleAutoHideCheck(SpringReveal &controller)
 QList<Rect> springBubbleFrames(const SpringReveal &controller, const SpringController &spring)
 {
     QList<Rect> frames;
-    for (const SpringMemberRef &member : controller.registry.springDock().liveSpringMembers()) {
+    for (const SpringMemberRef &member :
+         controller.room.registry.springDock().liveSpringMembers()) {
         if (const StackBubblePanel *panel =
-                controller.registry.springDock().springMemberBubblePanel(member))
+                controller.room.registry.springDock().springMemberBubblePanel(member))
             frames.append(
                 {panel->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}});
     }
     frames.append(spring.panel->frame());
-    if (const FanBubblePanel *fan = controller.windows.fanBubbleWindows().fanBubblePanel();
+    if (const FanBubblePanel *fan = controller.room.windows.fanBubbleWindows().fanBubblePanel();
         fan && spring.includesFan)
         frames.append(fan->frame());
     return frames;
@@ -83,34 +85,34 @@ bool isSpringBusy(const SpringController &spring)
 
 void SpringReveal::startSpringAutoHideTimer()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.autoHideCheck.cancel();
     spring.autoHideCheck = {};
     if (!autoHideApplies(spring, autoHideLimit(*this)))
         return;
     // A start never counts as coming closer, and the limit runs from now.
-    spring.lastInteraction = registry.mediaTime();
+    spring.lastInteraction = room.registry.mediaTime();
     spring.autoHideCursorDistance.reset();
     scheduleAutoHideCheck(*this);
 }
 
 void SpringReveal::springAutoHideTick()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     const qint64 limit = autoHideLimit(*this);
     if (!autoHideApplies(spring, limit)) {
         spring.autoHideCheck.cancel();
         spring.autoHideCheck = {};
         return;
     }
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     // An open bubble menu holds the Spring open; the limit runs again once it closes.
-    if (bubbles.bubbleMenuTracking) {
+    if (room.bubbles.bubbleMenuTracking) {
         spring.lastInteraction = now;
         return;
     }
 
-    const Point pointer = windows.pointerLocation();
+    const Point pointer = room.windows.pointerLocation();
     const QList<Rect> frames = springBubbleFrames(*this, spring);
     const bool near = std::ranges::any_of(frames, [pointer](const Rect &frame) {
         return frame.insetBy(-autoHideEngageMargin, -autoHideEngageMargin).contains(pointer);
@@ -126,5 +128,5 @@ void SpringReveal::springAutoHideTick()
         return;
     }
     if (now - spring.lastInteraction >= double(limit))
-        registry.springDock().collapseSpring();
+        room.registry.springDock().collapseSpring();
 }

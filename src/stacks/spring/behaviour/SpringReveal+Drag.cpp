@@ -7,6 +7,7 @@
 #include "platform/time/FrameTicker.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/drag/DisplayLinkProxy.h"
@@ -73,11 +74,11 @@ Point keepInsideVisibleFrame(Point proposed, const Rect &visible, double margin,
 
 Point SpringReveal::clampSpringAnchor(Point proposed) const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return proposed;
-    const ScreenInfo screen = dragTargetScreen(windows.connectedScreens(),
-                                               registry.springDock().springScreen(), proposed);
+    const ScreenInfo screen = dragTargetScreen(room.windows.connectedScreens(),
+                                               room.registry.springDock().springScreen(), proposed);
     const auto [left, right] = springAnchorCorners(screen);
     for (const Point corner : {left, right}) {
         if (distance(proposed, corner) <= cornerSnapReach)
@@ -85,8 +86,9 @@ Point SpringReveal::clampSpringAnchor(Point proposed) const
     }
     int columnSlots = 0;
     if (!spring->isCollapsed && !spring->columnUserMoved) {
-        const int rows = registry.stackBubbles().springDockLayout(screen, {}, true).rowsPerColumn;
-        columnSlots = std::min(rows, int(registry.springDock().springColumnPanels().size()));
+        const int rows =
+            room.registry.stackBubbles().springDockLayout(screen, {}, true).rowsPerColumn;
+        columnSlots = std::min(rows, int(room.registry.springDock().springColumnPanels().size()));
     }
     return keepInsideVisibleFrame(proposed, screen.visibleFrame, edgeMargin(spring->revealOnHover),
                                   columnSlots);
@@ -94,16 +96,16 @@ Point SpringReveal::clampSpringAnchor(Point proposed) const
 
 void SpringReveal::dragSpring(std::optional<Point> previous)
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     const Point current = spring->panel->origin();
     if (spring->isCollapsed) {
         if (!spring->dragLastAnchor)
-            registry.springDock().settleSpringForInteraction();
-        registry.springDock().translateArrangedHomes(
+            room.registry.springDock().settleSpringForInteraction();
+        room.registry.springDock().translateArrangedHomes(
             spring->dragLastAnchor.value_or(previous.value_or(current)), current);
-        for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
+        for (const SpringColumnPanel &panel : room.registry.springDock().springColumnPanels())
             panel.park(current);
         spring->dragLastAnchor = current;
         return;
@@ -111,9 +113,9 @@ void SpringReveal::dragSpring(std::optional<Point> previous)
 
     const bool trailing = spring->dragTicker && spring->dragTicker->isRunning();
     if (!trailing && !spring->dragLastAnchor)
-        registry.springDock().settleSpringForInteraction();
+        room.registry.springDock().settleSpringForInteraction();
     cancelSpringDragSettle();
-    if (flights.reduceMotion()) {
+    if (room.flights.reduceMotion()) {
         if (!spring->dragLastAnchor)
             spring->dragLastAnchor = previous.value_or(current);
         springColumnFollow(spring->columnUserMoved);
@@ -127,7 +129,7 @@ void SpringReveal::dragSpring(std::optional<Point> previous)
         spring->dragTicker.emplace(this);
     spring->dragLinkLastTimestamp = 0;
     const DisplayLinkProxy proxy([self = QPointer(this)](double timestamp) {
-        SpringController *state = self ? self->registry.springStateIfMade() : nullptr;
+        SpringController *state = self ? self->room.registry.springStateIfMade() : nullptr;
         if (!state || !state->exists() || state->isCollapsed)
             return false;
         const double dt = DisplayLinkProxy::frameStep(state->dragLinkLastTimestamp, timestamp);
@@ -135,14 +137,14 @@ void SpringReveal::dragSpring(std::optional<Point> previous)
         self->springTrailStep(dt);
         return true;
     });
-    spring->dragTicker->start(windows.scheduler(), [proxy, self = QPointer(this)](int) {
-        return self && proxy.fire(self->registry.mediaTime());
+    spring->dragTicker->start(room.windows.scheduler(), [proxy, self = QPointer(this)](int) {
+        return self && proxy.fire(self->room.registry.mediaTime());
     });
 }
 
 void SpringReveal::endSpringDrag()
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring)
         return;
     cancelSpringDragSettle();
@@ -151,14 +153,14 @@ void SpringReveal::endSpringDrag()
     if (!spring->exists())
         return;
 
-    bubbles.displacedBubbleHomes.remove(spring->panel.data());
-    for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
-        bubbles.displacedBubbleHomes.remove(&panel.window());
+    room.bubbles.displacedBubbleHomes.remove(spring->panel.data());
+    for (const SpringColumnPanel &panel : room.registry.springDock().springColumnPanels())
+        room.bubbles.displacedBubbleHomes.remove(&panel.window());
     spring->arrangedHomesTemporarilyTranslated = false;
 
     if (spring->isCollapsed) {
         const Point anchor = spring->panel->origin();
-        for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
+        for (const SpringColumnPanel &panel : room.registry.springDock().springColumnPanels())
             panel.park(anchor);
         stopSpringDragTimers();
     }
@@ -166,13 +168,13 @@ void SpringReveal::endSpringDrag()
         rebuildSpringRevealSpots();
         syncSpringRevealHintPanels();
     }
-    registry.springDock().syncSpringMirrorPanels();
+    room.registry.springDock().syncSpringMirrorPanels();
     if (spring->isCollapsed) {
-        registry.scheduleStackPersistence();
+        room.registry.scheduleStackPersistence();
         return;
     }
 
-    if (flights.reduceMotion()) {
+    if (room.flights.reduceMotion()) {
         stopSpringDragTimers();
         settleSpringColumn();
         return;
@@ -182,9 +184,9 @@ void SpringReveal::endSpringDrag()
     const quint64 generation = spring->dragSettleGeneration;
     const QPointer<SpringReveal> self(this);
     const QPointer<FanBubblePanel> anchor(spring->panel);
-    spring->dragSettleWork = windows.scheduler().schedule(
+    spring->dragSettleWork = room.windows.scheduler().schedule(
         Clock::seconds(settleDelaySeconds), this, [self, anchor, generation] {
-            SpringController *state = self ? self->registry.springStateIfMade() : nullptr;
+            SpringController *state = self ? self->room.registry.springStateIfMade() : nullptr;
             if (!state || !anchor || state->panel != anchor ||
                 state->dragSettleGeneration != generation)
                 return;
@@ -197,7 +199,7 @@ void SpringReveal::endSpringDrag()
 
 void SpringReveal::cancelSpringDragSettle()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     ++spring.dragSettleGeneration;
     spring.dragSettleWork.cancel();
     spring.dragSettleWork = {};
@@ -206,7 +208,7 @@ void SpringReveal::cancelSpringDragSettle()
 
 void SpringReveal::stopSpringDragTimers()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     // Only stopped: the ticker may be running the step that stops it.
     if (spring.dragTicker)
         spring.dragTicker->stop();

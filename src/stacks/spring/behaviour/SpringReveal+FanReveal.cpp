@@ -4,6 +4,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/RevealHintPills.h"
@@ -75,41 +76,42 @@ void returnFanRevealToPills(StackSpringRegistry &spring, FanBubblePanel &panel)
 
 void SpringReveal::syncFanRevealWithPreferences()
 {
-    const bool wanted = windows.store().preferences().springEnabled;
-    if (registry.stackBubbles().isSpringFormed() || !windows.fanBubbleWindows().fanBubblePanel())
+    const bool wanted = room.windows.store().preferences().springEnabled;
+    if (room.registry.stackBubbles().isSpringFormed() ||
+        !room.windows.fanBubbleWindows().fanBubblePanel())
         return;
-    if (wanted && !spring.fanRevealOnHover)
+    if (wanted && !room.spring.fanRevealOnHover)
         enableFanReveal();
-    else if (!wanted && spring.fanRevealOnHover)
+    else if (!wanted && room.spring.fanRevealOnHover)
         disableFanReveal();
 }
 
 void SpringReveal::enableFanReveal()
 {
-    FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
-    if (!panel || registry.stackBubbles().isSpringFormed())
+    FanBubblePanel *panel = room.windows.fanBubbleWindows().fanBubblePanel();
+    if (!panel || room.registry.stackBubbles().isSpringFormed())
         return;
-    spring.fanRevealOnHover = true;
-    if (const std::optional<ScreenInfo> screen = fanRevealPanelScreen(windows, *panel)) {
+    room.spring.fanRevealOnHover = true;
+    if (const std::optional<ScreenInfo> screen = fanRevealPanelScreen(room.windows, *panel)) {
         const bool left = fanRevealOnLeftSide(screen->visibleFrame, panel->frame());
         panel->setOrigin(fanCornerOrigin(*screen, left));
     }
     rebuildFanRevealSpots();
     panel->bubbleView().resetHoverState();
-    returnFanRevealToPills(spring, *panel);
+    returnFanRevealToPills(room.spring, *panel);
     startFanRevealMonitoring();
     syncFanRevealHintPanels();
-    windows.fanBubbleWindows().layoutFanBubble();
+    room.windows.fanBubbleWindows().layoutFanBubble();
 }
 
 void SpringReveal::disableFanReveal()
 {
     resetFanReveal();
-    if (FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel()) {
+    if (FanBubblePanel *panel = room.windows.fanBubbleWindows().fanBubblePanel()) {
         panel->setIgnoresMouseEvents(false);
         panel->setAlpha(1);
         panel->orderFront();
-        windows.fanBubbleWindows().layoutFanBubble();
+        room.windows.fanBubbleWindows().layoutFanBubble();
     }
 }
 
@@ -118,90 +120,91 @@ void SpringReveal::resetFanReveal()
 {
     stopFanRevealMonitoring();
     removeFanRevealHintPanels();
-    spring.fanRevealedByHover = false;
-    spring.fanRevealOnHover = false;
-    ++spring.fanRevealPresentation.generation;
-    spring.fanRevealPresentation.phase = SpringRevealPresentationState::Phase::Inactive;
-    spring.fanRevealIntentGate.reset();
-    spring.fanRevealSpots.clear();
-    spring.fanRevealCornerOrigin = {};
+    room.spring.fanRevealedByHover = false;
+    room.spring.fanRevealOnHover = false;
+    ++room.spring.fanRevealPresentation.generation;
+    room.spring.fanRevealPresentation.phase = SpringRevealPresentationState::Phase::Inactive;
+    room.spring.fanRevealIntentGate.reset();
+    room.spring.fanRevealSpots.clear();
+    room.spring.fanRevealCornerOrigin = {};
 }
 
 void SpringReveal::fanBubbleCornerDidChange()
 {
-    FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
-    if (!spring.fanRevealOnHover || !panel)
+    FanBubblePanel *panel = room.windows.fanBubbleWindows().fanBubblePanel();
+    if (!room.spring.fanRevealOnHover || !panel)
         return;
-    const std::optional<ScreenInfo> screen = fanRevealOverlappedScreen(windows, *panel);
+    const std::optional<ScreenInfo> screen = fanRevealOverlappedScreen(room.windows, *panel);
     if (!screen)
         return;
-    const bool left = windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
+    const bool left =
+        room.windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
     const Point corner = fanCornerOrigin(*screen, left);
-    const Point current = spring.fanRevealCornerOrigin;
+    const Point current = room.spring.fanRevealCornerOrigin;
     if (std::abs(corner.x - current.x) <= fanRevealCornerTolerance &&
         std::abs(corner.y - current.y) <= fanRevealCornerTolerance)
         return;
     panel->setOrigin(corner);
-    spring.fanRevealCornerOrigin = corner;
+    room.spring.fanRevealCornerOrigin = corner;
     rebuildFanRevealSpots();
-    returnFanRevealToPills(spring, *panel);
+    returnFanRevealToPills(room.spring, *panel);
     syncFanRevealHintPanels();
-    windows.fanBubbleWindows().layoutFanBubble();
+    room.windows.fanBubbleWindows().layoutFanBubble();
 }
 
 // A revealed bubble stays shown at its new corner; the presentation goes on as it was.
 void SpringReveal::fanRevealScreensDidChange()
 {
-    FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
-    if (!spring.fanRevealOnHover || !panel)
+    FanBubblePanel *panel = room.windows.fanBubbleWindows().fanBubblePanel();
+    if (!room.spring.fanRevealOnHover || !panel)
         return;
-    if (const std::optional<ScreenInfo> screen = fanRevealOverlappedScreen(windows, *panel)) {
+    if (const std::optional<ScreenInfo> screen = fanRevealOverlappedScreen(room.windows, *panel)) {
         const bool left = fanRevealOnLeftSide(screen->visibleFrame, panel->frame());
         panel->setOrigin(fanCornerOrigin(*screen, left));
     }
     rebuildFanRevealSpots();
-    if (!spring.fanRevealedByHover)
+    if (!room.spring.fanRevealedByHover)
         hideParkedFanBubble(*panel);
     syncFanRevealHintPanels();
 }
 
 void SpringReveal::fanRevealCornerMoved(Point origin)
 {
-    if (!spring.fanRevealOnHover || !windows.fanBubbleWindows().fanBubblePanel())
+    if (!room.spring.fanRevealOnHover || !room.windows.fanBubbleWindows().fanBubblePanel())
         return;
     rebuildFanRevealSpots();
-    spring.fanRevealCornerOrigin = origin;
+    room.spring.fanRevealCornerOrigin = origin;
     syncFanRevealHintPanels();
 }
 
 void SpringReveal::rebuildFanRevealSpots()
 {
-    const FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
+    const FanBubblePanel *panel = room.windows.fanBubbleWindows().fanBubblePanel();
     if (!panel)
         return;
-    const std::optional<ScreenInfo> home = fanRevealPanelScreen(windows, *panel);
+    const std::optional<ScreenInfo> home = fanRevealPanelScreen(room.windows, *panel);
     const bool left = home && fanRevealOnLeftSide(home->visibleFrame, panel->frame());
-    spring.fanRevealCornerOrigin = panel->origin();
+    room.spring.fanRevealCornerOrigin = panel->origin();
     QList<FanRevealDisplay> displays;
-    for (const ScreenInfo &screen : windows.connectedScreens())
+    for (const ScreenInfo &screen : room.windows.connectedScreens())
         displays.append({screen, RevealHintPills::pillScale(screen)});
-    spring.fanRevealSpots =
-        fanRevealSpots(displays, left, windows.store().preferences().revealPillSize);
+    room.spring.fanRevealSpots =
+        fanRevealSpots(displays, left, room.windows.store().preferences().revealPillSize);
 }
 
 std::optional<Rect> SpringReveal::fanRevealCurrentScreenFrame() const
 {
-    const FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
+    const FanBubblePanel *panel = room.windows.fanBubbleWindows().fanBubblePanel();
     if (!panel)
         return std::nullopt;
-    return ::fanRevealCurrentScreenFrame(spring.fanRevealSpots, EdgeRevealPoll::screenFrames(*this),
-                                         panel->frame());
+    return ::fanRevealCurrentScreenFrame(room.spring.fanRevealSpots,
+                                         EdgeRevealPoll::screenFrames(*this), panel->frame());
 }
 
 void SpringReveal::fanPillSizePreferenceDidChange()
 {
-    if (!spring.fanRevealOnHover)
+    if (!room.spring.fanRevealOnHover)
         return;
     rebuildFanRevealSpots();
-    EdgeRevealPoll::placePills(spring.fanRevealHintPanels, spring.fanRevealSpots);
+    EdgeRevealPoll::placePills(room.spring.fanRevealHintPanels, room.spring.fanRevealSpots);
 }

@@ -3,6 +3,7 @@
 #include "model/fan/FanBubbleColor.h"
 #include "model/preferences/AppPreferences.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/RevealHintPills.h"
@@ -27,7 +28,7 @@ void applyPillColor(SpringRevealHintPanel &pill, const FanBubbleColor &color, bo
 RevealHintPills::Rule fanPillRule(SpringReveal &controller, bool showPills)
 {
     return [&controller, showPills](SpringRevealHintPanel &pill) {
-        const StackSpringRegistry &spring = controller.spring;
+        const StackSpringRegistry &spring = controller.room.spring;
         const qsizetype index = spring.fanRevealHintPanels.indexOf(&pill);
         if (index < 0 || index >= spring.fanRevealSpots.size())
             return false;
@@ -41,36 +42,38 @@ RevealHintPills::Rule fanPillRule(SpringReveal &controller, bool showPills)
 
 void SpringReveal::syncFanRevealHintPanels()
 {
-    if (!windows.fanBubbleWindows().fanBubblePanel() || !spring.fanRevealOnHover)
+    if (!room.windows.fanBubbleWindows().fanBubblePanel() || !room.spring.fanRevealOnHover)
         return;
-    RevealHintPills::matchCount(*this, spring.fanRevealHintPanels, spring.fanRevealSpots.size(),
-                                windows.scheduler(), tr("Open Fan"),
+    RevealHintPills::matchCount(*this, room.spring.fanRevealHintPanels,
+                                room.spring.fanRevealSpots.size(), room.windows.scheduler(),
+                                tr("Open Fan"),
                                 [self = QPointer(this)](SpringRevealHintPanel &pill) {
                                     if (self)
                                         self->fanRevealPillAccessibilityPress(pill);
                                 });
     RevealHintPills::arrangeAtOnce(
-        *this, fanPillFadeName, spring.fanRevealHintPanels, spring.fanRevealSpots,
-        windows.fanBubbleWindows().fanBubbleColor(), windows.store().preferences().isDarkMode,
-        fanPillRule(*this, true));
+        *this, fanPillFadeName, room.spring.fanRevealHintPanels, room.spring.fanRevealSpots,
+        room.windows.fanBubbleWindows().fanBubbleColor(),
+        room.windows.store().preferences().isDarkMode, fanPillRule(*this, true));
 }
 
 void SpringReveal::updateFanRevealPillVisibility(bool showPills)
 {
-    if (spring.fanRevealHintPanels.isEmpty())
+    if (room.spring.fanRevealHintPanels.isEmpty())
         return;
-    RevealHintPills::updateVisibility(*this, fanPillFadeName, spring.fanRevealHintPanels,
-                                      spring.fanRevealSpots.size(), fanPillRule(*this, showPills),
-                                      flights.reduceMotion());
+    RevealHintPills::updateVisibility(*this, fanPillFadeName, room.spring.fanRevealHintPanels,
+                                      room.spring.fanRevealSpots.size(),
+                                      fanPillRule(*this, showPills), room.flights.reduceMotion());
 }
 
 void SpringReveal::refreshFanRevealPillColors()
 {
-    if (!spring.fanRevealOnHover)
+    if (!room.spring.fanRevealOnHover)
         return;
-    const FanBubbleColor color = windows.fanBubbleWindows().fanBubbleColor();
-    const bool dark = windows.store().preferences().isDarkMode;
-    for (const QPointer<SpringRevealHintPanel> &pill : std::as_const(spring.fanRevealHintPanels)) {
+    const FanBubbleColor color = room.windows.fanBubbleWindows().fanBubbleColor();
+    const bool dark = room.windows.store().preferences().isDarkMode;
+    for (const QPointer<SpringRevealHintPanel> &pill :
+         std::as_const(room.spring.fanRevealHintPanels)) {
         if (pill)
             applyPillColor(*pill, color, dark);
     }
@@ -78,12 +81,12 @@ void SpringReveal::refreshFanRevealPillColors()
 
 void SpringReveal::removeFanRevealHintPanels()
 {
-    RevealHintPills::removeAll(*this, fanPillFadeName, spring.fanRevealHintPanels);
+    RevealHintPills::removeAll(*this, fanPillFadeName, room.spring.fanRevealHintPanels);
 }
 
 void SpringReveal::fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill)
 {
-    if (const std::optional<SpringRevealSpot> spot =
-            EdgeRevealPoll::spotOfPill(spring.fanRevealHintPanels, spring.fanRevealSpots, pill))
+    if (const std::optional<SpringRevealSpot> spot = EdgeRevealPoll::spotOfPill(
+            room.spring.fanRevealHintPanels, room.spring.fanRevealSpots, pill))
         revealFanAtSpot(*spot);
 }

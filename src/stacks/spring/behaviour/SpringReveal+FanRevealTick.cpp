@@ -6,6 +6,7 @@
 #include "platform/desktop/ScreenChangeWatch.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
@@ -48,8 +49,8 @@ void fadeFanRevealPanel(SpringReveal &controller, FanBubblePanel &panel, double 
     const auto isCurrent = [controller = QPointer(&controller), panel = QPointer(&panel),
                             generation] {
         return controller && panel &&
-               controller->windows.fanBubbleWindows().fanBubblePanel() == panel &&
-               controller->spring.fanRevealPresentation.generation == generation;
+               controller->room.windows.fanBubbleWindows().fanBubblePanel() == panel &&
+               controller->room.spring.fanRevealPresentation.generation == generation;
     };
     const auto land = [isCurrent, panel = QPointer(&panel), to, landed = std::move(landed)] {
         if (!isCurrent())
@@ -58,7 +59,7 @@ void fadeFanRevealPanel(SpringReveal &controller, FanBubblePanel &panel, double 
         if (landed)
             landed();
     };
-    if (controller.flights.reduceMotion()) {
+    if (controller.room.flights.reduceMotion()) {
         land();
         return;
     }
@@ -81,45 +82,46 @@ void fadeFanRevealPanel(SpringReveal &controller, FanBubblePanel &panel, double 
 void SpringReveal::startFanRevealMonitoring()
 {
     stopFanRevealMonitoring();
-    EdgeRevealPoll::scheduleTick(*this, spring.fanRevealTimer, EdgeRevealPointer::pollInterval,
+    EdgeRevealPoll::scheduleTick(*this, room.spring.fanRevealTimer, EdgeRevealPointer::pollInterval,
                                  &SpringReveal::fanRevealTick);
-    spring.fanRevealScreenObserver =
+    room.spring.fanRevealScreenObserver =
         connect(&EdgeRevealPoll::screenWatch(*this), &ScreenChangeWatch::screensChanged, this,
                 &SpringReveal::fanRevealScreensDidChange);
 }
 
 void SpringReveal::stopFanRevealMonitoring()
 {
-    spring.fanRevealTimer.cancel();
-    spring.fanRevealTimer = {};
-    disconnect(std::exchange(spring.fanRevealScreenObserver, {}));
+    room.spring.fanRevealTimer.cancel();
+    room.spring.fanRevealTimer = {};
+    disconnect(std::exchange(room.spring.fanRevealScreenObserver, {}));
 }
 
 void SpringReveal::fanRevealTick()
 {
-    const FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
-    if (!spring.fanRevealOnHover || !panel || registry.stackBubbles().isSpringFormed()) {
-        if (registry.stackBubbles().isSpringFormed())
+    const FanBubblePanel *panel = room.windows.fanBubbleWindows().fanBubblePanel();
+    if (!room.spring.fanRevealOnHover || !panel || room.registry.stackBubbles().isSpringFormed()) {
+        if (room.registry.stackBubbles().isSpringFormed())
             resetFanReveal();
         stopFanRevealMonitoring();
         return;
     }
-    const QList<SpringRevealSpot> &spots = spring.fanRevealSpots;
-    EdgeRevealPoll::placePills(spring.fanRevealHintPanels, spots);
-    const Point pointer = windows.pointerLocation();
-    const double now = registry.mediaTime();
+    const QList<SpringRevealSpot> &spots = room.spring.fanRevealSpots;
+    EdgeRevealPoll::placePills(room.spring.fanRevealHintPanels, spots);
+    const Point pointer = room.windows.pointerLocation();
+    const double now = room.registry.mediaTime();
 
-    if (spring.fanRevealedByHover) {
-        if (bubbles.bubbleMenuTracking) {
-            spring.fanRevealLastEngagedAt = now;
-            spring.fanRevealCursorDistance.reset();
+    if (room.spring.fanRevealedByHover) {
+        if (room.bubbles.bubbleMenuTracking) {
+            room.spring.fanRevealLastEngagedAt = now;
+            room.spring.fanRevealCursorDistance.reset();
             return;
         }
         // Intent at another display's pill takes the bubble there.
         const std::optional<Rect> current = fanRevealCurrentScreenFrame();
         const std::optional<SpringRevealSpot> elsewhere =
             EdgeRevealPointer::triggeredSpot(spots, pointer, current);
-        if (spring.fanRevealIntentGate.update(elsewhere.has_value(), pointer, now) && elsewhere) {
+        if (room.spring.fanRevealIntentGate.update(elsewhere.has_value(), pointer, now) &&
+            elsewhere) {
             moveRevealedFanToSpot(*elsewhere);
             return;
         }
@@ -127,37 +129,37 @@ void SpringReveal::fanRevealTick()
                                                        fanRevealTooltipFrame(*panel), spots);
         const double distance = EdgeRevealPointer::distance(pointer, panel->frame());
         const std::optional<double> previous =
-            std::exchange(spring.fanRevealCursorDistance, distance);
+            std::exchange(room.spring.fanRevealCursorDistance, distance);
         if (engaged || FanRevealPointer::approaches(previous, distance))
-            spring.fanRevealLastEngagedAt = now;
-        else if (now - spring.fanRevealLastEngagedAt >= FanRevealPointer::hideDelay)
+            room.spring.fanRevealLastEngagedAt = now;
+        else if (now - room.spring.fanRevealLastEngagedAt >= FanRevealPointer::hideDelay)
             setFanRevealedByHover(false);
         return;
     }
 
     // Far from every pill nothing can glow or reveal soon: the poll slows down.
-    const bool near = EdgeRevealPoll::glowPills(spring.fanRevealHintPanels, spots, pointer);
-    if (!near && spring.fanRevealTimer.isPending())
-        EdgeRevealPoll::slowDown(*this, spring.fanRevealTimer, &SpringReveal::fanRevealTick);
+    const bool near = EdgeRevealPoll::glowPills(room.spring.fanRevealHintPanels, spots, pointer);
+    if (!near && room.spring.fanRevealTimer.isPending())
+        EdgeRevealPoll::slowDown(*this, room.spring.fanRevealTimer, &SpringReveal::fanRevealTick);
     const std::optional<SpringRevealSpot> target = EdgeRevealPointer::triggeredSpot(spots, pointer);
-    if (spring.fanRevealIntentGate.update(target.has_value(), pointer, now) && target)
+    if (room.spring.fanRevealIntentGate.update(target.has_value(), pointer, now) && target)
         revealFanAtSpot(*target);
 }
 
 void SpringReveal::setFanRevealedByHover(bool revealed)
 {
-    FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
+    FanBubblePanel *panel = room.windows.fanBubbleWindows().fanBubblePanel();
     if (!panel)
         return;
-    spring.fanRevealedByHover = revealed;
-    SpringRevealPresentationState &presentation = spring.fanRevealPresentation;
+    room.spring.fanRevealedByHover = revealed;
+    SpringRevealPresentationState &presentation = room.spring.fanRevealPresentation;
     if (revealed) {
-        spring.fanRevealLastEngagedAt = registry.mediaTime();
-        spring.fanRevealCursorDistance.reset();
+        room.spring.fanRevealLastEngagedAt = room.registry.mediaTime();
+        room.spring.fanRevealCursorDistance.reset();
         ++presentation.generation;
         presentation.phase = FanRevealPhase::Spring;
-        spring.fanRevealIntentGate.reset();
-        panel->setOrigin(spring.fanRevealCornerOrigin);
+        room.spring.fanRevealIntentGate.reset();
+        panel->setOrigin(room.spring.fanRevealCornerOrigin);
         updateFanRevealPillVisibility(false);
         panel->setIgnoresMouseEvents(false);
         panel->orderFront();
@@ -166,7 +168,7 @@ void SpringReveal::setFanRevealedByHover(bool revealed)
     }
     ++presentation.generation;
     presentation.phase = FanRevealPhase::HandingOffToPill;
-    spring.fanRevealIntentGate.reset();
+    room.spring.fanRevealIntentGate.reset();
     panel->bubbleView().resetHoverState();
     panel->setIgnoresMouseEvents(true);
     const quint64 generation = presentation.generation;
@@ -177,41 +179,41 @@ void SpringReveal::setFanRevealedByHover(bool revealed)
 void SpringReveal::revealFanAtSpot(const SpringRevealSpot &spot)
 {
     // The bubble's corner is on another display: the bubble goes there and remembers it.
-    if (!EdgeRevealPointer::cornerIsOnSpotDisplay(spot, spring.fanRevealCornerOrigin,
+    if (!EdgeRevealPointer::cornerIsOnSpotDisplay(spot, room.spring.fanRevealCornerOrigin,
                                                   EdgeRevealPoll::screenFrames(*this))) {
-        spring.fanRevealCornerOrigin = spot.corner;
-        windows.fanBubbleWindows().storeFanBubbleOrigin(spot.corner);
+        room.spring.fanRevealCornerOrigin = spot.corner;
+        room.windows.fanBubbleWindows().storeFanBubbleOrigin(spot.corner);
     }
     setFanRevealedByHover(true);
 }
 
 void SpringReveal::moveRevealedFanToSpot(const SpringRevealSpot &spot)
 {
-    FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
-    if (!spring.fanRevealOnHover || !spring.fanRevealedByHover || !panel)
+    FanBubblePanel *panel = room.windows.fanBubbleWindows().fanBubblePanel();
+    if (!room.spring.fanRevealOnHover || !room.spring.fanRevealedByHover || !panel)
         return;
     if (fanRevealCurrentScreenFrame() == spot.screenFrame)
         return;
-    spring.fanRevealCornerOrigin = spot.corner;
-    windows.fanBubbleWindows().storeFanBubbleOrigin(spot.corner);
+    room.spring.fanRevealCornerOrigin = spot.corner;
+    room.windows.fanBubbleWindows().storeFanBubbleOrigin(spot.corner);
     panel->bubbleView().resetHoverState();
     panel->setOrigin(spot.corner);
     panel->orderFront();
-    spring.fanRevealLastEngagedAt = registry.mediaTime();
-    spring.fanRevealCursorDistance.reset();
-    spring.fanRevealIntentGate.reset();
+    room.spring.fanRevealLastEngagedAt = room.registry.mediaTime();
+    room.spring.fanRevealCursorDistance.reset();
+    room.spring.fanRevealIntentGate.reset();
     updateFanRevealPillVisibility(false);
-    windows.fanBubbleWindows().layoutFanBubble();
+    room.windows.fanBubbleWindows().layoutFanBubble();
 }
 
 // The end of a hide: the pills come back unless something has moved the reveal on since.
 void SpringReveal::finishFanHandOffToPill(quint64 generation)
 {
-    const SpringRevealPresentationState &presentation = spring.fanRevealPresentation;
-    if (!windows.fanBubbleWindows().fanBubblePanel() || !spring.fanRevealOnHover ||
-        spring.fanRevealedByHover || presentation.phase != FanRevealPhase::HandingOffToPill ||
+    const SpringRevealPresentationState &presentation = room.spring.fanRevealPresentation;
+    if (!room.windows.fanBubbleWindows().fanBubblePanel() || !room.spring.fanRevealOnHover ||
+        room.spring.fanRevealedByHover || presentation.phase != FanRevealPhase::HandingOffToPill ||
         presentation.generation != generation)
         return;
-    spring.fanRevealPresentation.phase = FanRevealPhase::Pill;
+    room.spring.fanRevealPresentation.phase = FanRevealPhase::Pill;
     updateFanRevealPillVisibility(true);
 }

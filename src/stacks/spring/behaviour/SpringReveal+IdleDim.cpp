@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -22,20 +23,20 @@ constexpr double idleDimHoverMargin = 6;
 
 void SpringReveal::scheduleSpringIdleDim()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.exists())
         return;
     const quint64 generation = ++spring.idleDimGeneration;
-    windows.scheduler().schedule(
+    room.windows.scheduler().schedule(
         Clock::seconds(idleDimDelaySeconds), this,
         [this, anchor = QPointer<FanBubblePanel>(spring.panel), generation] {
-            SpringController &state = registry.springState();
+            SpringController &state = room.registry.springState();
             if (!anchor || state.panel != anchor || state.idleDimGeneration != generation ||
                 !state.isCollapsed || state.revealOnHover)
                 return;
             const Rect hoverFrame =
                 anchor->frame().insetBy(-idleDimHoverMargin, -idleDimHoverMargin);
-            if (hoverFrame.contains(windows.pointerLocation())) {
+            if (hoverFrame.contains(room.windows.pointerLocation())) {
                 scheduleSpringIdleDim();
                 return;
             }

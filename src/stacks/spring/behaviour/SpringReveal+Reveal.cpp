@@ -11,6 +11,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringColumnPanel.h"
@@ -51,7 +52,7 @@ void enterPhase(SpringController &spring, Phase phase)
 
 bool springShowsOnMouseover(const SpringReveal &stacks)
 {
-    return stacks.windows.store().preferences().springShowOnMouseover;
+    return stacks.room.windows.store().preferences().springShowOnMouseover;
 }
 
 bool revealStillHidden(const SpringController &spring)
@@ -64,11 +65,11 @@ bool revealStillHidden(const SpringController &spring)
 void handOffToPill(SpringReveal &stacks, const QPointer<FanBubblePanel> &anchor, quint64 generation,
                    double remaining)
 {
-    SpringController &spring = stacks.registry.springState();
+    SpringController &spring = stacks.room.registry.springState();
     if (!anchor || spring.panel != anchor || !revealStillHidden(spring))
         return;
     if (remaining > handOffSlackSeconds) {
-        stacks.windows.scheduler().schedule(
+        stacks.room.windows.scheduler().schedule(
             Clock::seconds(remaining), anchor.data(),
             [self = QPointer<SpringReveal>(&stacks), anchor, generation] {
                 if (self)
@@ -88,7 +89,7 @@ void handOffToPill(SpringReveal &stacks, const QPointer<FanBubblePanel> &anchor,
 
 void SpringReveal::setSpringRevealedByHover(bool show, double delay)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.panel)
         return;
     FanBubblePanel &anchor = *spring.panel;
@@ -100,7 +101,7 @@ void SpringReveal::setSpringRevealedByHover(bool show, double delay)
         spring.revealIntentGate.reset();
         if (spring.isCollapsed) {
             anchor.setOrigin(spring.revealCornerOrigin);
-            for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
+            for (const SpringColumnPanel &panel : room.registry.springDock().springColumnPanels())
                 panel.setOrigin(spring.revealCornerOrigin);
         }
         anchor.setIgnoresMouseEvents(false);
@@ -114,11 +115,11 @@ void SpringReveal::setSpringRevealedByHover(bool show, double delay)
     spring.isRevealedByHover = false;
     enterPhase(spring, Phase::HandingOffToPill);
     const quint64 generation = spring.revealPresentation.generation;
-    const double startedAt = registry.mediaTime();
+    const double startedAt = room.registry.mediaTime();
     spring.revealIntentGate.reset();
     anchor.bubbleView().resetHoverState();
     anchor.setIgnoresMouseEvents(true);
-    if (EdgeRevealPointer::triggeredSpot(spring.revealSpots, windows.pointerLocation()))
+    if (EdgeRevealPointer::triggeredSpot(spring.revealSpots, room.windows.pointerLocation()))
         spring.revealSuppressReopen = true;
 
     const QPointer<FanBubblePanel> held(&anchor);
@@ -127,12 +128,12 @@ void SpringReveal::setSpringRevealedByHover(bool show, double delay)
                             delay] {
         if (!self)
             return;
-        const double now = self->registry.mediaTime();
+        const double now = self->room.registry.mediaTime();
         const double remaining =
             std::max(now >= startedAt ? delay - (now - startedAt) : delay, 0.0);
         handOffToPill(*self, held, generation, remaining);
     };
-    if (flights.reduceMotion()) {
+    if (room.flights.reduceMotion()) {
         anchor.setAlpha(0);
         afterFade();
         return;
@@ -145,17 +146,17 @@ void SpringReveal::setSpringRevealedByHover(bool show, double delay)
     // A later show or hide owns the alpha from then on.
     connect(fade, &QVariantAnimation::valueChanged, &anchor,
             [self = QPointer<SpringReveal>(this), held, generation](const QVariant &alpha) {
-                if (self && held && self->registry.springState().panel == held &&
-                    self->registry.springState().revealPresentation.generation == generation)
+                if (self && held && self->room.registry.springState().panel == held &&
+                    self->room.registry.springState().revealPresentation.generation == generation)
                     held->setAlpha(alpha.toDouble());
             });
     // Shown again meanwhile, the anchor ends opaque. Hidden again since, the newer hide owns
     // the alpha: landing at 0 would cut its fade short.
     connect(fade, &QVariantAnimation::finished, &anchor,
             [self = QPointer<SpringReveal>(this), held, generation, afterFade] {
-                if (!self || !held || self->registry.springState().panel != held)
+                if (!self || !held || self->room.registry.springState().panel != held)
                     return;
-                const SpringController &spring = self->registry.springState();
+                const SpringController &spring = self->room.registry.springState();
                 if (!revealStillHidden(spring))
                     held->setAlpha(1);
                 else if (spring.revealPresentation.generation == generation)
@@ -167,7 +168,7 @@ void SpringReveal::setSpringRevealedByHover(bool show, double delay)
 
 void SpringReveal::scheduleSpringRevealHide()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.revealOnHover || !spring.isCollapsed || !spring.isRevealedByHover ||
         spring.revealHidePending || !spring.panel)
         return;
@@ -175,17 +176,17 @@ void SpringReveal::scheduleSpringRevealHide()
     spring.revealHidePending = true;
     // As long as the fold of the column takes.
     const double delay =
-        flights.reduceMotion()
+        room.flights.reduceMotion()
             ? 0
-            : springColumnMotionSeconds(registry.springDock().springColumnPanels().size(),
+            : springColumnMotionSeconds(room.registry.springDock().springColumnPanels().size(),
                                         springFoldMoveSeconds);
     const QPointer<FanBubblePanel> anchor = spring.panel;
-    windows.scheduler().schedule(
+    room.windows.scheduler().schedule(
         Clock::seconds(delay), anchor.data(),
         [self = QPointer<SpringReveal>(this), anchor, generation] {
             if (!self)
                 return;
-            SpringController &current = self->registry.springState();
+            SpringController &current = self->room.registry.springState();
             if (!anchor || current.panel != anchor || current.revealHideGeneration != generation)
                 return;
             current.revealHidePending = false;
@@ -196,8 +197,9 @@ void SpringReveal::scheduleSpringRevealHide()
 
 void SpringReveal::enableSpringRevealOnHover()
 {
-    SpringController &spring = registry.springState();
-    if (!springShowsOnMouseover(*this) || !registry.springDock().isSpringShown() || !spring.panel)
+    SpringController &spring = room.registry.springState();
+    if (!springShowsOnMouseover(*this) || !room.registry.springDock().isSpringShown() ||
+        !spring.panel)
         return;
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
@@ -206,13 +208,13 @@ void SpringReveal::enableSpringRevealOnHover()
     spring.forgetArrangement();
 
     FanBubblePanel &anchor = *spring.panel;
-    const ScreenInfo screen = SpringAnchorPanels::screenOf(windows, anchor.frame())
-                                  .value_or(registry.springDock().springScreen());
+    const ScreenInfo screen = SpringAnchorPanels::screenOf(room.windows, anchor.frame())
+                                  .value_or(room.registry.springDock().springScreen());
     const bool onLeft =
-        windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
-    const Point corner = registry.springDock().springRevealCorner(screen, onLeft);
+        room.windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
+    const Point corner = room.registry.springDock().springRevealCorner(screen, onLeft);
     anchor.setOrigin(corner);
-    for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
+    for (const SpringColumnPanel &panel : room.registry.springDock().springColumnPanels())
         panel.park(corner);
     rebuildSpringRevealSpots();
 
@@ -226,22 +228,22 @@ void SpringReveal::enableSpringRevealOnHover()
     startSpringRevealMonitoring();
     syncSpringRevealHintPanels();
     updateSpringRevealHintVisibility(false);
-    registry.springDock().refreshSpringChrome();
+    room.registry.springDock().refreshSpringChrome();
 }
 
 void SpringReveal::adoptSpringRevealOnHoverPreference()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!springShowsOnMouseover(*this) || !spring.panel || spring.revealOnHover)
         return;
     spring.revealOnHover = true;
-    registry.springTour().tuckSpringIntoRevealPill();
-    registry.scheduleStackPersistence();
+    room.registry.springTour().tuckSpringIntoRevealPill();
+    room.registry.scheduleStackPersistence();
 }
 
 void SpringReveal::disableSpringRevealOnHover()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
     stopSpringRevealMonitoring();
@@ -257,33 +259,34 @@ void SpringReveal::disableSpringRevealOnHover()
 
 void SpringReveal::placeSpringForRevealOnHover()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.revealOnHover || !spring.panel)
         return;
     ++spring.motionGeneration;
     FanBubblePanel &anchor = *spring.panel;
     const Rect frame = anchor.frame();
-    const QList<ScreenInfo> screens = windows.connectedScreens();
+    const QList<ScreenInfo> screens = room.windows.connectedScreens();
     const auto overlapped = std::ranges::find_if(
         screens, [&frame](const ScreenInfo &screen) { return screen.frame.intersects(frame); });
     const bool found = overlapped != screens.cend();
-    const ScreenInfo screen = found ? *overlapped : registry.springDock().springScreen();
+    const ScreenInfo screen = found ? *overlapped : room.registry.springDock().springScreen();
     // Off every display, the side comes from the preferences rather than from where it stood.
     const bool onLeft =
         found ? fanRevealOnLeftSide(screen.visibleFrame, frame)
-              : windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
+              : room.windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
     const Point current = anchor.origin();
-    const Point target = springRevealTarget(screen, current)
-                             .value_or(registry.springDock().springRevealCorner(screen, onLeft));
+    const Point target =
+        springRevealTarget(screen, current)
+            .value_or(room.registry.springDock().springRevealCorner(screen, onLeft));
     if (std::hypot(target.x - current.x, target.y - current.y) > placementTolerance)
         spring.forgetArrangement();
 
     anchor.setOrigin(target);
     if (spring.isCollapsed) {
-        for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
+        for (const SpringColumnPanel &panel : room.registry.springDock().springColumnPanels())
             panel.park(target);
     } else {
-        registry.springDock().relayoutSpring();
+        room.registry.springDock().relayoutSpring();
     }
     rebuildSpringRevealSpots();
     spring.revealIntentGate.reset();
@@ -303,7 +306,7 @@ std::optional<Point> SpringReveal::springRevealTarget(const ScreenInfo &screen,
 {
     const Point centre{anchorOrigin.x + BubbleGeometry::centerOffset,
                        anchorOrigin.y + BubbleGeometry::centerOffset};
-    const QList<ScreenInfo> screens = windows.connectedScreens();
+    const QList<ScreenInfo> screens = room.windows.connectedScreens();
     const auto home = std::ranges::find_if(screens, [&centre](const ScreenInfo &candidate) {
         return candidate.frame.contains(centre);
     });

@@ -7,6 +7,7 @@
 #include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/RevealHintPills.h"
@@ -34,7 +35,7 @@ constexpr QLatin1StringView springPillFadeName("springRevealPillFade");
 RevealHintPills::Rule springPillRule(SpringReveal &controller, bool showPills)
 {
     return [&controller, showPills](SpringRevealHintPanel &pill) {
-        const SpringController &spring = controller.registry.springState();
+        const SpringController &spring = controller.room.registry.springState();
         const qsizetype index = spring.revealHintPanels.indexOf(&pill);
         if (index < 0 || index >= spring.revealSpots.size())
             return false;
@@ -48,11 +49,11 @@ RevealHintPills::Rule springPillRule(SpringReveal &controller, bool showPills)
 std::optional<ScreenInfo> anchorScreen(const SpringReveal &controller, const Rect &frame)
 {
     const Point centre{frame.midX(), frame.midY()};
-    for (const ScreenInfo &screen : controller.windows.connectedScreens()) {
+    for (const ScreenInfo &screen : controller.room.windows.connectedScreens()) {
         if (screen.frame.contains(centre))
             return screen;
     }
-    return SpringAnchorPanels::screenOf(controller.windows, frame);
+    return SpringAnchorPanels::screenOf(controller.room.windows, frame);
 }
 
 } // namespace
@@ -66,12 +67,12 @@ SpringRevealSpot SpringReveal::springRevealSpot(bool rightEdge, const ScreenInfo
 
 void SpringReveal::rebuildSpringRevealSpots()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.panel)
         return;
     const Rect frame = spring.panel->frame();
     const ScreenInfo screen =
-        anchorScreen(*this, frame).value_or(registry.springDock().springScreen());
+        anchorScreen(*this, frame).value_or(room.registry.springDock().springScreen());
     const Rect area = RevealSpotGeometry::usableArea(screen);
     spring.revealCornerOrigin = frame.origin;
 
@@ -79,57 +80,58 @@ void SpringReveal::rebuildSpringRevealSpots()
     const bool right = !(area.midX() > frame.midX());
     const FanBubbleCorner corner =
         right ? FanBubbleCorner::BottomRight : FanBubbleCorner::BottomLeft;
-    AppPreferences preferences = windows.store().preferences();
+    AppPreferences preferences = room.windows.store().preferences();
     if (preferences.fanBubbleCorner != corner) {
         preferences.fanBubbleCorner = corner;
-        windows.store().setPreferences(preferences);
+        room.windows.store().setPreferences(preferences);
     }
 
     const double fraction = RevealSpotGeometry::heightFraction(area, frame.minY());
     const double factor = SpringPillGeometry::zoneLengthFactor(preferences.revealPillSize);
     QList<SpringRevealSpot> spots;
-    for (const ScreenInfo &display : windows.connectedScreens())
+    for (const ScreenInfo &display : room.windows.connectedScreens())
         spots.append(springRevealSpot(right, display, fraction, factor));
     spring.revealSpots = std::move(spots);
 }
 
 void SpringReveal::syncSpringRevealHintPanels()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.panel || !spring.revealOnHover)
         return;
     RevealHintPills::matchCount(*this, spring.revealHintPanels, spring.revealSpots.size(),
-                                windows.scheduler(), tr("Expand Spring"),
+                                room.windows.scheduler(), tr("Expand Spring"),
                                 [self = QPointer(this)](SpringRevealHintPanel &pill) {
                                     if (self)
                                         self->revealSpringFromPill(pill);
                                 });
     // New pills join a running emphasis; the others keep theirs.
-    registry.springTour().setSpringRevealHintTourEmphasis(spring.revealHintTourEmphasis);
-    RevealHintPills::arrangeAtOnce(*this, springPillFadeName, spring.revealHintPanels,
-                                   spring.revealSpots, windows.fanBubbleWindows().fanBubbleColor(),
-                                   windows.store().preferences().isDarkMode,
-                                   springPillRule(*this, true));
+    room.registry.springTour().setSpringRevealHintTourEmphasis(spring.revealHintTourEmphasis);
+    RevealHintPills::arrangeAtOnce(
+        *this, springPillFadeName, spring.revealHintPanels, spring.revealSpots,
+        room.windows.fanBubbleWindows().fanBubbleColor(),
+        room.windows.store().preferences().isDarkMode, springPillRule(*this, true));
 }
 
 void SpringReveal::updateSpringRevealHintVisibility(bool showPills)
 {
-    const SpringController &spring = registry.springState();
+    const SpringController &spring = room.registry.springState();
     if (spring.revealHintPanels.isEmpty())
         return;
     RevealHintPills::updateVisibility(*this, springPillFadeName, spring.revealHintPanels,
                                       spring.revealSpots.size(), springPillRule(*this, showPills),
-                                      flights.reduceMotion());
+                                      room.flights.reduceMotion());
 }
 
 void SpringReveal::removeSpringRevealHintPanels()
 {
-    RevealHintPills::removeAll(*this, springPillFadeName, registry.springState().revealHintPanels);
+    RevealHintPills::removeAll(*this, springPillFadeName,
+                               room.registry.springState().revealHintPanels);
 }
 
 void SpringReveal::springPillSizePreferenceDidChange()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.revealOnHover)
         return;
     rebuildSpringRevealSpots();

@@ -9,6 +9,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -25,7 +26,7 @@
 void SpringReveal::startSpringRevealMonitoring()
 {
     stopSpringRevealMonitoring();
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     EdgeRevealPoll::scheduleTick(*this, spring.revealPoll, EdgeRevealPointer::pollInterval,
                                  &SpringReveal::springRevealTick);
     spring.revealScreenObserver =
@@ -35,7 +36,7 @@ void SpringReveal::startSpringRevealMonitoring()
 
 void SpringReveal::stopSpringRevealMonitoring()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.revealPoll.cancel();
     spring.revealPoll = {};
     disconnect(std::exchange(spring.revealScreenObserver, {}));
@@ -43,7 +44,7 @@ void SpringReveal::stopSpringRevealMonitoring()
 
 std::optional<Rect> SpringReveal::activeSpringRevealScreenFrame() const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->panel)
         return std::nullopt;
     const Rect frame = spring->panel->frame();
@@ -62,14 +63,14 @@ std::optional<Rect> SpringReveal::activeSpringRevealScreenFrame() const
 
 void SpringReveal::springRevealTick()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     // The question also dissolves a Spring whose members are all gone.
-    if (!spring.revealOnHover || !registry.springDock().isSpringShown()) {
+    if (!spring.revealOnHover || !room.registry.springDock().isSpringShown()) {
         stopSpringRevealMonitoring();
         return;
     }
-    const Point pointer = windows.pointerLocation();
-    const double now = registry.mediaTime();
+    const Point pointer = room.windows.pointerLocation();
+    const double now = room.registry.mediaTime();
     const QList<SpringRevealSpot> &spots = spring.revealSpots;
     EdgeRevealPoll::placePills(spring.revealHintPanels, spots);
     const bool near = EdgeRevealPoll::glowPills(spring.revealHintPanels, spots, pointer);
@@ -107,8 +108,8 @@ void SpringReveal::springRevealTick()
 
 void SpringReveal::revealSpringAtSpot(const SpringRevealSpot &spot)
 {
-    SpringController &spring = registry.springState();
-    if (!spring.revealOnHover || !registry.springDock().isSpringShown())
+    SpringController &spring = room.registry.springState();
+    if (!spring.revealOnHover || !room.registry.springDock().isSpringShown())
         return;
     // From another display's pill (or one on no display) the Spring takes that spot's corner
     // and forgets where its bubbles were arranged.
@@ -119,18 +120,18 @@ void SpringReveal::revealSpringAtSpot(const SpringRevealSpot &spot)
     }
     spring.revealSuppressReopen = false;
     setSpringRevealedByHover(true);
-    registry.springDock().expandSpring();
+    room.registry.springDock().expandSpring();
 }
 
 void SpringReveal::moveRevealedSpring(const SpringRevealSpot &spot)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.revealOnHover || !spring.isRevealedByHover ||
-        !registry.springDock().isSpringShown() || !spring.panel)
+        !room.registry.springDock().isSpringShown() || !spring.panel)
         return;
     if (activeSpringRevealScreenFrame() == spot.screenFrame)
         return;
-    const QList<ScreenInfo> screens = windows.connectedScreens();
+    const QList<ScreenInfo> screens = room.windows.connectedScreens();
     const auto target = std::ranges::find_if(
         screens, [&spot](const ScreenInfo &screen) { return screen.frame == spot.screenFrame; });
     // The spot's display has gone since the spots were built.
@@ -140,7 +141,7 @@ void SpringReveal::moveRevealedSpring(const SpringRevealSpot &spot)
     // A return to the pill, a flourish and an idle check belong to the display being left.
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
-    registry.springDock().cancelArrivalFlourish();
+    room.registry.springDock().cancelArrivalFlourish();
     spring.autoHideCheck.cancel();
     spring.autoHideCheck = {};
 
@@ -150,15 +151,15 @@ void SpringReveal::moveRevealedSpring(const SpringRevealSpot &spot)
     anchor.orderOut();
     // Folded, the move parks the column at the new corner, ready to unfold there.
     spring.isCollapsed = true;
-    registry.springDock().moveSpringToScreen(*target, true);
+    room.registry.springDock().moveSpringToScreen(*target, true);
     spring.revealSuppressReopen = false;
     setSpringRevealedByHover(true);
-    registry.springDock().expandSpring();
+    room.registry.springDock().expandSpring();
 }
 
 void SpringReveal::revealSpringFromPill(SpringRevealHintPanel &pill)
 {
-    const SpringController &spring = registry.springState();
+    const SpringController &spring = room.registry.springState();
     if (const std::optional<SpringRevealSpot> spot =
             EdgeRevealPoll::spotOfPill(spring.revealHintPanels, spring.revealSpots, pill))
         revealSpringAtSpot(*spot);
@@ -166,13 +167,13 @@ void SpringReveal::revealSpringFromPill(SpringRevealHintPanel &pill)
 
 void SpringReveal::waitForSpringPillHandOff(int attemptsLeft, std::function<void()> completion)
 {
-    const SpringController &spring = registry.springState();
+    const SpringController &spring = room.registry.springState();
     if (!spring.isRevealedByHover &&
         spring.revealPresentation.phase == SpringRevealPresentationState::Phase::Pill) {
         updateSpringRevealHintVisibility(true);
     } else if (attemptsLeft > 0 && spring.panel && spring.revealOnHover) {
         // Gone with the controller, the wait ends without its completion.
-        windows.scheduler().schedule(
+        room.windows.scheduler().schedule(
             Clock::seconds(EdgeRevealPointer::pollInterval), this,
             [this, attemptsLeft, completion = std::move(completion)]() mutable {
                 waitForSpringPillHandOff(attemptsLeft - 1, std::move(completion));

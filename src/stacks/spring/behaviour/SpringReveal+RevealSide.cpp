@@ -4,6 +4,7 @@
 #include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
@@ -18,27 +19,27 @@
 
 void SpringReveal::actionMoveSpringRevealSide()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.revealOnHover || !spring.panel)
         return;
     const Rect frame = spring.panel->frame();
-    const ScreenInfo screen =
-        SpringAnchorPanels::screenOf(windows, frame).value_or(registry.springDock().springScreen());
+    const ScreenInfo screen = SpringAnchorPanels::screenOf(room.windows, frame)
+                                  .value_or(room.registry.springDock().springScreen());
     // Exactly at the middle counts as the right half: it moves left.
     const bool toRight = screen.visibleFrame.midX() > frame.midX();
     const FanBubbleCorner side =
         toRight ? FanBubbleCorner::BottomRight : FanBubbleCorner::BottomLeft;
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     if (AppPreferences preferences = store.preferences(); preferences.fanBubbleCorner != side) {
         preferences.fanBubbleCorner = side;
         store.setPreferences(preferences);
     }
-    moveSpringRevealCorner(registry.springDock().springRevealCorner(screen, !toRight));
+    moveSpringRevealCorner(room.registry.springDock().springRevealCorner(screen, !toRight));
 }
 
 void SpringReveal::moveSpringRevealCorner(Point origin)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.revealOnHover || !spring.panel)
         return;
     // A return to the pill and the fan-out or fold still running belong to the old corner.
@@ -51,16 +52,16 @@ void SpringReveal::moveSpringRevealCorner(Point origin)
 
     FanBubblePanel &anchor = *spring.panel;
     anchor.bubbleView().setCaret(false, false);
-    registry.springDock().applyDockedLook();
+    room.registry.springDock().applyDockedLook();
     anchor.setOrigin(origin);
-    for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
+    for (const SpringColumnPanel &panel : room.registry.springDock().springColumnPanels())
         panel.park(origin);
 
     // Hidden for a time, it only remembers where it will come back.
     if (isSpringSnoozed()) {
         spring.revealCornerOrigin = origin;
         hideSpringWindows();
-        registry.scheduleStackPersistence();
+        room.registry.scheduleStackPersistence();
         return;
     }
     rebuildSpringRevealSpots();
@@ -72,6 +73,6 @@ void SpringReveal::moveSpringRevealCorner(Point origin)
     anchor.setAlpha(0);
     anchor.setIgnoresMouseEvents(true);
     syncSpringRevealHintPanels();
-    registry.springDock().refreshSpringChrome();
-    registry.scheduleStackPersistence();
+    room.registry.springDock().refreshSpringChrome();
+    room.registry.scheduleStackPersistence();
 }

@@ -2,6 +2,7 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -37,16 +38,17 @@ void forgetArrangement(SpringController &spring)
 
 void SpringReveal::springSidePreferenceDidChange()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.exists()) {
         fanBubbleCornerDidChange();
         return;
     }
     FanBubblePanel &anchor = *spring.panel;
-    const bool left = windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
-    const ScreenInfo screen = SpringAnchorPanels::screenOf(windows, anchor.frame())
-                                  .value_or(registry.springDock().springScreen());
-    const Point target = registry.springDock().springRevealCorner(screen, left);
+    const bool left =
+        room.windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
+    const ScreenInfo screen = SpringAnchorPanels::screenOf(room.windows, anchor.frame())
+                                  .value_or(room.registry.springDock().springScreen());
+    const Point target = room.registry.springDock().springRevealCorner(screen, left);
     const Point current = spring.revealOnHover ? spring.revealCornerOrigin : anchor.origin();
     if (isAt(current, target))
         return;
@@ -57,7 +59,7 @@ void SpringReveal::springSidePreferenceDidChange()
         anchor.setOrigin(target);
         spring.revealCornerOrigin = target;
         hideSpringWindows();
-        registry.scheduleStackPersistence();
+        room.registry.scheduleStackPersistence();
         return;
     }
     if (spring.revealOnHover) {
@@ -65,11 +67,11 @@ void SpringReveal::springSidePreferenceDidChange()
         return;
     }
     forgetArrangement(spring);
-    registry.springDock().slideBubblePanel(anchor, target);
+    room.registry.springDock().slideBubblePanel(anchor, target);
     if (!spring.isCollapsed)
-        registry.springDock().relayoutSpring(target);
-    registry.springDock().refreshSpringChrome();
-    registry.scheduleStackPersistence();
+        room.registry.springDock().relayoutSpring(target);
+    room.registry.springDock().refreshSpringChrome();
+    room.registry.scheduleStackPersistence();
 }
 
 void SpringReveal::springAutoHidePreferenceDidChange()

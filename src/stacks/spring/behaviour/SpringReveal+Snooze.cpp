@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
@@ -48,19 +49,19 @@ bool clampSnoozeEnd(Date &until, Date now)
 void SpringReveal::snoozeSpring(int option)
 {
     if (option < 0 || option >= int(springSnoozeSeconds.size()) ||
-        !registry.springDock().isSpringShown())
+        !room.registry.springDock().isSpringShown())
         return;
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.snoozedUntil =
-        windows.scheduler().clock().now().addingSeconds(springSnoozeSeconds.at(option));
+        room.windows.scheduler().clock().now().addingSeconds(springSnoozeSeconds.at(option));
     hideSpringWindows();
     armSpringSnoozeTimer();
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 bool SpringReveal::isSpringSnoozed() const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     return spring && spring->snoozedUntil.has_value();
 }
 
@@ -68,18 +69,18 @@ void SpringReveal::endSpringSnooze()
 {
     if (!isSpringSnoozed())
         return;
-    registry.springState().snoozedUntil.reset();
+    room.registry.springState().snoozedUntil.reset();
     armSpringSnoozeTimer();
     showSpringAfterSnooze();
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 bool SpringReveal::restoreSpringSnooze(const std::optional<Date> &until)
 {
-    const Date now = windows.scheduler().clock().now();
+    const Date now = room.windows.scheduler().clock().now();
     if (!until || until->secondsSince(now) <= 0)
         return false;
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     Date end = *until;
     clampSnoozeEnd(end, now);
     spring.snoozedUntil = end;
@@ -90,15 +91,15 @@ bool SpringReveal::restoreSpringSnooze(const std::optional<Date> &until)
 
 void SpringReveal::hideSpringWindows()
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->panel)
         return;
     ++spring->revealHideGeneration;
     spring->revealHidePending = false;
-    registry.springDock().cancelArrivalFlourish();
+    room.registry.springDock().cancelArrivalFlourish();
     spring->autoHideCheck.cancel();
     stopSpringDragTimers();
-    registry.springDock().cancelCleanUpFold();
+    room.registry.springDock().cancelCleanUpFold();
     cancelSpringDragSettle();
     ++spring->idleDimGeneration;
     ++spring->flourishGeneration;
@@ -121,14 +122,14 @@ void SpringReveal::hideSpringWindows()
     FanBubblePanel &anchor = *spring->panel;
     anchor.bubbleView().setCaret(false, false);
     anchor.bubbleView().resetHoverState();
-    registry.springDock().applyDockedLook();
+    room.registry.springDock().applyDockedLook();
 
     // Left opaque and taking clicks: whatever shows them again only places and orders them.
     const Point origin = anchor.origin();
-    for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
+    for (const SpringColumnPanel &panel : room.registry.springDock().springColumnPanels())
         panel.park(origin);
     for (const SpringMemberRef &pinned : std::as_const(spring->pinnedMembers)) {
-        if (StackBubblePanel *panel = registry.springDock().springMemberBubblePanel(pinned))
+        if (StackBubblePanel *panel = room.registry.springDock().springMemberBubblePanel(pinned))
             panel->orderOut();
     }
     anchor.setAlpha(1);
@@ -145,7 +146,7 @@ void SpringReveal::hideSpringWindows()
 
 void SpringReveal::armSpringSnoozeTimer()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.snoozedUntil) {
         if (spring.snoozeTimer)
             spring.snoozeTimer->stop();
@@ -153,8 +154,8 @@ void SpringReveal::armSpringSnoozeTimer()
         return;
     }
     if (!spring.snoozeTimer)
-        spring.snoozeTimer = std::make_unique<FinishAlarm>(windows.store(), windows.scheduler(),
-                                                           [this] { springSnoozeTimerFired(); });
+        spring.snoozeTimer = std::make_unique<FinishAlarm>(
+            room.windows.store(), room.windows.scheduler(), [this] { springSnoozeTimerFired(); });
     // Sleep and a clock that was set call for a fresh look only while a snooze is on.
     if (!spring.snoozeTimerFollowsTime) {
         spring.snoozeTimer->start(spring.snoozeSleepMonitor, spring.snoozeClockChanges);
@@ -165,47 +166,47 @@ void SpringReveal::armSpringSnoozeTimer()
 
 void SpringReveal::springSnoozeTimerFired()
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->snoozedUntil)
         return;
-    const Date now = windows.scheduler().clock().now();
+    const Date now = room.windows.scheduler().clock().now();
     if (spring->snoozedUntil->secondsSince(now) > roundingSeconds) {
         if (clampSnoozeEnd(*spring->snoozedUntil, now))
-            registry.scheduleStackPersistence();
+            room.registry.scheduleStackPersistence();
         armSpringSnoozeTimer();
         return;
     }
     spring->snoozedUntil.reset();
     armSpringSnoozeTimer();
     showSpringAfterSnooze();
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 void SpringReveal::showSpringAfterSnooze()
 {
-    if (!registry.springDock().isSpringShown())
+    if (!room.registry.springDock().isSpringShown())
         return;
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     FanBubblePanel &anchor = *spring.panel;
     spring.isCollapsed = true;
     anchor.bubbleView().setCaret(false, false);
     if (spring.revealOnHover) {
-        registry.springTour().tuckSpringIntoRevealPill();
+        room.registry.springTour().tuckSpringIntoRevealPill();
     } else {
         anchor.setAlpha(1);
         anchor.setIgnoresMouseEvents(false);
         anchor.orderFront();
-        registry.springDock().refreshSpringChrome();
+        room.registry.springDock().refreshSpringChrome();
         scheduleSpringIdleDim();
     }
     for (const SpringMemberRef &pinned : QList(spring.pinnedMembers))
-        registry.springDock().showPinnedSpringMember(pinned);
+        room.registry.springDock().showPinnedSpringMember(pinned);
 }
 
 void SpringReveal::followSpringSnoozeTimeSources(SystemSleepMonitor *sleep,
                                                  ClockChangeMonitor *clockChanges)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.snoozeSleepMonitor = sleep;
     spring.snoozeClockChanges = clockChanges;
     // A snooze already on follows the new sources from now on.

@@ -7,6 +7,7 @@
 #include "model/stacks/SpringDockLayout.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnPanel.h"
@@ -110,24 +111,24 @@ std::optional<DropSnap> dropSnap(Point drop, Point leftCorner, Point rightCorner
 
 std::pair<Point, Point> SpringReveal::springAnchorCorners(const ScreenInfo &screen) const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (spring && spring->revealOnHover)
-        return {registry.springDock().springRevealCorner(screen, true),
-                registry.springDock().springRevealCorner(screen, false)};
+        return {room.registry.springDock().springRevealCorner(screen, true),
+                room.registry.springDock().springRevealCorner(screen, false)};
     return {fanBubbleDefaultOrigin(screen.frame, FanBubbleCorner::BottomLeft),
             fanBubbleDefaultOrigin(screen.frame, FanBubbleCorner::BottomRight)};
 }
 
 void SpringReveal::springColumnFollow(bool rigid)
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     const Point anchor = spring->panel->origin();
     if (!rigid) {
-        placeSlotsAtOnce(
-            registry.springDock().springColumnSlots(registry.stackBubbles().springDockLayout(
-                registry.springDock().springScreen(), {}, true)));
+        placeSlotsAtOnce(room.registry.springDock().springColumnSlots(
+            room.registry.stackBubbles().springDockLayout(room.registry.springDock().springScreen(),
+                                                          {}, true)));
         spring->dragLastAnchor = anchor;
         return;
     }
@@ -135,14 +136,14 @@ void SpringReveal::springColumnFollow(bool rigid)
     if (anchor != last) {
         const double dx = anchor.x - last.x;
         const double dy = anchor.y - last.y;
-        for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels()) {
+        for (const SpringColumnPanel &panel : room.registry.springDock().springColumnPanels()) {
             const Point moved{panel.origin().x + dx, panel.origin().y + dy};
             if (panel.member())
-                registry.springDock().setSpringMemberOrigin(*panel.member(), moved);
+                room.registry.springDock().setSpringMemberOrigin(*panel.member(), moved);
             placeAtOnce(panel.window(), moved);
         }
         if (spring->includesFan && spring->fanArrangedOrigin) {
-            const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+            const FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
             spring->fanArrangedOrigin = fan ? std::optional(fan->origin()) : std::nullopt;
         }
     }
@@ -151,7 +152,7 @@ void SpringReveal::springColumnFollow(bool rigid)
 
 void SpringReveal::springTrailStep(double dt)
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists() || spring->isCollapsed) {
         stopSpringDragTimers();
         return;
@@ -160,9 +161,9 @@ void SpringReveal::springTrailStep(double dt)
         springColumnFollow(true);
         return;
     }
-    const SpringDockLayout layout =
-        registry.stackBubbles().springDockLayout(registry.springDock().springScreen(), {}, true);
-    const QList<SpringColumnSlot> slots = registry.springDock().springColumnSlots(layout);
+    const SpringDockLayout layout = room.registry.stackBubbles().springDockLayout(
+        room.registry.springDock().springScreen(), {}, true);
+    const QList<SpringColumnSlot> slots = room.registry.springDock().springColumnSlots(layout);
     double farthest = 0;
     for (qsizetype i = 0; i < slots.size(); ++i) {
         const SpringColumnSlot &slot = slots.at(i);
@@ -189,12 +190,12 @@ void SpringReveal::springTrailStep(double dt)
 
 void SpringReveal::snapSpringAfterDrag()
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     FanBubblePanel &anchor = *spring->panel;
-    const ScreenInfo screen = registry.stackBubbles().screenForWindow(anchor).value_or(
-        registry.springDock().springScreen());
+    const ScreenInfo screen = room.registry.stackBubbles().screenForWindow(anchor).value_or(
+        room.registry.springDock().springScreen());
     const auto [leftCorner, rightCorner] = springAnchorCorners(screen);
     const Rect &visible = screen.visibleFrame;
     const double margin = edgeMargin(spring->revealOnHover);
@@ -209,7 +210,7 @@ void SpringReveal::snapSpringAfterDrag()
         spring->membersArranged = false;
         spring->fanArrangedOrigin.reset();
     }
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     AppPreferences preferences = store.preferences();
     const FanBubbleCorner side =
         snap->rightSide ? FanBubbleCorner::BottomRight : FanBubbleCorner::BottomLeft;
@@ -222,28 +223,28 @@ void SpringReveal::snapSpringAfterDrag()
         anchor.setOrigin(snap->target);
     } else {
         ++spring->motionGeneration;
-        registry.springDock().slideBubblePanel(anchor, snap->target);
+        room.registry.springDock().slideBubblePanel(anchor, snap->target);
         spring->dragSnapAnchor = snap->target;
         // Folded bubbles stay hidden behind the anchor; unfolding lays them out.
         if (spring->isCollapsed)
             spring->columnUserMoved = spring->membersArranged;
         else
-            registry.springDock().relayoutSpring(snap->target);
+            room.registry.springDock().relayoutSpring(snap->target);
     }
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 void SpringReveal::settleSpringColumn()
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (spring && spring->exists() && !spring->isCollapsed &&
-        (!spring->columnUserMoved || registry.springDock().isSpringAtTopEdge())) {
+        (!spring->columnUserMoved || room.registry.springDock().isSpringAtTopEdge())) {
         const std::optional<Point> snapped = std::exchange(spring->dragSnapAnchor, std::nullopt);
-        const ScreenInfo screen = registry.springDock().springScreen();
+        const ScreenInfo screen = room.registry.springDock().springScreen();
         const SpringDockLayout layout =
-            snapped ? registry.stackBubbles().springDockLayout(screen, *snapped, false)
-                    : registry.stackBubbles().springDockLayout(screen, {}, true);
-        placeSlotsAtOnce(registry.springDock().springColumnSlots(layout));
+            snapped ? room.registry.stackBubbles().springDockLayout(screen, *snapped, false)
+                    : room.registry.stackBubbles().springDockLayout(screen, {}, true);
+        placeSlotsAtOnce(room.registry.springDock().springColumnSlots(layout));
     }
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }

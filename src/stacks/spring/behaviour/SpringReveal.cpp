@@ -1,5 +1,5 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 
-SpringReveal::SpringReveal(StackRegistry &registry) : StackRoom(registry) {}
+SpringReveal::SpringReveal(const StackRoom &room) : room(room) {}
 
 SpringReveal::~SpringReveal() = default;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QObject>
 #include <functional>
@@ -10,6 +9,7 @@
 class ClockChangeMonitor;
 class Date;
 class SpringRevealHintPanel;
+class StackRoom;
 class SystemSleepMonitor;
 struct ScreenInfo;
 struct SpringRevealSpot;
@@ -19,13 +19,15 @@ struct SpringRevealSpot;
 // alarm, dragging the anchor with the column trailing, auto-hide, idle dimming and what the
 // preferences change. Reaches the stacks and the features beside it through StackRegistry.
 // Main thread only.
-class SpringReveal final : public QObject, public StackRoom
+class SpringReveal final : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit SpringReveal(StackRegistry &registry);
+    explicit SpringReveal(const StackRoom &room);
     ~SpringReveal() override;
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // Hiding the Spring for a time (+Snooze.cpp). A snooze
     // lasts until `snoozedUntil`, a wall-clock date kept in the stacks file; an alarm that also

@@ -2,6 +2,7 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -14,7 +15,7 @@
 void SpringDock::replaceSpringMembersWithStack(const QList<SpringMemberRef> &absorbed,
                                                const SpringMemberRef &stackRef)
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     const QList<SpringMemberRef> before = spring->members();

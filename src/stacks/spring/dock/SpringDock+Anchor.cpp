@@ -8,6 +8,7 @@
 #include "model/values/ScreenLayout.h"
 #include "model/values/TimingCurves.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/persistence/StackPersistenceState.h"
@@ -46,11 +47,11 @@ void leaveUnformed(SpringController &spring)
 
 void SpringDock::formSpring(bool animated, bool visible, Point origin)
 {
-    SpringController &state = registry.springState();
+    SpringController &state = room.registry.springState();
     // One anchor at a time: a second would stand on the desktop with no Spring behind it.
     if (state.exists())
         return;
-    const AppPreferences preferences = windows.store().preferences();
+    const AppPreferences preferences = room.windows.store().preferences();
     if (!preferences.springEnabled) {
         leaveUnformed(state);
         return;
@@ -61,9 +62,9 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
         return;
     }
     // A Spring ends the fan bubble's own edge reveal.
-    if (spring.fanRevealOnHover) {
-        registry.springReveal().resetFanReveal();
-        if (FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel()) {
+    if (room.spring.fanRevealOnHover) {
+        room.registry.springReveal().resetFanReveal();
+        if (FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel()) {
             fan->setAlpha(1);
             fan->setIgnoresMouseEvents(false);
         }
@@ -71,52 +72,52 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
 
     const QPointer<SpringDock> self(this);
     FanBubblePanel *anchor = SpringAnchorPanels::make(
-        windows, *this, SpringAnchorPanels::Role::anchor,
+        room.windows, *this, SpringAnchorPanels::Role::anchor,
         [self] {
             if (self)
                 self->toggleSpringCollapsed();
         },
         [self](Point) {
             if (self)
-                self->registry.springReveal().endSpringDrag();
+                self->room.registry.springReveal().endSpringDrag();
         });
     FanBubbleView &view = anchor->bubbleView();
     FanBubbleView::Callbacks &callbacks = view.callbacks();
     callbacks.onContextMenu = [self](FanBubbleView &view) {
         if (self)
-            self->registry.springMenus().showSpringMenu(view);
+            self->room.registry.springMenus().showSpringMenu(view);
     };
     callbacks.onOpenSettings = [self] {
         if (self)
-            self->windows.fanBubbleWindows().openFanPreferences();
+            self->room.windows.fanBubbleWindows().openFanPreferences();
     };
     callbacks.onDragLive = [self](Point, Point previous) {
         if (self)
-            self->registry.springReveal().dragSpring(previous);
+            self->room.registry.springReveal().dragSpring(previous);
     };
     callbacks.clampDragOrigin = [self](Point proposed) {
-        return self ? self->registry.springReveal().clampSpringAnchor(proposed) : proposed;
+        return self ? self->room.registry.springReveal().clampSpringAnchor(proposed) : proposed;
     };
 
-    const ScreenLayout layout = registry.stackBubbles().bubbleScreenLayout();
+    const ScreenLayout layout = room.registry.stackBubbles().bubbleScreenLayout();
     const bool onScreen = screenContainingBubble(layout, origin).has_value();
     anchor->setOrigin(validBubbleOrigin(layout, origin, preferences.fanBubbleCorner));
-    windows.fanBubbleWindows().trackFanBubbleDisplayHome(*anchor);
+    room.windows.fanBubbleWindows().trackFanBubbleDisplayHome(*anchor);
     state.panel = anchor;
     // The file now keeps this Spring; a record launch kept for want of one is done with.
-    persistence.keptSpring.reset();
+    room.persistence.keptSpring.reset();
     applySpringColor();
     // Standing elsewhere for now, it goes back once a display shows its place again.
     if (!onScreen)
-        registry.stackBubbles().setDisplacedBubbleHome(anchor, origin);
-    windows.fanBubbleWindows().layoutFanBubble();
+        room.registry.stackBubbles().setDisplacedBubbleHome(anchor, origin);
+    room.windows.fanBubbleWindows().layoutFanBubble();
 
     // Born folded: the caller folds the members into the anchor.
     state.isCollapsed = true;
     state.resetArrangement();
 
-    const bool fade = animated && visible && persistence.hasFinishedInitialRestore &&
-                      !flights.reduceMotion() && !state.tourPreparationActive &&
+    const bool fade = animated && visible && room.persistence.hasFinishedInitialRestore &&
+                      !room.flights.reduceMotion() && !state.tourPreparationActive &&
                       !preferences.springShowOnMouseover;
     if (visible)
         anchor->orderFront();
@@ -127,20 +128,21 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
     if (fade) {
         // Ends with the anchor.
         auto *tween = new ScheduledTween(
-            windows.scheduler(), [anchor](double alpha) { anchor->setAlpha(alpha); }, anchor);
+            room.windows.scheduler(), [anchor](double alpha) { anchor->setAlpha(alpha); }, anchor);
         tween->start(0, 1, anchorFadeSeconds, easeOutCurve(), [tween] { tween->deleteLater(); });
     }
-    if (persistence.hasFinishedInitialRestore)
-        registry.announceForAccessibility(QCoreApplication::translate("Stacks", "Spring formed"),
-                                          std::nullopt);
+    if (room.persistence.hasFinishedInitialRestore)
+        room.registry.announceForAccessibility(
+            QCoreApplication::translate("Stacks", "Spring formed"), std::nullopt);
 }
 
 ScreenInfo SpringDock::springFormationScreen(const QList<SpringMemberRef> &members,
                                              bool includesFan) const
 {
-    if (const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    if (const FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
         includesFan && fan) {
-        if (std::optional<ScreenInfo> screen = SpringAnchorPanels::screenOf(windows, fan->frame()))
+        if (std::optional<ScreenInfo> screen =
+                SpringAnchorPanels::screenOf(room.windows, fan->frame()))
             return *screen;
     }
     for (const SpringMemberRef &member : members) {
@@ -148,7 +150,7 @@ ScreenInfo SpringDock::springFormationScreen(const QList<SpringMemberRef> &membe
         if (!panel)
             continue;
         const Rect frame(panel->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide});
-        if (std::optional<ScreenInfo> screen = SpringAnchorPanels::screenOf(windows, frame))
+        if (std::optional<ScreenInfo> screen = SpringAnchorPanels::screenOf(room.windows, frame))
             return *screen;
     }
     return springScreen();
@@ -156,19 +158,19 @@ ScreenInfo SpringDock::springFormationScreen(const QList<SpringMemberRef> &membe
 
 Point SpringDock::springFormationOrigin(const ScreenInfo &screen) const
 {
-    return fanBubbleDefaultOrigin(screen.frame, windows.store().preferences().fanBubbleCorner);
+    return fanBubbleDefaultOrigin(screen.frame, room.windows.store().preferences().fanBubbleCorner);
 }
 
 // The fan bubble came back (the Fan closed): into a folded Spring it goes hidden behind the
 // anchor instead of showing at its own corner.
 void SpringDock::placeFanBubbleInSpring()
 {
-    SpringController *state = registry.springStateIfMade();
-    FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    SpringController *state = room.registry.springStateIfMade();
+    FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
     if (!state || !state->exists() || !state->includesFan || !fan)
         return;
-    if (registry.springReveal().isSpringSnoozed()) {
-        registry.springReveal().hideSpringWindows();
+    if (room.registry.springReveal().isSpringSnoozed()) {
+        room.registry.springReveal().hideSpringWindows();
         return;
     }
     if (state->isCollapsed || (state->revealOnHover && !state->isRevealedByHover)) {

@@ -4,6 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
@@ -37,8 +38,8 @@ constexpr double pointerOverMargin = 10;
 
 void SpringDock::queueArrivalPulse(const SpringMemberRef &member)
 {
-    SpringController &spring = registry.springState();
-    if (spring.tourPreparationActive || flights.reduceMotion())
+    SpringController &spring = room.registry.springState();
+    if (spring.tourPreparationActive || room.flights.reduceMotion())
         return;
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
     if (live && spring.members().contains(*live) && !spring.arrivalPulseRefs.contains(*live))
@@ -47,18 +48,18 @@ void SpringDock::queueArrivalPulse(const SpringMemberRef &member)
 
 void SpringDock::scheduleArrivalPulse(int retries, double delay)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (spring.arrivalPulseRefs.isEmpty() || !spring.exists())
         return;
     spring.arrivalPulseWork.cancel();
     const quint64 generation = ++spring.arrivalPulseGeneration;
     const QPointer<SpringDock> self(this);
     const QPointer<FanBubblePanel> anchor(spring.panel);
-    spring.arrivalPulseWork = windows.scheduler().schedule(
+    spring.arrivalPulseWork = room.windows.scheduler().schedule(
         Clock::seconds(std::max(delay, 0.0)), this, [self, anchor, generation, retries] {
             if (!self)
                 return;
-            SpringController &spring = self->registry.springState();
+            SpringController &spring = self->room.registry.springState();
             if (spring.arrivalPulseGeneration != generation)
                 return;
             spring.arrivalPulseWork = {};
@@ -91,7 +92,7 @@ void SpringDock::scheduleArrivalPulse(int retries, double delay)
 
 void SpringDock::cancelArrivalFlourish()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     ++spring.arrivalFlourishGeneration;
     spring.arrivalFlourishWork.cancel();
     spring.arrivalFlourishWork = {};
@@ -100,7 +101,7 @@ void SpringDock::cancelArrivalFlourish()
 
 void SpringDock::startCollapsedSpringFlourish()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.exists() || !spring.isCollapsed || spring.tourPreparationActive)
         return;
     cancelArrivalFlourish();
@@ -110,20 +111,20 @@ void SpringDock::startCollapsedSpringFlourish()
     spring.flourishActive = true;
     const quint64 generation = ++spring.flourishGeneration;
     if (spring.revealOnHover && !spring.isRevealedByHover)
-        registry.springReveal().setSpringRevealedByHover(true);
+        room.registry.springReveal().setSpringRevealedByHover(true);
     expandSpring();
 
     const SpringDockLayout layout =
-        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
+        room.registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const double open =
         springColumnMotionSeconds(springColumnSlots(layout).size(), springFanOutSeconds) +
         flourishOpenSeconds;
     const QPointer<SpringDock> self(this);
     const QPointer<FanBubblePanel> anchor(spring.panel);
-    windows.scheduler().schedule(Clock::seconds(open), this, [self, anchor, generation] {
+    room.windows.scheduler().schedule(Clock::seconds(open), this, [self, anchor, generation] {
         if (!self)
             return;
-        SpringController &spring = self->registry.springState();
+        SpringController &spring = self->room.registry.springState();
         if (anchor != spring.panel || spring.flourishGeneration != generation)
             return;
         if (self->isPointerOverSpring()) {
@@ -132,13 +133,13 @@ void SpringDock::startCollapsedSpringFlourish()
         }
         if (spring.exists() && !spring.isCollapsed)
             self->collapseSpring();
-        const double fold = self->flights.reduceMotion()
+        const double fold = self->room.flights.reduceMotion()
                                 ? 0
                                 : springColumnMotionSeconds(self->springColumnPanels().size(),
                                                             springFoldMoveSeconds);
-        self->windows.scheduler().schedule(
+        self->room.windows.scheduler().schedule(
             Clock::seconds(fold), self.data(), [self, anchor, generation] {
-                SpringController &spring = self->registry.springState();
+                SpringController &spring = self->room.registry.springState();
                 if (anchor == spring.panel && spring.flourishGeneration == generation)
                     spring.flourishActive = false;
             });
@@ -147,7 +148,7 @@ void SpringDock::startCollapsedSpringFlourish()
 
 bool SpringDock::isPointerOverSpring() const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring)
         return false;
     QList<Rect> frames;
@@ -157,10 +158,10 @@ bool SpringDock::isPointerOverSpring() const
         if (docked.panel->isVisible())
             frames.append(SpringColumnPanel(docked).frame());
     }
-    if (const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    if (const FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
         fan && fan->isVisible() && spring->includesFan)
         frames.append(fan->frame());
-    const Point pointer = windows.pointerLocation();
+    const Point pointer = room.windows.pointerLocation();
     return std::ranges::any_of(frames, [pointer](const Rect &frame) {
         return frame.insetBy(-pointerOverMargin, -pointerOverMargin).contains(pointer);
     });

@@ -2,6 +2,7 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
@@ -18,7 +19,7 @@ void SpringDock::refreshSpringChrome()
 {
     if (!isSpringShown())
         return;
-    SpringController &state = registry.springState();
+    SpringController &state = room.registry.springState();
     if (!state.panel)
         return;
     applySpringColor();
@@ -30,11 +31,11 @@ void SpringDock::refreshSpringChrome()
 
 void SpringDock::applySpringColor()
 {
-    SpringController *state = registry.springStateIfMade();
+    SpringController *state = room.registry.springStateIfMade();
     if (!state || !state->panel)
         return;
-    const FanBubbleColor colour = windows.fanBubbleWindows().fanBubbleColor();
-    const bool dark = windows.store().preferences().isDarkMode;
+    const FanBubbleColor colour = room.windows.fanBubbleWindows().fanBubbleColor();
+    const bool dark = room.windows.store().preferences().isDarkMode;
     state->panel->bubbleView().applyTheme(colour.color, dark, colour.isCustom);
     for (const QPointer<SpringRevealHintPanel> &pill : std::as_const(state->revealHintPanels)) {
         if (pill)

@@ -6,6 +6,7 @@
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
@@ -31,17 +32,17 @@ constexpr double cleanUpFoldDelayReduced = 0.1;
 void scheduleCleanUpFold(SpringDock &controller)
 {
     controller.cancelCleanUpFold();
-    SpringController &spring = controller.registry.springState();
+    SpringController &spring = controller.room.registry.springState();
     const quint64 generation = spring.pendingCleanUpFoldGeneration;
     const QPointer<SpringDock> self(&controller);
     const QPointer<FanBubblePanel> anchor(spring.panel);
     const double delay =
-        controller.flights.reduceMotion() ? cleanUpFoldDelayReduced : cleanUpFoldDelay;
-    spring.pendingCleanUpFold = controller.windows.scheduler().schedule(
+        controller.room.flights.reduceMotion() ? cleanUpFoldDelayReduced : cleanUpFoldDelay;
+    spring.pendingCleanUpFold = controller.room.windows.scheduler().schedule(
         Clock::seconds(delay), &controller, [self, anchor, generation] {
             if (!self)
                 return;
-            SpringController &spring = self->registry.springState();
+            SpringController &spring = self->room.registry.springState();
             if (spring.pendingCleanUpFoldGeneration != generation)
                 return;
             spring.pendingCleanUpFold = {};
@@ -50,8 +51,8 @@ void scheduleCleanUpFold(SpringDock &controller)
             if (!anchor || spring.panel != anchor || !spring.revealOnHover ||
                 buttons.primaryButtonPressed())
                 return;
-            self->registry.springTour().tuckSpringIntoRevealPill();
-            self->registry.scheduleStackPersistence();
+            self->room.registry.springTour().tuckSpringIntoRevealPill();
+            self->room.registry.scheduleStackPersistence();
         });
 }
 
@@ -77,24 +78,24 @@ QList<SpringColumnSlot> SpringDock::freeBubblePlacements()
 
 void SpringDock::cleanUpBubbles()
 {
-    if (!registry.stackBubbles().isSpringFormed()) {
+    if (!room.registry.stackBubbles().isSpringFormed()) {
         QList<SpringColumnSlot> placements = freeBubblePlacements();
         if (placements.isEmpty())
             return;
         const SpringDockLayout layout =
-            registry.stackBubbles().springDockLayout(springScreen(), {}, true);
+            room.registry.stackBubbles().springDockLayout(springScreen(), {}, true);
         for (int i = 0; i < placements.size(); ++i)
             placements[i].origin = layout.slotOrigin(i);
         slideIntoSlots(placements);
-        registry.scheduleStackPersistence();
+        room.registry.scheduleStackPersistence();
         return;
     }
 
     gatherFreeBubblesIntoSpring();
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     for (const SpringMemberRef &pinned : std::as_const(spring.pinnedMembers)) {
         if (StackBubblePanel *panel = springMemberBubblePanel(pinned))
-            bubbles.displacedBubbleHomes.remove(panel);
+            room.bubbles.displacedBubbleHomes.remove(panel);
     }
     if (!spring.pinnedMembers.isEmpty())
         qCInfo(lcWindows).noquote()
@@ -104,14 +105,14 @@ void SpringDock::cleanUpBubbles()
 
     if (spring.revealOnHover) {
         if (spring.isCollapsed) {
-            registry.springTour().tuckSpringIntoRevealPill();
-            registry.scheduleStackPersistence();
+            room.registry.springTour().tuckSpringIntoRevealPill();
+            room.registry.scheduleStackPersistence();
             return;
         }
         spring.resetArrangement();
         relayoutSpring();
         scheduleCleanUpFold(*this);
-        registry.scheduleStackPersistence();
+        room.registry.scheduleStackPersistence();
         return;
     }
 
@@ -129,15 +130,15 @@ void SpringDock::cleanUpBubbles()
     if (spring.panel)
         slideBubblePanel(*spring.panel, home);
     slideIntoSlots(
-        springColumnSlots(registry.stackBubbles().springDockLayout(screen, home, false)));
+        springColumnSlots(room.registry.stackBubbles().springDockLayout(screen, home, false)));
     spring.columnUserMoved = false;
     syncSpringMirrorPanels();
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 void SpringDock::cancelCleanUpFold()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.pendingCleanUpFold.cancel();
     ++spring.pendingCleanUpFoldGeneration;
 }

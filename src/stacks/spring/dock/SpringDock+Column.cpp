@@ -5,6 +5,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnSlot.h"
@@ -22,7 +23,7 @@
 void SpringDock::setSpringMemberOrigin(const SpringMemberRef &member, Point origin)
 {
     if (!member.isStack()) {
-        bubbles.noteBubbleOrigins.insert(member.id(), origin);
+        room.bubbles.noteBubbleOrigins.insert(member.id(), origin);
         return;
     }
     if (NoteStack *stack = springMemberStack(member))
@@ -32,9 +33,9 @@ void SpringDock::setSpringMemberOrigin(const SpringMemberRef &member, Point orig
 std::optional<Point> SpringDock::springMemberRestingOrigin(const SpringMemberRef &member) const
 {
     if (!member.isStack()) {
-        if (const std::optional<Point> remembered = bubbles.rememberedOrigin(member.id()))
+        if (const std::optional<Point> remembered = room.bubbles.rememberedOrigin(member.id()))
             return remembered;
-        const StackBubblePanel *panel = bubbles.noteBubblePanels.value(member.id());
+        const StackBubblePanel *panel = room.bubbles.noteBubblePanels.value(member.id());
         return panel ? std::optional(panel->origin()) : std::nullopt;
     }
     const NoteStack *stack = springMemberStack(member);
@@ -45,7 +46,7 @@ std::optional<Point> SpringDock::springMemberRestingOrigin(const SpringMemberRef
 
 QList<SpringMemberRef> SpringDock::springColumnOrder(const SpringDockLayout &layout) const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring)
         return {};
     QList<SpringMemberRef> docked;
@@ -68,14 +69,14 @@ QList<SpringMemberRef> SpringDock::springColumnOrder(const SpringDockLayout &lay
 std::optional<int> SpringDock::springInsertionIndex(int count, const SpringDockLayout &layout,
                                                     Point point) const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     return SpringColumnSlots::insertionIndex(count, layout, spring && spring->includesFan, point);
 }
 
 void SpringDock::layoutSpringColumn(const QList<SpringMemberRef> &column, int gapIndex, bool noGap,
                                     const SpringDockLayout &layout)
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists() || spring->isCollapsed)
         return;
     const bool includesFan = spring->includesFan;
@@ -92,19 +93,19 @@ void SpringDock::layoutSpringColumn(const QList<SpringMemberRef> &column, int ga
 
 void SpringDock::fanBubbleMovedWithSpring()
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists() || spring->isCollapsed)
         return;
     spring->columnUserMoved = true;
     spring->membersArranged = true;
-    const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    const FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
     spring->fanArrangedOrigin = fan ? std::optional(fan->origin()) : std::nullopt;
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 bool SpringDock::fanBubbleMovedInSpring()
 {
-    if (!registry.stackBubbles().isSpringFormed())
+    if (!room.registry.stackBubbles().isSpringFormed())
         return false;
     fanBubbleMovedWithSpring();
     return true;
@@ -112,13 +113,13 @@ bool SpringDock::fanBubbleMovedInSpring()
 
 QList<SpringColumnSlot> SpringDock::springColumnSlots(const SpringDockLayout &layout)
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring)
         return {};
     const bool useHomes = SpringColumnSlots::usesArrangedHomes(layout, spring->membersArranged);
     QList<SpringColumnSlot> slots;
     int index = 0;
-    if (FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    if (FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
         fan && spring->includesFan) {
         const Point origin = useHomes && spring->fanArrangedOrigin ? *spring->fanArrangedOrigin
                                                                    : layout.slotOrigin(0);
@@ -138,7 +139,7 @@ QList<SpringColumnSlot> SpringDock::springColumnSlots(const SpringDockLayout &la
         std::optional<Point> home;
         if (useHomes)
             home = shown.isStack() ? shown.stackObject()->bubbleOrigin
-                                   : bubbles.rememberedOrigin(member.id());
+                                   : room.bubbles.rememberedOrigin(member.id());
         slots.append({panel, home.value_or(layout.slotOrigin(index)), [self, shown](Point at) {
                           if (self)
                               self->setSpringMemberOrigin(shown, at);
@@ -150,11 +151,11 @@ QList<SpringColumnSlot> SpringDock::springColumnSlots(const SpringDockLayout &la
 
 bool SpringDock::isSpringAtTopEdge() const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return false;
     const FanBubblePanel &anchor = *spring->panel;
-    const std::optional<ScreenInfo> screen = registry.stackBubbles().screenForWindow(anchor);
+    const std::optional<ScreenInfo> screen = room.registry.stackBubbles().screenForWindow(anchor);
     return screen && SpringColumnSlots::isAnchorAtTopEdge(anchor.frame(), screen->visibleFrame,
                                                           spring->revealOnHover);
 }

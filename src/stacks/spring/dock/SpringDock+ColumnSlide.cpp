@@ -1,6 +1,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 
 #include "model/values/TimingCurves.h"
+#include "stacks/StackRoom.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnSlot.h"
@@ -97,6 +98,6 @@ void standInSlotAtOnce(const SpringColumnSlot &slot)
 
 void SpringDock::slideBubblePanel(QWidget &panel, Point origin)
 {
-    const bool reduceMotion = flights.reduceMotion();
+    const bool reduceMotion = room.flights.reduceMotion();
     withBubblePanel(panel, [&](auto &bubble) { slide(bubble, origin, reduceMotion); });
 }

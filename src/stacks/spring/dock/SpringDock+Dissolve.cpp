@@ -4,6 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/persistence/StackPersistenceState.h"
@@ -38,18 +39,18 @@ void takeDown(FanBubblePanel *panel)
 
 void SpringDock::dissolveSpring(bool restoreFanBubble)
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     ++spring->motionGeneration;
     // The launch restore speaks for itself.
-    if (persistence.hasFinishedInitialRestore)
-        registry.announceForAccessibility(tr("Spring dissolved"), std::nullopt);
-    registry.springReveal().disableSpringRevealOnHover();
+    if (room.persistence.hasFinishedInitialRestore)
+        room.registry.announceForAccessibility(tr("Spring dissolved"), std::nullopt);
+    room.registry.springReveal().disableSpringRevealOnHover();
     spring->autoHideCheck.cancel();
-    registry.springReveal().stopSpringDragTimers();
+    room.registry.springReveal().stopSpringDragTimers();
     cancelCleanUpFold();
-    registry.springReveal().cancelSpringDragSettle();
+    room.registry.springReveal().cancelSpringDragSettle();
     spring->arrivalPulseWork.cancel();
     ++spring->arrivalPulseGeneration;
     spring->arrivalPulseRefs.clear();
@@ -60,10 +61,10 @@ void SpringDock::dissolveSpring(bool restoreFanBubble)
     for (const QPointer<FanBubblePanel> &mirror : std::exchange(spring->mirrorPanels, {}))
         takeDown(mirror);
     spring->snoozedUntil.reset();
-    registry.springReveal().armSpringSnoozeTimer();
+    room.registry.springReveal().armSpringSnoozeTimer();
 
     const QPointer<FanBubblePanel> anchor = std::exchange(spring->panel, nullptr);
-    bubbles.displacedBubbleHomes.remove(anchor.data());
+    room.bubbles.displacedBubbleHomes.remove(anchor.data());
     spring->isCollapsed = false;
     spring->membersArranged = false;
     spring->reorderSnapshot.reset();
@@ -81,14 +82,14 @@ void SpringDock::dissolveSpring(bool restoreFanBubble)
     if (restoreFanBubble && includedFan) {
         // Where the fan bubble stands now, else its corner: one change, so that no save
         // between two could store half a place.
-        FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+        FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
         const std::optional<Point> place =
             spring->dissolveKeepsFanInPlace && fan ? std::optional(fan->origin()) : std::nullopt;
-        NoteStore &store = windows.store();
+        NoteStore &store = room.windows.store();
         AppPreferences preferences = store.preferences();
         if (preferences.setFanBubbleOrigin(place))
             store.setPreferences(preferences);
-        windows.fanBubbleWindows().updateFanBubble(false);
+        room.windows.fanBubbleWindows().updateFanBubble(false);
     }
 
     const QList<SpringMemberRef> former = spring->members();
@@ -97,7 +98,7 @@ void SpringDock::dissolveSpring(bool restoreFanBubble)
         if (StackBubblePanel *panel = springMemberBubblePanel(member))
             panel->bubbleView().configureRemoveX(false, true);
         if (!member.isStack()) {
-            registry.stackBubbles().expandNoteBubble(member.id());
+            room.registry.stackBubbles().expandNoteBubble(member.id());
             continue;
         }
         // The stack that shows the bubble may be a newer object of the member's id.
@@ -105,7 +106,7 @@ void SpringDock::dissolveSpring(bool restoreFanBubble)
         if (!stack)
             stack = member.stackObject();
         if (stack)
-            registry.stackBubbles().expandStack(*stack, true, true);
+            room.registry.stackBubbles().expandStack(*stack, true, true);
     }
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }

@@ -9,6 +9,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
@@ -34,7 +35,7 @@ constexpr double arrangedFanReach = BubbleGeometry::slotStep / 2;
 
 bool SpringDock::completeSpringBubblePlacement(const std::optional<SpringMemberRef> &member)
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!member || !spring || !spring->bubblePlacementDrag ||
         !(spring->bubblePlacementDrag->ref == *member) ||
         !spring->bubblePlacementDrag->insertionIndex)
@@ -46,16 +47,16 @@ bool SpringDock::completeSpringBubblePlacement(const std::optional<SpringMemberR
 bool SpringDock::finishSpringBubblePlacement(const SpringMemberRef &member, bool droppedOnSpring)
 {
     // Without a Spring record there is nothing to drop into: asking makes none.
-    if (!registry.springStateIfMade())
+    if (!room.registry.springStateIfMade())
         return false;
     const SpringMemberRef ref = liveSpringRef(member).value_or(member);
-    SpringController &spring = *registry.springStateIfMade();
+    SpringController &spring = *room.registry.springStateIfMade();
     if (spring.bubblePlacementDrag && spring.bubblePlacementDrag->ref == ref) {
         const SpringBubblePlacementDrag drag = *std::exchange(spring.bubblePlacementDrag, {});
         if (!drag.insertionIndex && !droppedOnSpring) {
             // A member's column already closed around it when it left.
             if (drag.beganAsMember)
-                registry.scheduleStackPersistence();
+                room.registry.scheduleStackPersistence();
             else
                 restoreSpringPlacementHomes(drag);
             return false;
@@ -67,7 +68,7 @@ bool SpringDock::finishSpringBubblePlacement(const SpringMemberRef &member, bool
     if (!isSpringMember(ref))
         return dockBubbleInSpring(ref, 0, false, SpringDockPlacement::relayout);
     const SpringDockLayout layout =
-        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
+        room.registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     if (SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged) ||
         spring.pinnedMembers.contains(ref)) {
         QList<SpringMemberRef> column = springColumnOrder(layout);
@@ -82,11 +83,11 @@ bool SpringDock::finishSpringBubblePlacement(const SpringMemberRef &member, bool
 bool SpringDock::dockSpringBubbleBack(const SpringMemberRef &member, qsizetype index,
                                       const SpringBubblePlacementDrag &drag)
 {
-    if (!registry.springStateIfMade())
+    if (!room.registry.springStateIfMade())
         return false;
-    SpringController &spring = *registry.springStateIfMade();
+    SpringController &spring = *room.registry.springStateIfMade();
     const SpringDockLayout layout =
-        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
+        room.registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const bool arranged = SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged);
     if (!drag.beganAsMember) {
         if (!arranged) {
@@ -113,7 +114,7 @@ bool SpringDock::dockSpringBubbleBack(const SpringMemberRef &member, qsizetype i
     }
     StackBubblePanel *panel = springMemberBubblePanel(ref);
     if (panel)
-        bubbles.displacedBubbleHomes.remove(panel);
+        room.bubbles.displacedBubbleHomes.remove(panel);
 
     QList<SpringMemberRef> column;
     for (const SpringMemberRef &entry : drag.column) {
@@ -158,14 +159,14 @@ bool SpringDock::dockSpringBubbleBack(const SpringMemberRef &member, qsizetype i
         relayoutSpring();
     }
     refreshSpringChrome();
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
     return true;
 }
 
 void SpringDock::pinSpringBubbleToDesktop(const SpringMemberRef &member)
 {
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!live || !spring || !spring->members().contains(*live) ||
         spring->pinnedMembers.contains(*live))
         return;
@@ -175,9 +176,9 @@ void SpringDock::pinSpringBubbleToDesktop(const SpringMemberRef &member)
     // Dragged out on purpose, the bubble shows even where the user had hidden it.
     if (live->isStack()) {
         if (const NoteStack *stack = springMemberStack(*live); stack && stack->isCollapsed)
-            windows.userHiddenStacks().remove(stack->id);
+            room.windows.userHiddenStacks().remove(stack->id);
     } else {
-        windows.userHiddenNotes().remove(live->id());
+        room.windows.userHiddenNotes().remove(live->id());
     }
     applyDockedLook();
 }
@@ -186,23 +187,24 @@ void SpringDock::pinSpringBubbleToDesktop(const SpringMemberRef &member)
 // hidden for a time.
 void SpringDock::showPinnedSpringMember(const SpringMemberRef &member)
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->pinnedMembers.contains(member) ||
-        registry.springReveal().isSpringSnoozed())
+        room.registry.springReveal().isSpringSnoozed())
         return;
     StackBubblePanel *panel = springMemberBubblePanel(member);
     if (!panel)
         return;
     if (member.isStack()) {
         const NoteStack *stack = springMemberStack(member);
-        if (stack && stack->isCollapsed && windows.userHiddenStacks().contains(stack->id))
+        if (stack && stack->isCollapsed && room.windows.userHiddenStacks().contains(stack->id))
             return;
-    } else if (windows.userHiddenNotes().contains(member.id())) {
+    } else if (room.windows.userHiddenNotes().contains(member.id())) {
         return;
     }
-    if (!bubbles.displacedBubbleHomes.contains(panel)) {
+    if (!room.bubbles.displacedBubbleHomes.contains(panel)) {
         const std::optional<Point> origin = springMemberRestingOrigin(member);
-        if (origin && screenContainingBubble(registry.stackBubbles().bubbleScreenLayout(), *origin))
+        if (origin &&
+            screenContainingBubble(room.registry.stackBubbles().bubbleScreenLayout(), *origin))
             panel->setOrigin(*origin);
     }
     panel->setAlpha(1);

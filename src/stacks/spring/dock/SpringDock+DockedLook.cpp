@@ -4,6 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
@@ -20,14 +21,14 @@
 
 void SpringDock::applyDockedLook()
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     const bool formed = spring && spring->exists();
     const bool expanded = formed && !spring->isCollapsed;
     bool onLeft = true;
     if (formed) {
         const FanBubblePanel &anchor = *spring->panel;
         const ScreenInfo screen =
-            registry.stackBubbles().screenForWindow(anchor).value_or(springScreen());
+            room.registry.stackBubbles().screenForWindow(anchor).value_or(springScreen());
         onLeft = screen.visibleFrame.midX() > anchor.frame().midX();
     }
     if (spring) {
@@ -39,12 +40,12 @@ void SpringDock::applyDockedLook()
             panel->bubbleView().configureRemoveX(enabled, onLeft);
         }
     }
-    FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
     if (!fan)
         return;
     // The fan bubble may leave the Spring only while nothing but a collapse keeps it shown.
-    const bool showRemove = !windows.store().preferences().alwaysShowFanBubble &&
-                            windows.fanBubbleWindows().fanBubbleHeldByCollapse() && expanded &&
+    const bool showRemove = !room.windows.store().preferences().alwaysShowFanBubble &&
+                            room.windows.fanBubbleWindows().fanBubbleHeldByCollapse() && expanded &&
                             spring->includesFan;
     fan->bubbleView().setRemoveX(showRemove, onLeft);
 }

@@ -7,6 +7,7 @@
 #include "model/values/TimingCurves.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/BubbleSlide.h"
@@ -61,7 +62,8 @@ void runDockTween(SpringDock &controller, StackBubblePanel &panel, double second
                   std::function<void()> onFinished = {})
 {
     stopBubbleSlides(panel);
-    auto *tween = new ScheduledTween(controller.windows.scheduler(), std::move(onValue), &panel);
+    auto *tween =
+        new ScheduledTween(controller.room.windows.scheduler(), std::move(onValue), &panel);
     tween->setObjectName(QLatin1String(bubbleFoldMotionName));
     tween->start(0, 1, seconds, easing, [tween, onFinished = std::move(onFinished)] {
         tween->deleteLater();
@@ -73,7 +75,7 @@ void runDockTween(SpringDock &controller, StackBubblePanel &panel, double second
 // Shown where it stands, fading in unless motion is reduced.
 void fadeBubbleIn(SpringDock &controller, StackBubblePanel &panel)
 {
-    const bool reduceMotion = controller.flights.reduceMotion();
+    const bool reduceMotion = controller.room.flights.reduceMotion();
     panel.setAlpha(reduceMotion ? 1 : 0);
     panel.orderFront();
     if (!reduceMotion)
@@ -95,7 +97,7 @@ void hideBubbleAt(StackBubblePanel &panel, Point origin)
 // moving into it and fading away.
 void tuckBubbleIntoAnchor(SpringDock &controller, StackBubblePanel &panel, bool animated)
 {
-    SpringController &spring = controller.registry.springState();
+    SpringController &spring = controller.room.registry.springState();
     FanBubblePanel *anchor = spring.panel;
     if (!animated) {
         hideBubbleAt(panel, anchor->origin());
@@ -117,7 +119,7 @@ void tuckBubbleIntoAnchor(SpringDock &controller, StackBubblePanel &panel, bool 
         [owner, heldAnchor, held = QPointer<StackBubblePanel>(&panel), generation] {
             if (!owner || !heldAnchor || !held)
                 return;
-            SpringController &spring = owner->registry.springState();
+            SpringController &spring = owner->room.registry.springState();
             if (spring.panel != heldAnchor || spring.motionGeneration != generation)
                 return;
             if (spring.isCollapsed)
@@ -142,8 +144,8 @@ bool springHidesColumn(const SpringController &spring)
 void placeArrivingBubble(SpringDock &controller, StackBubblePanel &arriving,
                          SpringDock::SpringDockPlacement placement)
 {
-    const SpringDockLayout layout =
-        controller.registry.stackBubbles().springDockLayout(controller.springScreen(), {}, true);
+    const SpringDockLayout layout = controller.room.registry.stackBubbles().springDockLayout(
+        controller.springScreen(), {}, true);
     for (const SpringColumnSlot &slot : controller.springColumnSlots(layout)) {
         if (slot.recordHome)
             slot.recordHome(slot.origin);
@@ -168,17 +170,17 @@ void placeArrivingBubble(SpringDock &controller, StackBubblePanel &arriving,
 // its time; whatever moved the column meanwhile, or made the bubble anew, wins.
 void scheduleDelayedArrival(SpringDock &controller, const SpringMemberRef &member, double delay)
 {
-    SpringController &spring = controller.registry.springState();
+    SpringController &spring = controller.room.registry.springState();
     const QPointer<SpringDock> owner(&controller);
     const QPointer<FanBubblePanel> anchor(spring.panel);
     const QPointer<StackBubblePanel> bubble(controller.springMemberBubblePanel(member));
     const quint64 generation = spring.motionGeneration;
-    controller.windows.scheduler().schedule(
+    controller.room.windows.scheduler().schedule(
         Clock::seconds(std::max(delay, 0.0)), &controller,
         [owner, anchor, bubble, member, generation] {
             if (!owner || !anchor || !bubble)
                 return;
-            SpringController &spring = owner->registry.springState();
+            SpringController &spring = owner->room.registry.springState();
             if (spring.panel != anchor || spring.motionGeneration != generation ||
                 !owner->isSpringMember(member) || owner->springMemberBubblePanel(member) != bubble)
                 return;
@@ -186,8 +188,8 @@ void scheduleDelayedArrival(SpringDock &controller, const SpringMemberRef &membe
                 owner->scheduleArrivalFlourish(0);
                 return;
             }
-            const SpringDockLayout layout =
-                owner->registry.stackBubbles().springDockLayout(owner->springScreen(), {}, true);
+            const SpringDockLayout layout = owner->room.registry.stackBubbles().springDockLayout(
+                owner->springScreen(), {}, true);
             for (const SpringColumnSlot &slot : owner->springColumnSlots(layout)) {
                 if (slot.window != bubble.data())
                     continue;
@@ -206,8 +208,8 @@ void scheduleDelayedArrival(SpringDock &controller, const SpringMemberRef &membe
 bool SpringDock::dockBubbleInSpring(const SpringMemberRef &member, qsizetype index, bool atEnd,
                                     SpringDockPlacement placement)
 {
-    SpringController &spring = registry.springState();
-    if (!windows.store().preferences().springEnabled || !spring.exists())
+    SpringController &spring = room.registry.springState();
+    if (!room.windows.store().preferences().springEnabled || !spring.exists())
         return false;
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
     if (!live)
@@ -241,7 +243,7 @@ bool SpringDock::dockBubbleInSpring(const SpringMemberRef &member, qsizetype ind
 
     if (spring.membersArranged) {
         const SpringDockLayout layout =
-            registry.stackBubbles().springDockLayout(springScreen(), {}, true);
+            room.registry.stackBubbles().springDockLayout(springScreen(), {}, true);
         setSpringMemberOrigin(*live,
                               layout.slotOrigin(int(slotIndex) + (spring.includesFan ? 1 : 0)));
     }
@@ -250,7 +252,7 @@ bool SpringDock::dockBubbleInSpring(const SpringMemberRef &member, qsizetype ind
     if (spring.isCollapsed) {
         if (bubble) {
             const bool atOnce = placement == SpringDockPlacement::fadeIn ||
-                                flights.reduceMotion() ||
+                                room.flights.reduceMotion() ||
                                 (spring.revealOnHover && !spring.isRevealedByHover);
             tuckBubbleIntoAnchor(*this, *bubble, !atOnce);
         }
@@ -265,17 +267,17 @@ bool SpringDock::dockBubbleInSpring(const SpringMemberRef &member, qsizetype ind
         pulseArrivalsSoon(*this);
     }
     refreshSpringChrome();
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
     return true;
 }
 
 void SpringDock::dockCollapsedBubbleInSpring(const SpringMemberRef &member, double delay)
 {
-    registry.springReveal().endSpringSnooze();
-    const SpringController &spring = registry.springState();
-    if (!windows.store().preferences().springEnabled || !spring.exists())
+    room.registry.springReveal().endSpringSnooze();
+    const SpringController &spring = room.registry.springState();
+    if (!room.windows.store().preferences().springEnabled || !spring.exists())
         return;
-    if (spring.tourPreparationActive || flights.reduceMotion()) {
+    if (spring.tourPreparationActive || room.flights.reduceMotion()) {
         dockBubbleInSpring(member, 0, true, SpringDockPlacement::fadeIn);
         return;
     }
@@ -290,22 +292,22 @@ void SpringDock::dockCollapsedBubbleInSpring(const SpringMemberRef &member, doub
 
 void SpringDock::scheduleArrivalFlourish(double delay)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.exists() || !spring.isCollapsed || spring.tourPreparationActive)
         return;
-    const double now = registry.mediaTime();
+    const double now = room.registry.mediaTime();
     spring.arrivalFlourishNotBefore =
         std::max(spring.arrivalFlourishNotBefore, now + std::max(delay, 0.0));
     spring.arrivalFlourishWork.cancel();
     const quint64 generation = ++spring.arrivalFlourishGeneration;
     const QPointer<SpringDock> self(this);
     const QPointer<FanBubblePanel> anchor(spring.panel);
-    spring.arrivalFlourishWork = windows.scheduler().schedule(
+    spring.arrivalFlourishWork = room.windows.scheduler().schedule(
         Clock::seconds(std::max(spring.arrivalFlourishNotBefore - now, 0.0)), this,
         [self, anchor, generation] {
             if (!self || !anchor)
                 return;
-            SpringController &spring = self->registry.springState();
+            SpringController &spring = self->room.registry.springState();
             if (spring.arrivalFlourishGeneration != generation || spring.panel != anchor)
                 return;
             spring.arrivalFlourishWork = {};
@@ -322,11 +324,11 @@ void SpringDock::redockSpringMemberBubble(const SpringMemberRef &member)
     StackBubblePanel *bubble = springMemberBubblePanel(member);
     if (!isSpringMember(member) || !bubble)
         return;
-    if (registry.springReveal().isSpringSnoozed()) {
-        registry.springReveal().hideSpringWindows();
+    if (room.registry.springReveal().isSpringSnoozed()) {
+        room.registry.springReveal().hideSpringWindows();
         return;
     }
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (spring.pinnedMembers.contains(member)) {
         showPinnedSpringMember(member);
         return;

@@ -2,6 +2,7 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringController.h"
@@ -16,14 +17,14 @@
 
 void SpringDock::includeFanInSpring()
 {
-    if (!registry.stackBubbles().isSpringFormed() || registry.springState().includesFan)
+    if (!room.registry.stackBubbles().isSpringFormed() || room.registry.springState().includesFan)
         return;
-    registry.springReveal().endSpringSnooze();
+    room.registry.springReveal().endSpringSnooze();
     interruptSpringMotion(true);
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.includesFan = true;
-    windows.fanBubbleWindows().updateFanBubble(false);
-    FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    room.windows.fanBubbleWindows().updateFanBubble(false);
+    FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
     // The update may have taken the Spring down (it reaches back into the stacks).
     if (!fan || !spring.panel) {
         spring.includesFan = false;
@@ -39,54 +40,55 @@ void SpringDock::includeFanInSpring()
         fan->orderFront();
         relayoutSpring();
     }
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 void SpringDock::removeFanFromSpring()
 {
-    if (!registry.stackBubbles().isSpringFormed() || !registry.springState().includesFan)
+    if (!room.registry.stackBubbles().isSpringFormed() || !room.registry.springState().includesFan)
         return;
     interruptSpringMotion(true);
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.includesFan = false;
     spring.fanArrangedOrigin.reset();
     if (!spring.isCollapsed)
         relayoutSpring();
     refreshSpringChrome();
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
     // The preferences and the window manager's own state decide whether it stays shown.
-    windows.fanBubbleWindows().updateFanBubble(false);
+    room.windows.fanBubbleWindows().updateFanBubble(false);
 }
 
 void SpringDock::springFanDidClose(bool fanWasInSpring)
 {
-    if (!registry.stackBubbles().isSpringFormed())
+    if (!room.registry.stackBubbles().isSpringFormed())
         return;
     if (fanWasInSpring) {
         placeFanBubbleInSpring();
         return;
     }
-    if (!registry.springState().includesFan) {
+    if (!room.registry.springState().includesFan) {
         includeFanInSpring();
-        if (!registry.stackBubbles().isSpringFormed() || !registry.springState().includesFan)
+        if (!room.registry.stackBubbles().isSpringFormed() ||
+            !room.registry.springState().includesFan)
             return;
     }
-    if (!windows.fanBubbleWindows().fanBubblePanel())
+    if (!room.windows.fanBubbleWindows().fanBubblePanel())
         return;
-    if (!flights.reduceMotion() && registry.springState().isCollapsed)
+    if (!room.flights.reduceMotion() && room.registry.springState().isCollapsed)
         startCollapsedSpringFlourish();
 }
 
 void SpringDock::handleFanBubbleRemoveFromSpring()
 {
     // A bubble the preferences keep, or one shown for another reason than a collapse, stays.
-    if (windows.store().preferences().alwaysShowFanBubble ||
-        !windows.fanBubbleWindows().fanBubbleHeldByCollapse())
+    if (room.windows.store().preferences().alwaysShowFanBubble ||
+        !room.windows.fanBubbleWindows().fanBubbleHeldByCollapse())
         return;
-    if (!registry.stackBubbles().isSpringFormed() || !registry.springState().includesFan ||
-        registry.springState().isCollapsed)
+    if (!room.registry.stackBubbles().isSpringFormed() ||
+        !room.registry.springState().includesFan || room.registry.springState().isCollapsed)
         return;
-    windows.fanBubbleWindows().setFanBubbleHeldByCollapse(false);
+    room.windows.fanBubbleWindows().setFanBubbleHeldByCollapse(false);
     // No longer held, the bubble's button greys out at once, on the side it stood.
     applyDockedLook();
     removeFanFromSpring();

@@ -7,6 +7,7 @@
 #include "model/values/TimingCurves.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
@@ -79,10 +80,10 @@ struct MotionGuard
     {
         if (!controller || !anchor)
             return false;
-        const SpringController &spring = controller->registry.springState();
+        const SpringController &spring = controller->room.registry.springState();
         return spring.panel == anchor && spring.motionGeneration == generation;
     }
-    bool isCollapsed() const { return controller->registry.springState().isCollapsed; }
+    bool isCollapsed() const { return controller->room.registry.springState().isCollapsed; }
 };
 
 // Out of the anchor to `target` with a slight overshoot, fading in.
@@ -126,12 +127,12 @@ void foldInto(Scheduler &scheduler, Panel &panel, Point target, const MotionGuar
 // is missing or faint: worth a line for whoever hunts the lost fan bubble.
 void scheduleOpenedSpringFanCheck(SpringDock &stacks, double delay)
 {
-    stacks.windows.scheduler().schedule(Clock::seconds(delay), &stacks, [&stacks] {
-        const SpringController &spring = stacks.registry.springState();
+    stacks.room.windows.scheduler().schedule(Clock::seconds(delay), &stacks, [&stacks] {
+        const SpringController &spring = stacks.room.registry.springState();
         if (!spring.exists() || spring.isCollapsed ||
-            !stacks.windows.store().preferences().alwaysShowFanBubble)
+            !stacks.room.windows.store().preferences().alwaysShowFanBubble)
             return;
-        const FanBubblePanel *fan = stacks.windows.fanBubbleWindows().fanBubblePanel();
+        const FanBubblePanel *fan = stacks.room.windows.fanBubbleWindows().fanBubblePanel();
         const bool visible = fan && fan->isVisible();
         const double alpha = fan ? fan->alpha() : 0;
         if (visible && alpha > visibleFanAlpha)
@@ -143,7 +144,7 @@ void scheduleOpenedSpringFanCheck(SpringDock &stacks, double delay)
                    .arg(int(fan != nullptr))
                    .arg(int(visible))
                    .arg(alpha)
-                   .arg(int(stacks.windows.fanBubbleWindows().fanBubbleHeldByCollapse()));
+                   .arg(int(stacks.room.windows.fanBubbleWindows().fanBubbleHeldByCollapse()));
     });
 }
 
@@ -154,30 +155,30 @@ void SpringDock::toggleSpringCollapsed()
     if (!isSpringShown())
         return;
     settleSpringForInteraction();
-    if (registry.springState().isCollapsed) {
+    if (room.registry.springState().isCollapsed) {
         expandSpring();
-        registry.announceForAccessibility(tr("Spring expanded"), std::nullopt);
+        room.registry.announceForAccessibility(tr("Spring expanded"), std::nullopt);
     } else {
         collapseSpring();
-        registry.announceForAccessibility(tr("Spring collapsed"), std::nullopt);
+        room.registry.announceForAccessibility(tr("Spring collapsed"), std::nullopt);
     }
 }
 
 void SpringDock::expandSpring()
 {
-    if (registry.springReveal().isSpringSnoozed() || !isSpringShown())
+    if (room.registry.springReveal().isSpringSnoozed() || !isSpringShown())
         return;
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.exists() || !spring.isCollapsed)
         return;
     const quint64 generation = ++spring.motionGeneration;
     // A Spring behind its pill shows at its edge corner first.
     if (spring.revealOnHover && !spring.isRevealedByHover)
-        registry.springReveal().setSpringRevealedByHover(true);
+        room.registry.springReveal().setSpringRevealedByHover(true);
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
     spring.isCollapsed = false;
-    registry.springReveal().startSpringAutoHideTimer();
+    room.registry.springReveal().startSpringAutoHideTimer();
     spring.columnUserMoved = spring.membersArranged;
 
     const QPointer<FanBubblePanel> anchor = spring.panel;
@@ -188,14 +189,14 @@ void SpringDock::expandSpring()
     anchor->setAlpha(1);
 
     const QList<SpringColumnSlot> slots =
-        springColumnSlots(registry.stackBubbles().springDockLayout(springScreen(), {}, true));
-    const bool reduceMotion = flights.reduceMotion();
+        springColumnSlots(room.registry.stackBubbles().springDockLayout(springScreen(), {}, true));
+    const bool reduceMotion = room.flights.reduceMotion();
     const double seconds = columnMotionSeconds(slots.size(), springFanOutSeconds, reduceMotion);
-    bubbles.bubbleHoverSuppressedUntil = registry.mediaTime() + seconds;
+    room.bubbles.bubbleHoverSuppressedUntil = room.registry.mediaTime() + seconds;
     scheduleArrivalPulse(1, seconds);
 
     // Bubbles moved out from under the pointer forget their hover, press and drop highlight.
-    if (FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel())
+    if (FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel())
         fan->bubbleView().resetHoverState();
     for (const SpringMemberRef &member : liveSpringMembers()) {
         if (StackBubblePanel *panel = springMemberBubblePanel(member)) {
@@ -207,7 +208,7 @@ void SpringDock::expandSpring()
     }
 
     const Point anchorOrigin = anchor->origin();
-    Scheduler &scheduler = windows.scheduler();
+    Scheduler &scheduler = room.windows.scheduler();
     const MotionGuard guard{this, anchor, generation};
     for (qsizetype i = 0; i < slots.size(); ++i) {
         const SpringColumnSlot &slot = slots.at(i);
@@ -236,7 +237,7 @@ void SpringDock::expandSpring()
     }
 
     refreshSpringChrome();
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
     applyDockedLook();
     scheduleOpenedSpringFanCheck(*this, seconds + fanCheckSeconds);
 }
@@ -245,13 +246,13 @@ void SpringDock::collapseSpring()
 {
     if (!isSpringShown())
         return;
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (!spring.exists() || spring.isCollapsed)
         return;
     const quint64 generation = ++spring.motionGeneration;
     const qsizetype columnWindows = springColumnPanels().size();
-    registry.springReveal().stopSpringDragTimers();
-    registry.springReveal().cancelSpringDragSettle();
+    room.registry.springReveal().stopSpringDragTimers();
+    room.registry.springReveal().cancelSpringDragSettle();
     spring.isCollapsed = true;
     spring.autoHideCheck.cancel();
     // Revealed by hover, the anchor keeps its caret until its pill takes the edge back.
@@ -261,28 +262,28 @@ void SpringDock::collapseSpring()
     applyDockedLook();
     foldSpringColumn(generation, false, spring.panel->origin());
     refreshSpringChrome();
-    registry.scheduleStackPersistence();
-    registry.springReveal().scheduleSpringIdleDim();
+    room.registry.scheduleStackPersistence();
+    room.registry.springReveal().scheduleSpringIdleDim();
     // Revealed by hover, the edge goes back to its pill once the fold has landed.
     if (revealedByHover)
-        registry.springReveal().setSpringRevealedByHover(
+        room.registry.springReveal().setSpringRevealedByHover(
             false,
-            columnMotionSeconds(columnWindows, springFoldMoveSeconds, flights.reduceMotion()));
+            columnMotionSeconds(columnWindows, springFoldMoveSeconds, room.flights.reduceMotion()));
 }
 
 void SpringDock::foldSpringColumn(quint64 generation, bool bumpGeneration, Point target)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (bumpGeneration)
         generation = ++spring.motionGeneration;
     const QList<SpringColumnPanel> column = springColumnPanels();
-    if (flights.reduceMotion()) {
+    if (room.flights.reduceMotion()) {
         // Whole again too: a fan-out just begun left its windows transparent.
         for (const SpringColumnPanel &panel : column)
             panel.park(target);
         return;
     }
-    Scheduler &scheduler = windows.scheduler();
+    Scheduler &scheduler = room.windows.scheduler();
     const MotionGuard guard{this, spring.panel, generation};
     // The last window goes first.
     for (qsizetype k = 0; k < column.size(); ++k) {
@@ -301,13 +302,13 @@ void SpringDock::foldSpringColumn(quint64 generation, bool bumpGeneration, Point
 
 void SpringDock::refreshSpringMembership()
 {
-    if (SpringController *spring = registry.springStateIfMade(); spring && spring->exists()) {
+    if (SpringController *spring = room.registry.springStateIfMade(); spring && spring->exists()) {
         interruptSpringMotion(true);
         keepLiveSpringMembers(*spring);
         return;
     }
     // Without a Spring the bubble change that asked for the refresh is still saved.
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 void SpringDock::keepLiveSpringMembers(SpringController &spring)
@@ -320,5 +321,5 @@ void SpringDock::keepLiveSpringMembers(SpringController &spring)
     refreshSpringChrome();
     if (!spring.isCollapsed)
         relayoutSpring();
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }

@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/persistence/StackPersistenceState.h"
@@ -53,34 +54,34 @@ void cancelAutoFormation(SpringController &spring)
 // A parked fan bubble is faded out, and so ordered out, yet it still stands at its corner.
 bool SpringDock::fanBubbleLeadsNewSpring() const
 {
-    const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    const FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
     return fan && (fan->isVisible() || peers.isFanParkedForReveal());
 }
 
 void SpringDock::formSpringOf(QList<SpringMemberRef> members, bool includesFan, bool automatic)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.setMembers(std::move(members));
     spring.includesFan = includesFan;
     const Point origin =
         springFormationOrigin(springFormationScreen(spring.members(), includesFan));
-    const bool revealsOnHover = windows.store().preferences().springShowOnMouseover;
+    const bool revealsOnHover = room.windows.store().preferences().springShowOnMouseover;
     formSpring(!automatic, !revealsOnHover, origin);
     foldSpringColumn(0, true, origin);
     refreshSpringChrome();
     // With the hover reveal, a Spring formed by itself first shows revealed at its corner; one
     // formed by hand hides into its pill at once.
     if (automatic)
-        registry.springReveal().enableSpringRevealOnHover();
+        room.registry.springReveal().enableSpringRevealOnHover();
     else
-        registry.springReveal().adoptSpringRevealOnHoverPreference();
-    registry.scheduleStackPersistence();
+        room.registry.springReveal().adoptSpringRevealOnHoverPreference();
+    room.registry.scheduleStackPersistence();
 }
 
 void SpringDock::startSpringWithFan(const SpringMemberRef &member)
 {
-    if (!windows.store().preferences().springEnabled || registry.stackBubbles().isSpringFormed() ||
-        !fanBubbleLeadsNewSpring())
+    if (!room.windows.store().preferences().springEnabled ||
+        room.registry.stackBubbles().isSpringFormed() || !fanBubbleLeadsNewSpring())
         return;
     if (const std::optional<SpringMemberRef> live = liveSpringRef(member))
         formSpringOf({*live}, true, false);
@@ -88,7 +89,8 @@ void SpringDock::startSpringWithFan(const SpringMemberRef &member)
 
 void SpringDock::startSpringWithBubble(const SpringMemberRef &member)
 {
-    if (!windows.store().preferences().springEnabled || registry.stackBubbles().isSpringFormed())
+    if (!room.windows.store().preferences().springEnabled ||
+        room.registry.stackBubbles().isSpringFormed())
         return;
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
     if (live && springMemberBubblePanel(*live))
@@ -104,12 +106,12 @@ void SpringDock::dockBubbleForTour(const SpringMemberRef &member, std::function<
             completion();
     };
     const std::optional<SpringMemberRef> live =
-        windows.store().preferences().springEnabled ? liveSpringRef(member) : std::nullopt;
+        room.windows.store().preferences().springEnabled ? liveSpringRef(member) : std::nullopt;
     if (!live) {
         complete();
         return;
     }
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     cancelAutoFormation(spring);
     if (!spring.exists())
         startSpringWithBubble(*live);
@@ -123,10 +125,10 @@ void SpringDock::dockBubbleForTour(const SpringMemberRef &member, std::function<
         expandSpring();
     else
         relayoutSpring();
-    const double delay = tourDockSeconds(springColumnPanels().size(), flights.reduceMotion());
+    const double delay = tourDockSeconds(springColumnPanels().size(), room.flights.reduceMotion());
     if (completion)
-        windows.scheduler().schedule(Clock::seconds(delay), QCoreApplication::instance(),
-                                     std::move(completion));
+        room.windows.scheduler().schedule(Clock::seconds(delay), QCoreApplication::instance(),
+                                          std::move(completion));
 }
 
 void SpringDock::dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion)
@@ -136,25 +138,26 @@ void SpringDock::dockNoteBubbleForTour(const QUuid &noteID, std::function<void()
 
 void SpringDock::endSpringTourPreparation()
 {
-    registry.springState().tourPreparationActive = false;
-    registry.springTour().setSpringRevealHintTourEmphasis(false);
+    room.registry.springState().tourPreparationActive = false;
+    room.registry.springTour().setSpringRevealHintTourEmphasis(false);
 }
 
 // Collapses close together make one formation, at the latest time any of them asked for.
 void SpringDock::scheduleSpringAutoFormation(double delay)
 {
-    if (!windows.store().preferences().springEnabled || !persistence.hasFinishedInitialRestore)
+    if (!room.windows.store().preferences().springEnabled ||
+        !room.persistence.hasFinishedInitialRestore)
         return;
-    SpringController &spring = registry.springState();
-    const double now = registry.mediaTime();
+    SpringController &spring = room.registry.springState();
+    const double now = room.registry.mediaTime();
     spring.autoFormationNotBefore =
         std::max(spring.autoFormationNotBefore, now + std::max(delay, 0.0));
     spring.autoFormationWork.cancel();
     const quint64 generation = ++spring.autoFormationGeneration;
-    spring.autoFormationWork = windows.scheduler().schedule(
+    spring.autoFormationWork = room.windows.scheduler().schedule(
         Clock::seconds(std::max(spring.autoFormationNotBefore - now, 0.0)), this,
         [this, generation] {
-            SpringController &current = registry.springState();
+            SpringController &current = room.registry.springState();
             if (current.autoFormationGeneration != generation)
                 return;
             current.autoFormationNotBefore = 0;
@@ -166,7 +169,7 @@ void SpringDock::scheduleSpringAutoFormation(double delay)
 // flourish of a folded Spring.
 void SpringDock::prepareSpringForTour()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.tourPreparationActive = true;
     ++spring.flourishGeneration;
     spring.flourishActive = false;

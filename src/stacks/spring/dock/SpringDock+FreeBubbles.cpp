@@ -5,6 +5,7 @@
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
@@ -25,10 +26,10 @@ namespace {
 // members, never free.
 template<typename Visit> void visitFreeBubbles(const SpringDock &controller, Visit visit)
 {
-    const SpringController *spring = controller.registry.springStateIfMade();
+    const SpringController *spring = controller.room.registry.springStateIfMade();
     const QList<SpringMemberRef> none;
     const QList<SpringMemberRef> &members = spring ? spring->members() : none;
-    const StackBubbleRegistry &bubbles = controller.bubbles;
+    const StackBubbleRegistry &bubbles = controller.room.bubbles;
     for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
         const SpringMemberRef ref = SpringMemberRef::note(it.key());
         if (!*it || members.contains(ref))
@@ -38,7 +39,7 @@ template<typename Visit> void visitFreeBubbles(const SpringDock &controller, Vis
         if (visit(ref, origin.y))
             return;
     }
-    for (NoteStack *stack : controller.stacks) {
+    for (NoteStack *stack : controller.room.stacks) {
         const StackBubblePanel *panel = stack->bubblePanel;
         if (!stack->isCollapsed || !panel)
             continue;
@@ -56,9 +57,9 @@ template<typename Visit> void visitFreeBubbles(const SpringDock &controller, Vis
 void expandBack(SpringDock &controller, const SpringMemberRef &ref)
 {
     if (!ref.isStack())
-        controller.registry.stackBubbles().expandNoteBubble(ref.id());
+        controller.room.registry.stackBubbles().expandNoteBubble(ref.id());
     else if (NoteStack *stack = controller.springMemberStack(ref))
-        controller.registry.stackBubbles().expandStack(*stack, true, true);
+        controller.room.registry.stackBubbles().expandStack(*stack, true, true);
 }
 
 // The first ten candidates; the others open again, in order.
@@ -102,9 +103,9 @@ bool SpringDock::hasFreeBubbles() const
 // dock and the higher ones open again.
 void SpringDock::gatherFreeBubblesIntoSpring()
 {
-    if (!windows.store().preferences().springEnabled || !hasFreeBubbles())
+    if (!room.windows.store().preferences().springEnabled || !hasFreeBubbles())
         return;
-    if (!registry.stackBubbles().isSpringFormed()) {
+    if (!room.registry.stackBubbles().isSpringFormed()) {
         formSpringFromFreeBubbles(false);
         return;
     }
@@ -119,7 +120,8 @@ void SpringDock::gatherFreeBubblesIntoSpring()
 
 void SpringDock::formSpringFromFreeBubbles(bool automatic)
 {
-    if (!windows.store().preferences().springEnabled || registry.stackBubbles().isSpringFormed())
+    if (!room.windows.store().preferences().springEnabled ||
+        room.registry.stackBubbles().isSpringFormed())
         return;
     QList<SpringMemberRef> candidates = springFormationCandidates();
     if (candidates.isEmpty())
@@ -134,8 +136,9 @@ void SpringDock::formSpringFromFreeBubbles(bool automatic)
 // The fan bubble leads the column and takes no member's place.
 void SpringDock::formSpringWithFanFromFreeBubbles(bool automatic)
 {
-    if (!windows.store().preferences().springEnabled || registry.stackBubbles().isSpringFormed() ||
-        !fanBubbleLeadsNewSpring() || !hasFreeBubbles())
+    if (!room.windows.store().preferences().springEnabled ||
+        room.registry.stackBubbles().isSpringFormed() || !fanBubbleLeadsNewSpring() ||
+        !hasFreeBubbles())
         return;
     formSpringOf(fittingInSpring(*this, springFormationCandidates()), true, automatic);
 }
@@ -144,9 +147,9 @@ void SpringDock::formSpringWithFanFromFreeBubbles(bool automatic)
 // bubbles since the formation was scheduled.
 void SpringDock::runSpringAutoFormation()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.autoFormationWork = {};
-    if (!windows.store().preferences().springEnabled || spring.exists() || !hasFreeBubbles())
+    if (!room.windows.store().preferences().springEnabled || spring.exists() || !hasFreeBubbles())
         return;
     if (fanBubbleLeadsNewSpring())
         formSpringWithFanFromFreeBubbles(true);

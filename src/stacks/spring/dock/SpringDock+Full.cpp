@@ -4,6 +4,7 @@
 #include "platform/time/FrameTicker.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
@@ -50,15 +51,15 @@ double shakeOffset(double elapsed)
 
 void SpringDock::signalSpringFull()
 {
-    SpringController &spring = registry.springState();
-    registry.announceForAccessibility(tr("Spring is full"), std::nullopt);
+    SpringController &spring = room.registry.springState();
+    room.registry.announceForAccessibility(tr("Spring is full"), std::nullopt);
     if (spring.revealOnHover && !spring.isRevealedByHover) {
-        registry.springReveal().setSpringRevealedByHover(true);
+        room.registry.springReveal().setSpringRevealedByHover(true);
         if (spring.isCollapsed && spring.panel)
             spring.panel->bubbleView().setCaret(false, false);
     }
     const bool dragging = spring.dragTicker && spring.dragTicker->isRunning();
-    if (spring.shakeActive || flights.reduceMotion() || spring.flourishActive || dragging ||
+    if (spring.shakeActive || room.flights.reduceMotion() || spring.flourishActive || dragging ||
         !spring.panel)
         return;
 
@@ -74,8 +75,8 @@ void SpringDock::signalSpringFull()
     if (!spring.shakeTicker)
         spring.shakeTicker.emplace(this);
     PointerButtons &buttons = springShakeButtons ? *springShakeButtons : PointerButtons::system();
-    spring.shakeTicker->start(windows.scheduler(), [this, anchor, shaken, &buttons](int tick) {
-        SpringController &spring = registry.springState();
+    spring.shakeTicker->start(room.windows.scheduler(), [this, anchor, shaken, &buttons](int tick) {
+        SpringController &spring = room.registry.springState();
         if (!anchor || anchor != spring.panel) {
             // The Spring this shake belonged to is gone or formed anew: the shake ends with it,
             // or no later "Spring is full" would ever shake again.

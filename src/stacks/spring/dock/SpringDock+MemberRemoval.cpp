@@ -2,6 +2,7 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -11,7 +12,7 @@
 
 void SpringDock::removeSpringMember(const SpringMemberRef &member)
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     QList<SpringMemberRef> members = spring->members();

@@ -3,6 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
@@ -37,10 +38,10 @@ NoteStack *SpringDock::springMemberStack(const SpringMemberRef &member) const
     NoteStack *own = member.stackObject();
     if (own && own->bubblePanel)
         return own;
-    const auto found = std::ranges::find_if(stacks, [&member](const NoteStack *stack) {
+    const auto found = std::ranges::find_if(room.stacks, [&member](const NoteStack *stack) {
         return stack->id == member.id() && stack->bubblePanel;
     });
-    return found == stacks.cend() ? nullptr : *found;
+    return found == room.stacks.cend() ? nullptr : *found;
 }
 
 std::optional<SpringMemberRef> SpringDock::liveSpringRef(const SpringMemberRef &member) const
@@ -49,10 +50,10 @@ std::optional<SpringMemberRef> SpringDock::liveSpringRef(const SpringMemberRef &
         NoteStack *stack = springMemberStack(member);
         return stack ? std::optional(SpringMemberRef::stack(*stack)) : std::nullopt;
     }
-    if (!bubbles.noteBubblePanels.value(member.id()))
+    if (!room.bubbles.noteBubblePanels.value(member.id()))
         return std::nullopt;
     // A note in a stack is represented by the stack, never by itself.
-    const bool stacked = std::ranges::any_of(stacks, [&member](const NoteStack *stack) {
+    const bool stacked = std::ranges::any_of(room.stacks, [&member](const NoteStack *stack) {
         return stack->orderedNoteIDs.contains(member.id());
     });
     return stacked ? std::nullopt : std::optional(member);
@@ -64,13 +65,13 @@ StackBubblePanel *SpringDock::springMemberBubblePanel(const SpringMemberRef &mem
         const NoteStack *stack = springMemberStack(member);
         return stack ? stack->bubblePanel.data() : nullptr;
     }
-    return bubbles.noteBubblePanels.value(member.id());
+    return room.bubbles.noteBubblePanels.value(member.id());
 }
 
 QList<SpringMemberRef> SpringDock::liveSpringMembers() const
 {
     QList<SpringMemberRef> live;
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring)
         return live;
     for (const SpringMemberRef &member : spring->members()) {
@@ -89,7 +90,7 @@ int SpringDock::liveSpringMemberCount() const
 
 bool SpringDock::isSpringShown()
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return false;
     const QList<SpringMemberRef> live = liveSpringMembers();
@@ -114,7 +115,7 @@ bool SpringDock::isSpringShown()
 
 bool SpringDock::isSpringMember(const SpringMemberRef &member) const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     return spring && spring->exists() && spring->members().contains(member) &&
            liveSpringRef(member);
 }

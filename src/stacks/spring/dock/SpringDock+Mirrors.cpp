@@ -4,6 +4,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringColumnPanel.h"
@@ -34,13 +35,13 @@ void takeDownMirror(FanBubblePanel *mirror)
 FanBubblePanel *makeMirror(SpringDock &controller, int index)
 {
     const QPointer<SpringDock> self(&controller);
-    FanBubblePanel *mirror =
-        SpringAnchorPanels::make(controller.windows, controller, SpringAnchorPanels::Role::mirror,
-                                 [self, index] {
-                                     if (self)
-                                         self->moveSpringToMirror(index);
-                                 },
-                                 {});
+    FanBubblePanel *mirror = SpringAnchorPanels::make(controller.room.windows, controller,
+                                                      SpringAnchorPanels::Role::mirror,
+                                                      [self, index] {
+                                                          if (self)
+                                                              self->moveSpringToMirror(index);
+                                                      },
+                                                      {});
     // A mirror cannot be dragged.
     mirror->bubbleView().callbacks().clampDragOrigin = [held = QPointer(mirror)](Point) {
         return held ? held->origin() : Point{};
@@ -52,13 +53,13 @@ FanBubblePanel *makeMirror(SpringDock &controller, int index)
 
 void SpringDock::syncSpringMirrorPanels()
 {
-    SpringController *state = registry.springStateIfMade();
+    SpringController *state = room.registry.springStateIfMade();
     if (!state)
         return;
     std::optional<ScreenInfo> home;
-    if (!registry.springReveal().isSpringSnoozed() && isSpringShown() && !state->revealOnHover &&
-        state->panel)
-        home = SpringAnchorPanels::screenOf(windows, state->panel->frame());
+    if (!room.registry.springReveal().isSpringSnoozed() && isSpringShown() &&
+        !state->revealOnHover && state->panel)
+        home = SpringAnchorPanels::screenOf(room.windows, state->panel->frame());
     if (!home) {
         for (const QPointer<FanBubblePanel> &mirror : std::as_const(state->mirrorPanels))
             takeDownMirror(mirror);
@@ -66,15 +67,15 @@ void SpringDock::syncSpringMirrorPanels()
         return;
     }
 
-    const QList<ScreenInfo> others = fanMirrorScreens(windows.connectedScreens(), *home);
+    const QList<ScreenInfo> others = fanMirrorScreens(room.windows.connectedScreens(), *home);
     // Only appended and taken from the end, so mirror i stands for the i-th other display.
     while (state->mirrorPanels.size() < others.size())
         state->mirrorPanels.append(makeMirror(*this, int(state->mirrorPanels.size())));
     while (state->mirrorPanels.size() > others.size())
         takeDownMirror(state->mirrorPanels.takeLast());
 
-    const FanBubbleColor colour = windows.fanBubbleWindows().fanBubbleColor();
-    const bool dark = windows.store().preferences().isDarkMode;
+    const FanBubbleColor colour = room.windows.fanBubbleWindows().fanBubbleColor();
+    const bool dark = room.windows.store().preferences().isDarkMode;
     // Shown in both states: a mirror never unfolds a column of its own.
     const int count = int(springColumnPanels().size());
     const Point anchor = state->panel->origin();
@@ -93,7 +94,7 @@ void SpringDock::syncSpringMirrorPanels()
 
 void SpringDock::moveSpringToMirror(int index)
 {
-    SpringController *state = registry.springStateIfMade();
+    SpringController *state = room.registry.springStateIfMade();
     if (!state || !state->panel || index < 0 || index >= state->mirrorPanels.size())
         return;
     const FanBubblePanel *mirror = state->mirrorPanels.at(index);
@@ -119,7 +120,7 @@ void SpringDock::moveSpringToMirror(int index)
     }
     state->panel->setOrigin(target);
     // Put there by the user, the Spring no longer waits to go back to a display that went away.
-    registry.stackBubbles().setDisplacedBubbleHome(state->panel.data(), std::nullopt);
+    room.registry.stackBubbles().setDisplacedBubbleHome(state->panel.data(), std::nullopt);
     state->arrangedHomesTemporarilyTranslated = false;
     for (const SpringColumnPanel &panel : springColumnPanels())
         panel.setOrigin(target);

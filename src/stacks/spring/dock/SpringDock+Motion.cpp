@@ -4,6 +4,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/BubbleSlide.h"
@@ -42,7 +43,7 @@ void snapColumnToRest(SpringDock &stacks, const SpringController &spring)
         return;
     }
     const SpringDockLayout layout =
-        stacks.registry.stackBubbles().springDockLayout(stacks.springScreen(), {}, true);
+        stacks.room.registry.stackBubbles().springDockLayout(stacks.springScreen(), {}, true);
     for (const SpringColumnSlot &slot : stacks.springColumnSlots(layout))
         standInSlotAtOnce(slot);
 }
@@ -66,23 +67,24 @@ bool liesOnBubbleGrid(const SpringDockLayout &grid, Point origin)
 // the fan bubble or a stack's bubble above the gap holds the column where it is.
 void dropFreeBubblesIntoGap(SpringDock &stacks, Point gap, const ScreenInfo &screen)
 {
-    const SpringDockLayout grid = stacks.registry.stackBubbles().springDockLayout(screen, {}, true);
+    const SpringDockLayout grid =
+        stacks.room.registry.stackBubbles().springDockLayout(screen, {}, true);
     if (!liesOnBubbleGrid(grid, gap))
         return;
     const double half = grid.step / 2;
     const auto standsAbove = [&](Point other) {
         return std::abs(other.x - gap.x) < half && other.y > gap.y + half;
     };
-    if (const FanBubblePanel *fan = stacks.windows.fanBubbleWindows().fanBubblePanel();
+    if (const FanBubblePanel *fan = stacks.room.windows.fanBubbleWindows().fanBubblePanel();
         fan && fan->isVisible() && standsAbove(fan->origin()))
         return;
-    for (const NoteStack *stack : std::as_const(stacks.stacks)) {
+    for (const NoteStack *stack : std::as_const(stacks.room.stacks)) {
         const StackBubblePanel *panel = stack->bubblePanel;
         if (panel && panel->isVisible() &&
             standsAbove(stack->bubbleOrigin.value_or(panel->origin())))
             return;
     }
-    StackBubbleRegistry &bubbles = stacks.bubbles;
+    StackBubbleRegistry &bubbles = stacks.room.bubbles;
     bool dropped = false;
     for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
         StackBubblePanel *panel = it->data();
@@ -97,14 +99,14 @@ void dropFreeBubblesIntoGap(SpringDock &stacks, Point gap, const ScreenInfo &scr
         dropped = true;
     }
     if (dropped)
-        stacks.registry.scheduleStackPersistence();
+        stacks.room.registry.scheduleStackPersistence();
 }
 
 } // namespace
 
 quint64 SpringDock::interruptSpringMotion(bool snap)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     ++spring.motionGeneration;
     if (snap && spring.exists())
         snapColumnToRest(*this, spring);
@@ -113,13 +115,13 @@ quint64 SpringDock::interruptSpringMotion(bool snap)
 
 void SpringDock::relayoutSpring(std::optional<Point> anchor)
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     const ScreenInfo screen = springScreen();
     const SpringDockLayout layout =
-        anchor ? registry.stackBubbles().springDockLayout(screen, *anchor, false)
-               : registry.stackBubbles().springDockLayout(screen, {}, true);
+        anchor ? room.registry.stackBubbles().springDockLayout(screen, *anchor, false)
+               : room.registry.stackBubbles().springDockLayout(screen, {}, true);
     slideIntoSlots(springColumnSlots(layout));
     spring->columnUserMoved = spring->membersArranged;
     applyDockedLook();
@@ -127,21 +129,21 @@ void SpringDock::relayoutSpring(std::optional<Point> anchor)
 
 void SpringDock::settleSpringForInteraction()
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     // A hide after hover, a clean-up fold, a drag's settle and a flourish no longer apply.
     ++spring->revealHideGeneration;
     spring->revealHidePending = false;
     cancelCleanUpFold();
-    registry.springReveal().cancelSpringDragSettle();
+    room.registry.springReveal().cancelSpringDragSettle();
     cancelArrivalFlourish();
     ++spring->idleDimGeneration;
     if (spring->flourishActive) {
         ++spring->flourishGeneration;
         spring->flourishActive = false;
     }
-    spring->lastInteraction = registry.mediaTime();
+    spring->lastInteraction = room.registry.mediaTime();
     ++spring->motionGeneration;
     spring->panel->bubbleView().setIdleRest(false);
     snapColumnToRest(*this, *spring);
@@ -151,7 +153,7 @@ void SpringDock::settleSpringForInteraction()
 
 void SpringDock::translateArrangedHomes(Point oldOrigin, Point newOrigin)
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->membersArranged || oldOrigin == newOrigin)
         return;
     const double dx = newOrigin.x - oldOrigin.x;
@@ -164,7 +166,7 @@ void SpringDock::translateArrangedHomes(Point oldOrigin, Point newOrigin)
 
 void SpringDock::closeBubbleGap(Point origin, const ScreenInfo &screen)
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists()) {
         dropFreeBubblesIntoGap(*this, origin, screen);
         return;
@@ -173,7 +175,7 @@ void SpringDock::closeBubbleGap(Point origin, const ScreenInfo &screen)
     if (spring->isCollapsed || spring->columnUserMoved)
         return;
     const SpringDockLayout layout =
-        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
+        room.registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const QList<SpringColumnPanel> column = springColumnPanels();
     for (int index = 0; index < column.size(); ++index) {
         const SpringColumnPanel &panel = column.at(index);
@@ -182,5 +184,5 @@ void SpringDock::closeBubbleGap(Point origin, const ScreenInfo &screen)
             setSpringMemberOrigin(*panel.member(), target);
         slideBubblePanel(panel.window(), target);
     }
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }

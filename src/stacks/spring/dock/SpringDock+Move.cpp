@@ -6,6 +6,7 @@
 #include "model/values/Logging.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
@@ -29,9 +30,9 @@ Point SpringDock::springRevealCorner(const ScreenInfo &screen, bool leftSide) co
 void SpringDock::moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide)
 {
     if (!keepTimedHide)
-        registry.springReveal().endSpringSnooze();
-    SpringController &spring = registry.springState();
-    if (registry.springReveal().isSpringSnoozed() || !spring.panel)
+        room.registry.springReveal().endSpringSnooze();
+    SpringController &spring = room.registry.springState();
+    if (room.registry.springReveal().isSpringSnoozed() || !spring.panel)
         return;
 
     const Rect anchorFrame = spring.panel->frame();
@@ -39,14 +40,14 @@ void SpringDock::moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide
     const Point corner{spring.revealCornerOrigin.x + BubbleGeometry::centerOffset,
                        spring.revealCornerOrigin.y + BubbleGeometry::centerOffset};
     const bool preferredLeft =
-        windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
+        room.windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
     bool leftSide = preferredLeft;
     if (screen.frame.contains(centre)) {
         // It stands there already, unless it reveals on hover from a corner elsewhere.
         if (!spring.revealOnHover || screen.frame.contains(corner))
             return;
     } else if (!spring.revealOnHover) {
-        for (const ScreenInfo &standing : windows.connectedScreens()) {
+        for (const ScreenInfo &standing : room.windows.connectedScreens()) {
             if (standing.frame.contains(centre)) {
                 leftSide = centre.x < standing.visibleFrame.midX();
                 break;
@@ -74,7 +75,7 @@ void SpringDock::moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide
     spring.panel->setOrigin(origin);
     // Brought here on purpose, the Spring no longer waits to go back to a display that went
     // away.
-    registry.stackBubbles().setDisplacedBubbleHome(spring.panel.data(), std::nullopt);
+    room.registry.stackBubbles().setDisplacedBubbleHome(spring.panel.data(), std::nullopt);
     if (spring.isCollapsed) {
         for (const SpringColumnPanel &panel : springColumnPanels())
             panel.park(origin);

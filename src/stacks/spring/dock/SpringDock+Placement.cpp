@@ -8,6 +8,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/input/HapticFeedback.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 
@@ -39,13 +40,13 @@ QList<SpringMemberRef> visibleColumn(const SpringDock &stacks,
 
 bool SpringDock::isPlacingSpringBubble(const SpringMemberRef &member) const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     return spring && spring->bubblePlacementDrag && spring->bubblePlacementDrag->ref == member;
 }
 
 void SpringDock::cancelSpringBubblePlacement()
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->bubblePlacementDrag)
         return;
     const SpringBubblePlacementDrag drag =
@@ -55,12 +56,12 @@ void SpringDock::cancelSpringBubblePlacement()
 
 bool SpringDock::updateSpringBubblePlacement(const SpringMemberRef &member, Point origin)
 {
-    if (!registry.springStateIfMade() || !registry.springStateIfMade()->exists() ||
-        registry.springStateIfMade()->isCollapsed) {
+    if (!room.registry.springStateIfMade() || !room.registry.springStateIfMade()->exists() ||
+        room.registry.springStateIfMade()->isCollapsed) {
         cancelSpringBubblePlacement();
         return false;
     }
-    SpringController &spring = *registry.springStateIfMade();
+    SpringController &spring = *room.registry.springStateIfMade();
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
     if (!live) {
         cancelSpringBubblePlacement();
@@ -72,7 +73,7 @@ bool SpringDock::updateSpringBubblePlacement(const SpringMemberRef &member, Poin
         return false;
     }
     const SpringDockLayout layout =
-        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
+        room.registry.stackBubbles().springDockLayout(springScreen(), {}, true);
 
     bool beganNow = false;
     if (!spring.bubblePlacementDrag) {
@@ -117,7 +118,7 @@ bool SpringDock::updateSpringBubblePlacement(const SpringMemberRef &member, Poin
         return true;
     drag.insertionIndex = *index;
     layoutSpringColumn(visible, *index, false, layout);
-    registry.stackBubbles().clearBubbleDragHighlight();
+    room.registry.stackBubbles().clearBubbleDragHighlight();
     // The gap the drag opens with needs no tick; each later change of place does.
     if (!beganNow)
         HapticFeedback::shared().performAlignment();
@@ -127,7 +128,7 @@ bool SpringDock::updateSpringBubblePlacement(const SpringMemberRef &member, Poin
 std::optional<Point> SpringDock::springPlacementEndSnap(const SpringMemberRef &member,
                                                         Point origin) const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !isPlacingSpringBubble(member))
         return std::nullopt;
     const SpringBubblePlacementDrag &drag = *spring->bubblePlacementDrag;
@@ -136,7 +137,7 @@ std::optional<Point> SpringDock::springPlacementEndSnap(const SpringMemberRef &m
     if (*drag.insertionIndex != visibleColumn(*this, drag).size())
         return std::nullopt;
     const SpringDockLayout layout =
-        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
+        room.registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const Point slot = layout.slotOrigin(
         SpringColumnSlots::memberSlot(int(*drag.insertionIndex), spring->includesFan));
     if (std::hypot(origin.x - slot.x, origin.y - slot.y) < endSnapReach)
@@ -148,7 +149,7 @@ void SpringDock::restoreSpringPlacementHomes(const SpringBubblePlacementDrag &dr
 {
     for (const auto &[member, origin] : drag.homes)
         setSpringMemberOrigin(member, origin);
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (spring && spring->exists() && !spring->isCollapsed)
         relayoutSpring();
 }

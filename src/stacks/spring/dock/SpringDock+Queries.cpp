@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"
@@ -30,11 +31,11 @@ constexpr double catchReach = 47.88;
 
 ScreenInfo SpringDock::springScreen() const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     const FanBubblePanel *anchor = spring && spring->exists()
                                        ? spring->panel.data()
-                                       : windows.fanBubbleWindows().fanBubblePanel();
-    const QList<ScreenInfo> screens = windows.connectedScreens();
+                                       : room.windows.fanBubbleWindows().fanBubblePanel();
+    const QList<ScreenInfo> screens = room.windows.connectedScreens();
     if (anchor && anchor->isVisible()) {
         const Rect frame = anchor->frame();
         const Point centre{frame.midX(), frame.midY()};
@@ -43,7 +44,7 @@ ScreenInfo SpringDock::springScreen() const
         if (holding != screens.cend())
             return *holding;
     }
-    if (std::optional<ScreenInfo> main = windows.mainScreen())
+    if (std::optional<ScreenInfo> main = room.windows.mainScreen())
         return *main;
     return screens.isEmpty() ? ScreenInfo{} : screens.constFirst();
 }
@@ -51,7 +52,7 @@ ScreenInfo SpringDock::springScreen() const
 QList<SpringDockedPanel> SpringDock::dockedMemberPanels() const
 {
     QList<SpringDockedPanel> docked;
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring)
         return docked;
     for (const SpringMemberRef &member : spring->members()) {
@@ -65,9 +66,10 @@ QList<SpringDockedPanel> SpringDock::dockedMemberPanels() const
             NoteStack *stack = live->stackObject();
             StackBubblePanel *panel = stack->bubblePanel;
             docked.append({panel, stack->bubbleOrigin.value_or(panel->origin()), *live});
-        } else if (StackBubblePanel *panel = bubbles.noteBubblePanels.value(member.id())) {
-            docked.append(
-                {panel, bubbles.rememberedOrigin(member.id()).value_or(panel->origin()), member});
+        } else if (StackBubblePanel *panel = room.bubbles.noteBubblePanels.value(member.id())) {
+            docked.append({panel,
+                           room.bubbles.rememberedOrigin(member.id()).value_or(panel->origin()),
+                           member});
         }
     }
     return docked;
@@ -76,10 +78,10 @@ QList<SpringDockedPanel> SpringDock::dockedMemberPanels() const
 QList<SpringColumnPanel> SpringDock::springColumnPanels() const
 {
     QList<SpringColumnPanel> column;
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring)
         return column;
-    if (FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+    if (FanBubblePanel *fan = room.windows.fanBubbleWindows().fanBubblePanel();
         fan && spring->includesFan)
         column.append(SpringColumnPanel(*fan));
     for (const SpringDockedPanel &docked : dockedMemberPanels())
@@ -89,7 +91,7 @@ QList<SpringColumnPanel> SpringDock::springColumnPanels() const
 
 std::optional<Rect> SpringDock::springColumnFrame() const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
         return std::nullopt;
     Rect frame = spring->panel->frame();
@@ -101,11 +103,11 @@ std::optional<Rect> SpringDock::springColumnFrame() const
 bool SpringDock::isInSpringCatchZone(Point origin, std::optional<double> tolerance) const
 {
     const SpringDockLayout layout =
-        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
+        room.registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const Point first = layout.slotOrigin(0);
     if (!(std::abs(origin.x - first.x) < catchReach))
         return false;
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     const bool fan = spring && spring->includesFan;
     const int slots = std::max(1, int(dockedMemberPanels().size()) + (fan ? 1 : 0));
     double lowest = first.y;

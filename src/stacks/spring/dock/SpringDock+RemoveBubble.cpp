@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
@@ -21,25 +22,25 @@
 // window is on screen besides its bubble stays open.
 void SpringDock::removeBubble(const SpringMemberRef &member)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     // Should the Spring dissolve on the way, the fan bubble stays where it stands.
     spring.dissolveKeepsFanInPlace = true;
     if (!member.isStack()) {
         // A note without a bubble, such as a member the Spring's dissolve just expanded, is
         // left as it is.
-        const bool hadBubble = bubbles.noteBubblePanels.contains(member.id());
-        const QWidget *window = windows.noteWindowWidget(member.id());
+        const bool hadBubble = room.bubbles.noteBubblePanels.contains(member.id());
+        const QWidget *window = room.windows.noteWindowWidget(member.id());
         const bool windowShown = window && window->isVisible();
-        registry.stackBubbles().removeNoteBubble(member.id(), true, true);
+        room.registry.stackBubbles().removeNoteBubble(member.id(), true, true);
         if (hadBubble && !windowShown)
-            windows.closeNoteNow(member.id());
+            room.windows.closeNoteNow(member.id());
     } else if (const QPointer<NoteStack> stack = member.stackObject()) {
         if (isSpringMember(member))
             removeSpringMember(member);
         if (stack && stack->bubblePanel) {
             StackBubblePanel *panel = stack->bubblePanel;
             panel->orderOut();
-            bubbles.displacedBubbleHomes.remove(panel);
+            room.bubbles.displacedBubbleHomes.remove(panel);
             stack->bubblePanel = nullptr;
             panel->deleteLater();
         }
@@ -47,20 +48,20 @@ void SpringDock::removeBubble(const SpringMemberRef &member)
             const QList<QUuid> memberIDs = stack->orderedNoteIDs;
             const QUuid stackID = stack->id;
             const std::optional<QUuid> representative = stack->dragAnchorMemberID();
-            registry.peek().lastClosedStack = closedStackSnapshot(*stack, registry);
-            registry.persistStacksNow();
+            room.registry.peek().lastClosedStack = closedStackSnapshot(*stack, room.registry);
+            room.registry.persistStacksNow();
             // Dissolving a stack for a removed bubble leaves its collapsed members hidden.
-            StackLifecycle &lifecycle = registry.stackLifecycle();
+            StackLifecycle &lifecycle = room.registry.stackLifecycle();
             lifecycle.suppressCollapsedReshowOnDissolve = true;
             lifecycle.dissolveStack(stack, false, false, true);
             lifecycle.suppressCollapsedReshowOnDissolve = false;
             for (const QUuid &noteID : memberIDs)
-                windows.closeNoteNow(noteID);
+                room.windows.closeNoteNow(noteID);
             if (representative)
-                registry.peek().rememberClosedStack(stackID, *representative);
+                room.registry.peek().rememberClosedStack(stackID, *representative);
         }
         refreshSpringMembership();
-        registry.scheduleStackPersistence();
+        room.registry.scheduleStackPersistence();
     }
     spring.dissolveKeepsFanInPlace = false;
 }

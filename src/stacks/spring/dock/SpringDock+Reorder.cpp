@@ -4,6 +4,7 @@
 #include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnSlot.h"
@@ -27,7 +28,7 @@ bool isUnfolded(const SpringController *spring)
 
 bool SpringDock::canReorderDockedMember(const std::optional<SpringMemberRef> &member) const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!member || !isUnfolded(spring) || spring->membersArranged)
         return false;
     return isSpringMember(*member) && !spring->pinnedMembers.contains(*member);
@@ -35,7 +36,7 @@ bool SpringDock::canReorderDockedMember(const std::optional<SpringMemberRef> &me
 
 int SpringDock::nearestDockedSlotIndex(int count, const SpringDockLayout &layout, Point point) const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     const bool includesFan = spring && spring->includesFan;
     QList<Point> slots;
     for (int position = 0; position < std::max(count, 1); ++position)
@@ -47,7 +48,7 @@ int SpringDock::nearestDockedSlotIndex(int count, const SpringDockLayout &layout
 
 void SpringDock::reorderDockedMember(const SpringMemberRef &member, Point origin)
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!isUnfolded(spring))
         return;
     QList<SpringMemberRef> docked;
@@ -58,7 +59,7 @@ void SpringDock::reorderDockedMember(const SpringMemberRef &member, Point origin
     if (from < 0)
         return;
     const SpringDockLayout layout =
-        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
+        room.registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const int to = nearestDockedSlotIndex(int(docked.size()), layout, origin);
     if (to == from || to >= docked.size())
         return;
@@ -76,13 +77,13 @@ void SpringDock::reorderDockedMember(const SpringMemberRef &member, Point origin
 
 void SpringDock::snapDockedMemberHome(const std::optional<SpringMemberRef> &member)
 {
-    if (!member || !isUnfolded(registry.springStateIfMade()) || !isSpringMember(*member))
+    if (!member || !isUnfolded(room.registry.springStateIfMade()) || !isSpringMember(*member))
         return;
     const StackBubblePanel *panel = springMemberBubblePanel(*member);
     if (!panel)
         return;
     const SpringDockLayout layout =
-        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
+        room.registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     for (const SpringColumnSlot &slot : springColumnSlots(layout)) {
         if (slot.window.data() == panel) {
             standInSlotAtOnce(slot);
@@ -93,12 +94,12 @@ void SpringDock::snapDockedMemberHome(const std::optional<SpringMemberRef> &memb
 
 void SpringDock::finishSpringReorder()
 {
-    SpringController *spring = registry.springStateIfMade();
+    SpringController *spring = room.registry.springStateIfMade();
     if (!spring)
         return;
     spring->reorderSnapshot.reset();
     if (!isUnfolded(spring))
         return;
     relayoutSpring();
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }

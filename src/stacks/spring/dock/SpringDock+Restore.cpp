@@ -7,6 +7,7 @@
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/persistence/StackPersistenceState.h"
@@ -37,7 +38,7 @@ struct RestoredMembers
 
 NoteStack *firstStackWithID(const SpringDock &controller, const QUuid &stackID)
 {
-    for (NoteStack *stack : controller.stacks) {
+    for (NoteStack *stack : controller.room.stacks) {
         if (stack->id == stackID)
             return stack;
     }
@@ -48,7 +49,7 @@ NoteStack *firstStackWithID(const SpringDock &controller, const QUuid &stackID)
 std::optional<SpringMemberRef> savedMemberRef(const SpringDock &controller,
                                               const SpringRecord::Member &member)
 {
-    if (member.noteID && controller.bubbles.noteBubblePanels.value(*member.noteID))
+    if (member.noteID && controller.room.bubbles.noteBubblePanels.value(*member.noteID))
         return SpringMemberRef::note(*member.noteID);
     if (!member.stackID)
         return std::nullopt;
@@ -70,9 +71,9 @@ RestoredMembers restorableMembers(SpringDock &controller, const SpringRecord &re
             continue;
         if (restored.members.size() >= springMemberLimit) {
             if (NoteStack *stack = ref->stackObject())
-                controller.registry.stackBubbles().expandStack(*stack, true, true);
+                controller.room.registry.stackBubbles().expandStack(*stack, true, true);
             else
-                controller.registry.stackBubbles().expandNoteBubble(ref->id());
+                controller.room.registry.stackBubbles().expandNoteBubble(ref->id());
             continue;
         }
         restored.members.append(*ref);
@@ -86,13 +87,13 @@ RestoredMembers restorableMembers(SpringDock &controller, const SpringRecord &re
 
 void SpringDock::restoreSpring(const SpringRecord &record)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     if (spring.exists())
         return;
     // Until a Spring forms from it the record goes back to the file as it was read, so nothing
     // saved is lost while the Spring is off or its bubbles are missing.
-    persistence.keptSpring = record;
-    if (!windows.store().preferences().springEnabled)
+    room.persistence.keptSpring = record;
+    if (!room.windows.store().preferences().springEnabled)
         return;
     const RestoredMembers restored = restorableMembers(*this, record);
     if (restored.members.isEmpty())
@@ -103,8 +104,8 @@ void SpringDock::restoreSpring(const SpringRecord &record)
     spring.setMembers(restored.members);
     spring.includesFan = record.includesFan.value_or(true);
     if (spring.includesFan) {
-        windows.fanBubbleWindows().updateFanBubble(true);
-        if (!windows.fanBubbleWindows().fanBubblePanel()) {
+        room.windows.fanBubbleWindows().updateFanBubble(true);
+        if (!room.windows.fanBubbleWindows().fanBubblePanel()) {
             spring.setMembers({});
             return;
         }
@@ -131,7 +132,7 @@ void SpringDock::restoreSpring(const SpringRecord &record)
     std::optional<Date> snoozedUntil;
     if (record.snoozedUntil)
         snoozedUntil = Date::fromQDateTime(*record.snoozedUntil);
-    if (registry.springReveal().restoreSpringSnooze(snoozedUntil))
+    if (room.registry.springReveal().restoreSpringSnooze(snoozedUntil))
         return;
     if (!spring.panel)
         return;
@@ -142,8 +143,8 @@ void SpringDock::restoreSpring(const SpringRecord &record)
     if (!spring.isCollapsed)
         collapseSpring();
     spring.isRevealedByHover = false;
-    registry.springReveal().placeSpringForRevealOnHover();
-    registry.springReveal().startSpringRevealMonitoring();
+    room.registry.springReveal().placeSpringForRevealOnHover();
+    room.registry.springReveal().startSpringRevealMonitoring();
     for (const SpringMemberRef &ref : std::as_const(spring.pinnedMembers))
         showPinnedSpringMember(ref);
 }

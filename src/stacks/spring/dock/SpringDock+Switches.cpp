@@ -4,6 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
@@ -34,9 +35,9 @@ void writePreferences(NoteStore &store, const std::function<void(AppPreferences 
 
 void SpringDock::setSpringEnabled(bool enabled)
 {
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     const bool wasEnabled = store.preferences().springEnabled;
-    windows.fanBubbleWindows().tellFullPictureSpringEnabled(enabled);
+    room.windows.fanBubbleWindows().tellFullPictureSpringEnabled(enabled);
     // Both fields in one change, so the preferences are saved and heard once.
     if (!enabled || enabled != wasEnabled) {
         writePreferences(store, [enabled](AppPreferences &p) {
@@ -46,37 +47,38 @@ void SpringDock::setSpringEnabled(bool enabled)
         });
     }
     if (!enabled)
-        windows.fanBubbleWindows().setFanBubbleHeldByCollapse(false);
+        room.windows.fanBubbleWindows().setFanBubbleHeldByCollapse(false);
     if (enabled == wasEnabled) {
         if (!enabled) {
-            windows.fanBubbleWindows().updateFanBubble(false);
-            windows.fanBubbleWindows().layoutFanBubble();
+            room.windows.fanBubbleWindows().updateFanBubble(false);
+            room.windows.fanBubbleWindows().layoutFanBubble();
         }
         return;
     }
     const auto refreshExpandedStacks = [this] {
-        for (NoteStack *stack : std::as_const(stacks))
+        for (NoteStack *stack : std::as_const(room.stacks))
             if (!stack->isCollapsed)
-                registry.stackChrome().refreshStackChrome(*stack, 0, false);
+                room.registry.stackChrome().refreshStackChrome(*stack, 0, false);
     };
     if (enabled) {
         refreshExpandedStacks();
         // A Spring forms later, around the fan bubble or from bubbles.
-        windows.fanBubbleWindows().updateFanBubble(false);
+        room.windows.fanBubbleWindows().updateFanBubble(false);
         return;
     }
 
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.autoFormationWork.cancel();
     spring.autoFormationNotBefore = 0;
     ++spring.autoFormationGeneration;
     spring.tourPreparationActive = false;
 
     QList<SpringMemberRef> shown = spring.members();
-    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it)
+    for (auto it = room.bubbles.noteBubblePanels.cbegin();
+         it != room.bubbles.noteBubblePanels.cend(); ++it)
         if (it.value() && !shown.contains(SpringMemberRef::note(it.key())))
             shown.append(SpringMemberRef::note(it.key()));
-    for (NoteStack *stack : std::as_const(stacks))
+    for (NoteStack *stack : std::as_const(room.stacks))
         if (stack->bubblePanel && !shown.contains(SpringMemberRef::stack(*stack)))
             shown.append(SpringMemberRef::stack(*stack));
 
@@ -88,22 +90,22 @@ void SpringDock::setSpringEnabled(bool enabled)
     for (const SpringMemberRef &bubble : std::as_const(shown))
         removeBubble(bubble);
     refreshExpandedStacks();
-    windows.fanBubbleWindows().updateFanBubble(false);
-    windows.fanBubbleWindows().layoutFanBubble();
-    registry.scheduleStackPersistence();
+    room.windows.fanBubbleWindows().updateFanBubble(false);
+    room.windows.fanBubbleWindows().layoutFanBubble();
+    room.registry.scheduleStackPersistence();
 }
 
 // The bubble can stay on screen only while the Spring is switched on; a Spring that heads its
 // column with the bubble lets it go instead of the bubble simply hiding.
 void SpringDock::setAlwaysShowFanBubble(bool on)
 {
-    NoteStore &store = windows.store();
+    NoteStore &store = room.windows.store();
     const bool stored = on && store.preferences().springEnabled;
     writePreferences(store, [stored](AppPreferences &p) { p.alwaysShowFanBubble = stored; });
-    if (!stored && registry.stackBubbles().isSpringFormed() &&
-        registry.stackBubbles().springIncludesFan()) {
+    if (!stored && room.registry.stackBubbles().isSpringFormed() &&
+        room.registry.stackBubbles().springIncludesFan()) {
         removeFanFromSpring();
         return;
     }
-    windows.fanBubbleWindows().updateFanBubble(false);
+    room.windows.fanBubbleWindows().updateFanBubble(false);
 }

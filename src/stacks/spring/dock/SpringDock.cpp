@@ -2,8 +2,6 @@
 
 #include "stacks/spring/dock/SpringDockPeers.h"
 
-SpringDock::SpringDock(StackRegistry &registry, SpringDockPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+SpringDock::SpringDock(const StackRoom &room, SpringDockPeers &peers) : room(room), peers(peers) {}
 
 SpringDock::~SpringDock() = default;

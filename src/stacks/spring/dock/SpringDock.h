@@ -2,7 +2,6 @@
 
 #include "model/stacks/saved/StackPersistenceFile.h"
 #include "model/values/Geometry.h"
-#include "stacks/StackRoom.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -18,7 +17,7 @@ class SpringController;
 class SpringDockPeers;
 class SpringMemberRef;
 class StackBubblePanel;
-class StackRegistry;
+class StackRoom;
 struct ScreenInfo;
 struct SpringBubblePlacementDrag;
 struct SpringColumnSlot;
@@ -29,13 +28,15 @@ struct SpringDockedPanel;
 // fills, folds, orders, moves, restores and empties it. Reaches the stacks through StackRegistry
 // and the features beside it through SpringDockPeers; the Spring's state record it reads and writes
 // is theirs too (the edge reveal shares it). Main thread only.
-class SpringDock final : public QObject, public StackRoom
+class SpringDock final : public QObject
 {
     Q_OBJECT
 
 public:
-    SpringDock(StackRegistry &registry, SpringDockPeers &peers);
+    SpringDock(const StackRoom &room, SpringDockPeers &peers);
     ~SpringDock() override;
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     // The Spring and stack bubbles as the reopening meets them: rebuilding the Spring from a
     // record (+Restore.cpp), pinning a member at an origin

@@ -5,6 +5,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
@@ -51,32 +52,32 @@ void SpringMenus::actOnBubbleMenuItem(const QAction &item)
         if (data.typeId() != QMetaType::QString)
             return;
         const QUuid noteID = QUuid::fromString(data.toString());
-        if (!noteID.isNull() && windows.store().noteExists(noteID))
-            registry.stackBubbles().expandNoteBubble(noteID);
+        if (!noteID.isNull() && room.windows.store().noteExists(noteID))
+            room.registry.stackBubbles().expandNoteBubble(noteID);
         return;
     }
     case BubbleMenuItem::toggleAlwaysShowBubble:
-        registry.springDock().setAlwaysShowFanBubble(
-            !windows.store().preferences().alwaysShowFanBubble);
+        room.registry.springDock().setAlwaysShowFanBubble(
+            !room.windows.store().preferences().alwaysShowFanBubble);
         return;
     case BubbleMenuItem::cleanUpBubbles:
-        registry.springDock().cleanUpBubbles();
+        room.registry.springDock().cleanUpBubbles();
         return;
     case BubbleMenuItem::showStackInLibrary:
         if (const std::optional<QUuid> stackID = uuidData(data))
-            savedStacks.revealInLibrary(*stackID);
+            room.savedStacks.revealInLibrary(*stackID);
         return;
     case BubbleMenuItem::openFanPreferences:
         // The fan bubble's and the Spring's settings items lead to the same tab.
-        windows.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bubble"));
-        windows.fanBubbleWindows().openFanPreferences();
+        room.windows.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bubble"));
+        room.windows.fanBubbleWindows().openFanPreferences();
         return;
     case BubbleMenuItem::hideSpring:
         if (const std::optional<int> option = hideOptionForSeconds(data))
-            registry.springReveal().snoozeSpring(*option);
+            room.registry.springReveal().snoozeSpring(*option);
         return;
     case BubbleMenuItem::moveSpringRevealSide:
-        registry.springReveal().actionMoveSpringRevealSide();
+        room.registry.springReveal().actionMoveSpringRevealSide();
         return;
     case BubbleMenuItem::removeBubble: {
         const QVariantList member = data.toList();
@@ -86,10 +87,10 @@ void SpringMenus::actOnBubbleMenuItem(const QAction &item)
         const QUuid id = member[1].toUuid();
         // The bubble's note or stack may have gone while the menu was open.
         if (member[0].toBool()) {
-            if (NoteStack *stack = registry.liveStack(id))
-                registry.springDock().removeBubble(SpringMemberRef::stack(*stack));
-        } else if (windows.store().noteExists(id)) {
-            registry.springDock().removeBubble(SpringMemberRef::note(id));
+            if (NoteStack *stack = room.registry.liveStack(id))
+                room.registry.springDock().removeBubble(SpringMemberRef::stack(*stack));
+        } else if (room.windows.store().noteExists(id)) {
+            room.registry.springDock().removeBubble(SpringMemberRef::note(id));
         }
         return;
     }

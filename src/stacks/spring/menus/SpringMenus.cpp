@@ -4,6 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
@@ -32,7 +33,7 @@ QVariant memberData(const SpringMemberRef &member)
 
 } // namespace
 
-SpringMenus::SpringMenus(StackRegistry &registry) : StackRoom(registry) {}
+SpringMenus::SpringMenus(const StackRoom &room) : room(room) {}
 
 QAction *SpringMenus::addBubbleMenuItem(QMenu &menu, const QString &title, BubbleMenuItem kind,
                                         const QVariant &data)
@@ -53,11 +54,11 @@ std::optional<SpringMenus::BubbleMenuItem> SpringMenus::bubbleMenuItemKind(const
 
 void SpringMenus::appendSpringMenuItems(QMenu &menu, const std::optional<SpringMemberRef> &member)
 {
-    if (!windows.store().preferences().springEnabled)
+    if (!room.windows.store().preferences().springEnabled)
         return;
     // Without a Spring this forms one from the free bubbles.
-    registry.springDock().gatherFreeBubblesIntoSpring();
-    const SpringController &spring = registry.springState();
+    room.registry.springDock().gatherFreeBubblesIntoSpring();
+    const SpringController &spring = room.registry.springState();
     if (!spring.exists())
         return;
     const bool canCleanUp = spring.membersArranged || !spring.pinnedMembers.isEmpty();
@@ -71,7 +72,7 @@ void SpringMenus::appendSpringMenuItems(QMenu &menu, const std::optional<SpringM
     if (member->isStack()) {
         QAction *show = addBubbleMenuItem(menu, tr("Show in Library"),
                                           BubbleMenuItem::showStackInLibrary, member->id());
-        show->setEnabled(windows.canOpenLibrary());
+        show->setEnabled(room.windows.canOpenLibrary());
     }
     appendSeparatorIfNeeded(menu);
     // Offered for every bubble while a Spring exists: docked, pinned or free.
@@ -84,11 +85,11 @@ void SpringMenus::buildFanBubbleMenu(QMenu &menu)
     QAction *always = addBubbleMenuItem(menu, tr("Always Show Bubble"),
                                         BubbleMenuItem::toggleAlwaysShowBubble, {});
     always->setCheckable(true);
-    always->setChecked(windows.store().preferences().alwaysShowFanBubble);
+    always->setChecked(room.windows.store().preferences().alwaysShowFanBubble);
     appendSpringMenuItems(menu, std::nullopt);
     appendSeparatorIfNeeded(menu);
     addBubbleMenuItem(menu, tr("Fan Settings…"), BubbleMenuItem::openFanPreferences, {})
-        ->setEnabled(windows.canOpenPreferences());
+        ->setEnabled(room.windows.canOpenPreferences());
 }
 
 void SpringMenus::buildSpringMenu(QMenu &menu)
@@ -104,14 +105,14 @@ void SpringMenus::buildSpringMenu(QMenu &menu)
                           springSnoozeSeconds[option]);
     appendSeparatorIfNeeded(menu);
 
-    const SpringController &spring = registry.springState();
+    const SpringController &spring = room.registry.springState();
     if (spring.revealOnHover && spring.panel) {
         // The side the Spring moves to is the one away from it, the screen's middle counting
         // as the right.
         const double anchorMid = spring.panel->frame().midX();
-        const ScreenInfo screen = registry.stackBubbles()
+        const ScreenInfo screen = room.registry.stackBubbles()
                                       .screenForWindow(*spring.panel)
-                                      .value_or(registry.springDock().springScreen());
+                                      .value_or(room.registry.springDock().springScreen());
         const bool moveRight = screen.visibleFrame.midX() > anchorMid;
         addBubbleMenuItem(
             menu, moveRight ? tr("Move Spring to Right Side") : tr("Move Spring to Left Side"),
@@ -119,7 +120,7 @@ void SpringMenus::buildSpringMenu(QMenu &menu)
     }
     appendSeparatorIfNeeded(menu);
     addBubbleMenuItem(menu, tr("Spring Settings…"), BubbleMenuItem::openFanPreferences, {})
-        ->setEnabled(windows.canOpenPreferences());
+        ->setEnabled(room.windows.canOpenPreferences());
 }
 
 void SpringMenus::showFanBubbleMenu(FanBubbleView &view)
@@ -142,12 +143,12 @@ void SpringMenus::popUpBubbleMenu(QMenu &menu, QWidget &view)
         return;
     const QPointer<SpringMenus> self(this);
     const QPointer<QWidget> heldView(&view);
-    bubbles.bubbleMenuTracking = true;
+    room.bubbles.bubbleMenuTracking = true;
     // At the view's top-left corner, where the menu hangs from the bubble.
     const QPointer<QAction> chosen = menu.exec(view.mapToGlobal(QPoint(0, 0)));
     if (!self)
         return;
-    bubbles.bubbleMenuTracking = false;
+    room.bubbles.bubbleMenuTracking = false;
     // Anything may have happened while the menu was open.
     if (chosen && heldView)
         actOnBubbleMenuItem(*chosen);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 #include <optional>
@@ -14,12 +12,13 @@ class QVariant;
 class QWidget;
 class SpringMemberRef;
 class StackBubbleView;
+class StackRoom;
 
 // The bubble menus: the fan bubble's, the Spring anchor's, a note bubble's, and the Spring's
 // block every bubble and stack menu appends. Each is built fresh for its right-click and the
 // chosen item is acted on once the menu has closed. Reaches the stacks through StackRegistry.
 // Main thread only.
-class SpringMenus final : public QObject, public StackRoom
+class SpringMenus final : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +37,9 @@ public:
         removeBubble,
     };
 
-    explicit SpringMenus(StackRegistry &registry);
+    explicit SpringMenus(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     static QAction *addBubbleMenuItem(QMenu &menu, const QString &title, BubbleMenuItem kind,
                                       const QVariant &data);

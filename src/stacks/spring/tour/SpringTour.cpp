@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/persistence/StackPersistenceState.h"
@@ -52,13 +53,13 @@ void runIfGiven(const std::function<void()> &completion)
 
 } // namespace
 
-SpringTour::SpringTour(StackRegistry &registry) : StackRoom(registry) {}
+SpringTour::SpringTour(const StackRoom &room) : room(room) {}
 
 void SpringTour::prepareSpringMouseoverStep(std::function<void()> completion)
 {
     setSpringRevealHintTourEmphasis(false);
-    SpringController &spring = registry.springState();
-    if (!registry.springDock().isSpringShown() || !spring.panel) {
+    SpringController &spring = room.registry.springState();
+    if (!room.registry.springDock().isSpringShown() || !spring.panel) {
         runIfGiven(completion);
         return;
     }
@@ -66,36 +67,36 @@ void SpringTour::prepareSpringMouseoverStep(std::function<void()> completion)
     if (spring.revealOnHover) {
         if (spring.isRevealedByHover) {
             if (spring.isCollapsed)
-                registry.springReveal().scheduleSpringRevealHide();
+                room.registry.springReveal().scheduleSpringRevealHide();
             else
-                registry.springDock().collapseSpring();
+                room.registry.springDock().collapseSpring();
         } else if (spring.revealPresentation.phase == SpringRevealPresentationState::Phase::Pill) {
-            registry.springReveal().updateSpringRevealHintVisibility(true);
+            room.registry.springReveal().updateSpringRevealHintVisibility(true);
             runIfGiven(completion);
             return;
         }
         if (completion)
-            registry.springReveal().waitForSpringPillHandOff(pillWaitAttempts,
-                                                             std::move(completion));
+            room.registry.springReveal().waitForSpringPillHandOff(pillWaitAttempts,
+                                                                  std::move(completion));
         return;
     }
 
     // Once the fold has landed the Spring goes behind its pill, unless the user took it over
     // meanwhile; the lesson goes on either way.
     const double foldSeconds =
-        flights.reduceMotion()
+        room.flights.reduceMotion()
             ? 0
-            : springColumnMotionSeconds(registry.springDock().springColumnPanels().size(),
+            : springColumnMotionSeconds(room.registry.springDock().springColumnPanels().size(),
                                         springFoldMoveSeconds);
     if (!spring.isCollapsed)
-        registry.springDock().collapseSpring();
+        room.registry.springDock().collapseSpring();
     const quint64 generation = spring.motionGeneration;
-    windows.scheduler().schedule(
+    room.windows.scheduler().schedule(
         Clock::seconds(foldSeconds), QCoreApplication::instance(),
         [self = QPointer<SpringTour>(this), anchor = QPointer<FanBubblePanel>(spring.panel),
          generation, completion = std::move(completion)] {
             if (self && anchor) {
-                SpringController &current = self->registry.springState();
+                SpringController &current = self->room.registry.springState();
                 if (current.panel == anchor && current.motionGeneration == generation) {
                     current.revealOnHover = true;
                     self->tuckSpringIntoRevealPill();
@@ -107,32 +108,32 @@ void SpringTour::prepareSpringMouseoverStep(std::function<void()> completion)
 
 void SpringTour::tuckSpringIntoRevealPill()
 {
-    SpringController &spring = registry.springState();
-    if (!registry.springDock().isSpringShown() || !spring.panel)
+    SpringController &spring = room.registry.springState();
+    if (!room.registry.springDock().isSpringShown() || !spring.panel)
         return;
-    if (registry.springReveal().isSpringSnoozed()) {
-        registry.springReveal().hideSpringWindows();
+    if (room.registry.springReveal().isSpringSnoozed()) {
+        room.registry.springReveal().hideSpringWindows();
         return;
     }
 
     dropPendingRevealHide(spring);
     spring.resetArrangement();
     if (!spring.isCollapsed)
-        registry.springDock().collapseSpring();
+        room.registry.springDock().collapseSpring();
     // The fold's own steps would land the column at the anchor's old place.
     dropPendingRevealHide(spring);
     ++spring.motionGeneration;
 
     FanBubblePanel &anchor = *spring.panel;
     const Rect anchorFrame = anchor.frame();
-    const ScreenInfo screen = SpringAnchorPanels::screenOf(windows, anchorFrame)
-                                  .value_or(registry.springDock().springScreen());
+    const ScreenInfo screen = SpringAnchorPanels::screenOf(room.windows, anchorFrame)
+                                  .value_or(room.registry.springDock().springScreen());
     const bool onLeft = screen.visibleFrame.midX() > anchorFrame.midX();
-    const Point origin = registry.springDock().springRevealCorner(screen, onLeft);
+    const Point origin = room.registry.springDock().springRevealCorner(screen, onLeft);
     anchor.setOrigin(origin);
-    for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
+    for (const SpringColumnPanel &panel : room.registry.springDock().springColumnPanels())
         panel.park(origin);
-    registry.springReveal().rebuildSpringRevealSpots();
+    room.registry.springReveal().rebuildSpringRevealSpots();
 
     spring.isRevealedByHover = false;
     enterRevealPhase(spring, SpringRevealPresentationState::Phase::Pill);
@@ -141,16 +142,16 @@ void SpringTour::tuckSpringIntoRevealPill()
     anchor.setAlpha(0);
     anchor.setIgnoresMouseEvents(true);
 
-    registry.springReveal().startSpringRevealMonitoring();
-    registry.springReveal().syncSpringRevealHintPanels();
-    registry.springDock().refreshSpringChrome();
+    room.registry.springReveal().startSpringRevealMonitoring();
+    room.registry.springReveal().syncSpringRevealHintPanels();
+    room.registry.springDock().refreshSpringChrome();
 }
 
 void SpringTour::setSpringRevealHintTourEmphasis(bool on)
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.revealHintTourEmphasis = on;
-    const bool reduceMotion = flights.reduceMotion();
+    const bool reduceMotion = room.flights.reduceMotion();
     for (const QPointer<SpringRevealHintPanel> &pill : std::as_const(spring.revealHintPanels)) {
         if (pill)
             pill->hintView().setTourEmphasized(on, reduceMotion);
@@ -159,11 +160,11 @@ void SpringTour::setSpringRevealHintTourEmphasis(bool on)
 
 void SpringTour::restoreSpringFromTour()
 {
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     dropPendingRevealHide(spring);
-    registry.springReveal().stopSpringRevealMonitoring();
+    room.registry.springReveal().stopSpringRevealMonitoring();
     spring.autoHideCheck.cancel();
-    registry.springReveal().removeSpringRevealHintPanels();
+    room.registry.springReveal().removeSpringRevealHintPanels();
 
     spring.isRevealedByHover = false;
     enterRevealPhase(spring, SpringRevealPresentationState::Phase::Inactive);
@@ -171,14 +172,14 @@ void SpringTour::restoreSpringFromTour()
 
     if (!spring.panel)
         return;
-    if (registry.springReveal().isSpringSnoozed()) {
-        registry.springReveal().hideSpringWindows();
+    if (room.registry.springReveal().isSpringSnoozed()) {
+        room.registry.springReveal().hideSpringWindows();
         return;
     }
     spring.panel->setIgnoresMouseEvents(false);
     spring.panel->setAlpha(1);
     spring.panel->orderFront();
-    registry.springDock().refreshSpringChrome();
+    room.registry.springDock().refreshSpringChrome();
 }
 
 // The lessons end: the note they folded into the Spring is its window again where it stood,
@@ -186,52 +187,52 @@ void SpringTour::restoreSpringFromTour()
 void SpringTour::takeSpringBackFromTour()
 {
     const std::optional<SpringTourLoan> loan =
-        std::exchange(persistence.springTourLoan, std::nullopt);
+        std::exchange(room.persistence.springTourLoan, std::nullopt);
     if (!loan)
         return;
-    SpringController &spring = registry.springState();
+    SpringController &spring = room.registry.springState();
     spring.tourPreparationActive = false;
     setSpringRevealHintTourEmphasis(false);
     if (spring.exists() && !loan->springExisted) {
-        registry.springDock().dissolveSpring(true);
+        room.registry.springDock().dissolveSpring(true);
     } else if (spring.exists()) {
         if (!loan->noteWasBubble)
-            registry.springDock().removeSpringMember(SpringMemberRef::note(loan->noteID));
+            room.registry.springDock().removeSpringMember(SpringMemberRef::note(loan->noteID));
         if (spring.exists()) {
             if (spring.includesFan && !loan->includesFan)
-                registry.springDock().removeFanFromSpring();
+                room.registry.springDock().removeFanFromSpring();
             else if (!spring.includesFan && loan->includesFan)
-                registry.springDock().includeFanInSpring();
+                room.registry.springDock().includeFanInSpring();
             spring.revealOnHover = loan->revealOnHover;
             if (!spring.revealOnHover)
                 restoreSpringFromTour();
             if (spring.isCollapsed && !loan->isCollapsed)
-                registry.springDock().expandSpring();
+                room.registry.springDock().expandSpring();
             else if (!spring.isCollapsed && loan->isCollapsed)
-                registry.springDock().collapseSpring();
+                room.registry.springDock().collapseSpring();
         }
     }
     if (!loan->noteWasBubble)
         expandNoteBubbleOutOfSpring(loan->noteID);
-    registry.scheduleStackPersistence();
+    room.registry.scheduleStackPersistence();
 }
 
 void SpringTour::expandNoteBubbleOutOfSpring(const QUuid &noteID)
 {
-    registry.springDock().removeSpringMember(SpringMemberRef::note(noteID));
-    if (registry.stackBubbles().hasBubbleForNote(noteID))
-        registry.stackBubbles().expandNoteBubble(noteID);
+    room.registry.springDock().removeSpringMember(SpringMemberRef::note(noteID));
+    if (room.registry.stackBubbles().hasBubbleForNote(noteID))
+        room.registry.stackBubbles().expandNoteBubble(noteID);
 }
 
 bool SpringTour::springExists() const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     return spring && spring->exists();
 }
 
 bool SpringTour::prepareSpringMouseoverForTour(std::function<void()> ready)
 {
-    const bool turnsRevealOn = !registry.springState().revealOnHover;
+    const bool turnsRevealOn = !room.registry.springState().revealOnHover;
     prepareSpringMouseoverStep([self = QPointer<SpringTour>(this), ready = std::move(ready)] {
         if (self)
             self->setSpringRevealHintTourEmphasis(true);
@@ -269,9 +270,9 @@ Panel *nearestShown(const QList<QPointer<Panel>> &panels, const Point &near)
 std::optional<SpringTourAnchor>
 SpringTour::springTourAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const
 {
-    if (!registry.springStateIfMade())
+    if (!room.registry.springStateIfMade())
         return std::nullopt;
-    const SpringController &spring = *registry.springStateIfMade();
+    const SpringController &spring = *room.registry.springStateIfMade();
     const bool tucked = spring.revealOnHover && !spring.isRevealedByHover;
     SpringRevealHintPanel *hint = nearestShown(spring.revealHintPanels, near);
     if (tucked && hint)
@@ -280,7 +281,7 @@ SpringTour::springTourAnchor(const Point &near, const std::optional<Rect> &remem
     if (rememberedHint && spring.panel) {
         if (tucked)
             return SpringTourAnchor{*rememberedHint, *rememberedHint, false};
-        const std::optional<Rect> column = registry.springDock().springColumnFrame();
+        const std::optional<Rect> column = room.registry.springDock().springColumnFrame();
         return SpringTourAnchor{*rememberedHint,
                                 column ? column->united(*rememberedHint) : *rememberedHint, true};
     }
@@ -288,7 +289,8 @@ SpringTour::springTourAnchor(const Point &near, const std::optional<Rect> &remem
         !spring.panel->frame().isEmpty()) {
         const Rect frame = spring.panel->frame();
         return SpringTourAnchor{
-            frame, registry.springDock().springColumnFrame().value_or(frame).united(frame), true};
+            frame, room.registry.springDock().springColumnFrame().value_or(frame).united(frame),
+            true};
     }
     if (FanBubblePanel *mirror = nearestShown(spring.mirrorPanels, near))
         return SpringTourAnchor{mirror->frame(), mirror->frame(), true};
@@ -300,21 +302,21 @@ SpringTour::springTourAnchor(const Point &near, const std::optional<Rect> &remem
 void SpringTour::endSpringMouseoverForTour(bool turnRevealOff)
 {
     if (turnRevealOff)
-        registry.springState().revealOnHover = false;
+        room.registry.springState().revealOnHover = false;
     setSpringRevealHintTourEmphasis(false);
     restoreSpringFromTour();
 }
 
 bool SpringTour::attachFanToSpringForTour()
 {
-    if (!registry.springState().exists() || registry.springState().includesFan)
+    if (!room.registry.springState().exists() || room.registry.springState().includesFan)
         return false;
-    registry.springDock().includeFanInSpring();
-    return registry.springState().includesFan;
+    room.registry.springDock().includeFanInSpring();
+    return room.registry.springState().includesFan;
 }
 
 bool SpringTour::springShowsFanUnfolded() const
 {
-    const SpringController *spring = registry.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     return spring && spring->exists() && spring->includesFan && !spring->isCollapsed;
 }

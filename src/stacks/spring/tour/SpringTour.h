@@ -1,13 +1,11 @@
 #pragma once
 
-#include "stacks/StackRoom.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 #include <functional>
 #include <optional>
 
-class StackRegistry;
+class StackRoom;
 struct Point;
 struct Rect;
 struct SpringTourAnchor;
@@ -16,10 +14,12 @@ struct SpringTourAnchor;
 // pills pulse, and afterwards it comes back as the user had it. Tucking into the pill also
 // serves Clean Up and the hover reveal. Reaches the stacks through StackRegistry. Main thread
 // only.
-class SpringTour final : public QObject, public StackRoom
+class SpringTour final : public QObject
 {
 public:
-    explicit SpringTour(StackRegistry &registry);
+    explicit SpringTour(const StackRoom &room);
+    // The registry and the parts of it every room reads, shared by the controller's rooms.
+    const StackRoom &room;
 
     void prepareSpringMouseoverStep(std::function<void()> completion);
     void tuckSpringIntoRevealPill();
