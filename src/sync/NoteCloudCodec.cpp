@@ -81,10 +81,8 @@ encodeNote(const NoteRecord &note, NoteCrypto &crypto, const QString &stagingFol
     if (note.isLocked)
         record.set(QStringLiteral("text"), QString());
     if (source.richTextData && !note.isLocked) {
-        const auto richTextFile =
-            stage(stagingFolder, record.recordName + u".rtf", *source.richTextData);
-        if (!richTextFile)
-            return std::unexpected(richTextFile.error());
+        MIRVO_TRY(richTextFile,
+                  stage(stagingFolder, record.recordName + u".rtf", *source.richTextData));
         record.set(QStringLiteral("richTextAsset"), CloudAsset{*richTextFile});
     }
     return record;

@@ -255,10 +255,8 @@ static JsonResult<qint64> readInteger(const QJsonValue &value, qint64 min, qint6
 
 JsonResult<int> Json<int>::read(const QJsonValue &value)
 {
-    const auto integer =
-        readInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    if (!integer)
-        return std::unexpected(integer.error());
+    MIRVO_TRY(integer,
+              readInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     return int(*integer);
 }
 
