@@ -37,14 +37,6 @@ QJsonObject writeClipboardIdMap(const QMap<QUuid, T> &items, WriteValue writeVal
     return object;
 }
 
-template<class... Results>
-std::optional<JsonError> firstClipboardJsonError(const Results &...results)
-{
-    std::optional<JsonError> error;
-    ((error || results ? void() : void(error = results.error())), ...);
-    return error;
-}
-
 JsonResult<QUrl> readClipboardFileURL(const QJsonValue &value)
 {
     MIRVO_TRY(text, Json<QString>::read(value));
@@ -66,18 +58,15 @@ Json<FloatingTextBoxClipboardBundle>::read(const QJsonValue &value)
 {
     MIRVO_TRY(reader, JsonObjectReader::from(value));
     FloatingTextBoxClipboardBundle bundle;
-    auto box = reader->required<FloatingTextBox>("box");
-    auto images = reader->required<QList<FloatingImage>>("images");
-    auto files = reader->required<QList<FloatingFileAttachment>>("files");
-    auto videos = reader->required<QList<FloatingVideo>>("videos");
-    auto codeBlocks = reader->required<QList<FloatingCodeBlock>>("codeBlocks");
-    auto linkPreviews = reader->optional<QList<FloatingLinkPreview>>("linkPreviews");
-    auto contactCards = reader->optional<QList<FloatingContactCard>>("contactCards");
-    auto nested = reader->required<QList<FloatingTextBox>>("nestedTextBoxes");
-    auto version = reader->required<int>("version");
-    if (auto error = firstClipboardJsonError(box, images, files, videos, codeBlocks, linkPreviews,
-                                             contactCards, nested, version))
-        return std::unexpected(*error);
+    MIRVO_TRY(box, reader->required<FloatingTextBox>("box"));
+    MIRVO_TRY(images, reader->required<QList<FloatingImage>>("images"));
+    MIRVO_TRY(files, reader->required<QList<FloatingFileAttachment>>("files"));
+    MIRVO_TRY(videos, reader->required<QList<FloatingVideo>>("videos"));
+    MIRVO_TRY(codeBlocks, reader->required<QList<FloatingCodeBlock>>("codeBlocks"));
+    MIRVO_TRY(linkPreviews, reader->optional<QList<FloatingLinkPreview>>("linkPreviews"));
+    MIRVO_TRY(contactCards, reader->optional<QList<FloatingContactCard>>("contactCards"));
+    MIRVO_TRY(nested, reader->required<QList<FloatingTextBox>>("nestedTextBoxes"));
+    MIRVO_TRY(version, reader->required<int>("version"));
     if (!reader->has("sidecars"))
         return std::unexpected(JsonError{QStringLiteral("sidecars"), QStringLiteral("missing")});
     auto sidecars =
