@@ -3,6 +3,7 @@
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
+#include "model/values/JsonTry.h"
 #include "model/values/StringEnum.h"
 #include "sync/CloudFieldValues.h"
 #include "sync/PrivateFileWrite.h"
@@ -70,9 +71,7 @@ encodeNote(const NoteRecord &note, NoteCrypto &crypto, const QString &stagingFol
             NoteCloudCodecError::Kind::encoding,
             QStringLiteral("The note could not be encoded (%1).").arg(int(json.error()))});
     const QByteArray payload = QJsonDocument(*json).toJson(QJsonDocument::Compact);
-    const auto payloadFile = stage(stagingFolder, record.recordName + u".notepayload", payload);
-    if (!payloadFile)
-        return std::unexpected(payloadFile.error());
+    MIRVO_TRY(payloadFile, stage(stagingFolder, record.recordName + u".notepayload", payload));
     record.set(QStringLiteral("payload"), CloudAsset{*payloadFile});
     record.set(QStringLiteral("schemaPayloadVersion"), payloadSchemaVersion);
 
@@ -82,10 +81,8 @@ encodeNote(const NoteRecord &note, NoteCrypto &crypto, const QString &stagingFol
     if (note.isLocked)
         record.set(QStringLiteral("text"), QString());
     if (source.richTextData && !note.isLocked) {
-        const auto richTextFile =
-            stage(stagingFolder, record.recordName + u".rtf", *source.richTextData);
-        if (!richTextFile)
-            return std::unexpected(richTextFile.error());
+        MIRVO_TRY(richTextFile,
+                  stage(stagingFolder, record.recordName + u".rtf", *source.richTextData));
         record.set(QStringLiteral("richTextAsset"), CloudAsset{*richTextFile});
     }
     return record;

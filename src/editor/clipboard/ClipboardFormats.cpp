@@ -2,6 +2,7 @@
 
 #include "model/values/Identifier.h"
 #include "model/values/JsonFields.h"
+#include "model/values/JsonTry.h"
 
 #include <QtCore/QJsonArray>
 
@@ -36,19 +37,9 @@ QJsonObject writeClipboardIdMap(const QMap<QUuid, T> &items, WriteValue writeVal
     return object;
 }
 
-template<class... Results>
-std::optional<JsonError> firstClipboardJsonError(const Results &...results)
-{
-    std::optional<JsonError> error;
-    ((error || results ? void() : void(error = results.error())), ...);
-    return error;
-}
-
 JsonResult<QUrl> readClipboardFileURL(const QJsonValue &value)
 {
-    auto text = Json<QString>::read(value);
-    if (!text)
-        return std::unexpected(text.error());
+    MIRVO_TRY(text, Json<QString>::read(value));
     const QUrl url(*text, QUrl::StrictMode);
     if (!url.isValid() || !url.isLocalFile())
         return jsonFailure(QStringLiteral("expected a file URL"));
@@ -65,22 +56,17 @@ QJsonValue writeClipboardFileURL(const QUrl &url)
 JsonResult<FloatingTextBoxClipboardBundle>
 Json<FloatingTextBoxClipboardBundle>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     FloatingTextBoxClipboardBundle bundle;
-    auto box = reader->required<FloatingTextBox>("box");
-    auto images = reader->required<QList<FloatingImage>>("images");
-    auto files = reader->required<QList<FloatingFileAttachment>>("files");
-    auto videos = reader->required<QList<FloatingVideo>>("videos");
-    auto codeBlocks = reader->required<QList<FloatingCodeBlock>>("codeBlocks");
-    auto linkPreviews = reader->optional<QList<FloatingLinkPreview>>("linkPreviews");
-    auto contactCards = reader->optional<QList<FloatingContactCard>>("contactCards");
-    auto nested = reader->required<QList<FloatingTextBox>>("nestedTextBoxes");
-    auto version = reader->required<int>("version");
-    if (auto error = firstClipboardJsonError(box, images, files, videos, codeBlocks, linkPreviews,
-                                             contactCards, nested, version))
-        return std::unexpected(*error);
+    MIRVO_TRY(box, reader->required<FloatingTextBox>("box"));
+    MIRVO_TRY(images, reader->required<QList<FloatingImage>>("images"));
+    MIRVO_TRY(files, reader->required<QList<FloatingFileAttachment>>("files"));
+    MIRVO_TRY(videos, reader->required<QList<FloatingVideo>>("videos"));
+    MIRVO_TRY(codeBlocks, reader->required<QList<FloatingCodeBlock>>("codeBlocks"));
+    MIRVO_TRY(linkPreviews, reader->optional<QList<FloatingLinkPreview>>("linkPreviews"));
+    MIRVO_TRY(contactCards, reader->optional<QList<FloatingContactCard>>("contactCards"));
+    MIRVO_TRY(nested, reader->required<QList<FloatingTextBox>>("nestedTextBoxes"));
+    MIRVO_TRY(version, reader->required<int>("version"));
     if (!reader->has("sidecars"))
         return std::unexpected(JsonError{QStringLiteral("sidecars"), QStringLiteral("missing")});
     auto sidecars =
@@ -128,15 +114,9 @@ QJsonValue Json<FloatingTextBoxClipboardBundle>::write(const FloatingTextBoxClip
 
 JsonResult<FootnotePasteBundle> Json<FootnotePasteBundle>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto version = reader->required<int>("version");
-    if (!version)
-        return std::unexpected(version.error());
-    auto footnotes = reader->required<QMap<QString, InlineFootnote>>("footnotesByOldID");
-    if (!footnotes)
-        return std::unexpected(footnotes.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(version, reader->required<int>("version"));
+    MIRVO_TRY(footnotes, (reader->required<QMap<QString, InlineFootnote>>("footnotesByOldID")));
     return FootnotePasteBundle{*version, std::move(*footnotes)};
 }
 
@@ -150,15 +130,9 @@ QJsonValue Json<FootnotePasteBundle>::write(const FootnotePasteBundle &bundle)
 
 JsonResult<CopiedHeadingRuns> Json<CopiedHeadingRuns>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto length = reader->required<qint64>("length");
-    if (!length)
-        return std::unexpected(length.error());
-    auto runs = reader->required<QList<HeadingRun>>("runs");
-    if (!runs)
-        return std::unexpected(runs.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(length, reader->required<qint64>("length"));
+    MIRVO_TRY(runs, reader->required<QList<HeadingRun>>("runs"));
     return CopiedHeadingRuns{*length, std::move(*runs)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/codeblocks/CodeBlockJson.h"
 #include "model/values/FieldRules.h"
+#include "model/values/JsonTry.h"
 #include "model/values/ValueEquality.h"
 
 using namespace Qt::StringLiterals;
@@ -20,9 +21,7 @@ bool CodeSnippet::operator==(const CodeSnippet &other) const
 
 JsonResult<CodeSnippet> Json<CodeSnippet>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     CodeSnippet snippet;
     snippet.id = FieldRules::identifier(*reader);
     CodeBlockJson::readCodeAndOptions(*reader, snippet);

@@ -4,6 +4,7 @@
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/values/FieldRules.h"
+#include "model/values/JsonTry.h"
 #include "model/values/ValueEquality.h"
 
 // The file card and the file chip describe their file alike.
@@ -49,9 +50,7 @@ bool FloatingFileAttachment::operator==(const FloatingFileAttachment &other) con
 
 JsonResult<FileAttachment> Json<FileAttachment>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     FileAttachment file;
     file.id = FieldRules::identifier(*reader);
     readFileDescription(*reader, file);

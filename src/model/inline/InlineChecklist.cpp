@@ -2,6 +2,7 @@
 
 #include "model/values/FieldRules.h"
 #include "model/values/FreshIdentifiers.h"
+#include "model/values/JsonTry.h"
 #include "model/values/ValueEquality.h"
 
 #include <algorithm>
@@ -193,9 +194,7 @@ QList<InlineChecklistItem> decodeLenientChecklistItems(const QJsonValue &items)
 
 JsonResult<InlineChecklist> Json<InlineChecklist>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     const Date now = Date::now();
     InlineChecklist checklist;
     checklist.id = FieldRules::identifier(*reader);

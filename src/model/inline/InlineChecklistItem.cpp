@@ -2,8 +2,9 @@
 
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
-#include "model/values/text/TextCharacters.h"
+#include "model/values/JsonTry.h"
 #include "model/values/ValueEquality.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <cmath>
@@ -143,12 +144,8 @@ QString InlineChecklistItem::progressShortLabel() const
 
 JsonResult<InlineChecklistItem> Json<InlineChecklistItem>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto footnoteID = reader->optional<QUuid>("footnoteID");
-    if (!footnoteID)
-        return std::unexpected(footnoteID.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(footnoteID, reader->optional<QUuid>("footnoteID"));
 
     InlineChecklistItem item;
     item.id = FieldRules::identifier(*reader);

@@ -3,6 +3,7 @@
 #include "model/keywords/KeywordIndex.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Identifier.h"
+#include "model/values/JsonTry.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QSet>
@@ -169,15 +170,9 @@ void InlineKeyword::freshIDsForPaste(AttributedText &pasted)
 
 JsonResult<InlineKeyword> Json<InlineKeyword>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto id = reader->required<QUuid>("id");
-    if (!id)
-        return std::unexpected(id.error());
-    auto term = reader->required<QString>("term");
-    if (!term)
-        return std::unexpected(term.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(id, reader->required<QUuid>("id"));
+    MIRVO_TRY(term, reader->required<QString>("term"));
     InlineKeyword keyword;
     keyword.id = *id;
     keyword.term = *term;

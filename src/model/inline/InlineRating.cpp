@@ -2,6 +2,7 @@
 
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
+#include "model/values/JsonTry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,9 +58,7 @@ QString InlineRating::starText(qint64 maximum, double value)
 // Every key on its own: a missing or mistyped one takes its default, values are clamped.
 JsonResult<InlineRating> Json<InlineRating>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     InlineRating rating;
     rating.id = FieldRules::identifier(*reader);
     rating.maximum = std::clamp(reader->lenient<qint64>("maximum", 5), InlineRating::fewestStars,

@@ -2,6 +2,7 @@
 
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
+#include "model/values/JsonTry.h"
 
 #include <algorithm>
 
@@ -17,9 +18,7 @@ qint64 InlineTally::clampedCount(qint64 count)
 
 JsonResult<InlineTally> Json<InlineTally>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     return InlineTally{FieldRules::identifier(*reader),
                        InlineTally::clampedCount(reader->lenient<qint64>("count", 0))};
 }

@@ -1,6 +1,7 @@
 #include "model/inline/LiveCalc.h"
 
 #include "model/values/FieldRules.h"
+#include "model/values/JsonTry.h"
 #include "model/values/ValueEquality.h"
 
 static auto comparedFields(const LiveCalc &calc)
@@ -16,9 +17,7 @@ bool LiveCalc::operator==(const LiveCalc &other) const
 
 JsonResult<LiveCalc> Json<LiveCalc>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     LiveCalc calc;
     calc.id = FieldRules::identifier(*reader);
     calc.location = std::max<qint64>(reader->lenient<qint64>("location", 0), 0);

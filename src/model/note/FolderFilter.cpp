@@ -1,5 +1,7 @@
 #include "model/note/FolderFilter.h"
 
+#include "model/values/JsonTry.h"
+
 #include <QtCore/QHashFunctions>
 
 std::optional<QUuid> FolderFilter::folderID() const
@@ -45,18 +47,14 @@ size_t qHash(const FolderFilter &filter, size_t seed)
 
 JsonResult<FolderFilter> Json<FolderFilter>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     const bool hasAll = reader->contains("all");
     const bool hasUnfiled = reader->contains("unfiled");
     const bool hasFolder = reader->contains("folder");
     if (int(hasAll) + int(hasUnfiled) + int(hasFolder) != 1)
         return jsonFailure(QStringLiteral("Invalid number of keys found, expected one."));
     if (hasFolder) {
-        auto payload = reader->required<QJsonObject>("folder");
-        if (!payload)
-            return std::unexpected(payload.error());
+        MIRVO_TRY(payload, reader->required<QJsonObject>("folder"));
         auto id = JsonObjectReader(*payload).required<QUuid>("_0");
         if (!id)
             return std::unexpected(id.error().under(QStringLiteral("folder")));

@@ -5,6 +5,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "model/values/Json.h"
+#include "model/values/JsonTry.h"
 #include "model/values/Logging.h"
 #include "platform/security/Crypto.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
@@ -89,9 +90,7 @@ LockedNoteCloudPreparationResult preparationsOf(const OpenedNotes &opened)
         return std::unexpected(opened.error());
     QList<LockedNoteCloudPreparation> preparations;
     for (const OpenedNote &note : *opened) {
-        auto preparation = preparationOf(note);
-        if (!preparation)
-            return std::unexpected(preparation.error());
+        MIRVO_TRY(preparation, preparationOf(note));
         preparations.append(std::move(*preparation));
     }
     return preparations;

@@ -1,6 +1,7 @@
 #include "model/note/LockedNotePayload.h"
 
 #include "model/values/FreshIdentifiers.h"
+#include "model/values/JsonTry.h"
 #include "model/values/ValueEquality.h"
 
 namespace {
@@ -91,18 +92,12 @@ bool LockedNotePayload::isEqual(const LockedNotePayload &other) const
 
 JsonResult<LockedNotePayload> Json<LockedNotePayload>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     LockedNotePayload payload;
     payload.text = reader->lenient<QString>("text", QString());
-    auto richTextData = reader->optional<QByteArray>("richTextData");
-    if (!richTextData)
-        return std::unexpected(richTextData.error());
+    MIRVO_TRY(richTextData, reader->optional<QByteArray>("richTextData"));
     payload.richTextData = std::move(*richTextData);
-    auto richTextDataV2 = reader->optional<QByteArray>("richTextDataV2");
-    if (!richTextDataV2)
-        return std::unexpected(richTextDataV2.error());
+    MIRVO_TRY(richTextDataV2, reader->optional<QByteArray>("richTextDataV2"));
     payload.richTextDataV2 = std::move(*richTextDataV2);
     visitObjectLists<LockedNotePayload>([&](const char *key, auto field) {
         using List = std::remove_cvref_t<decltype(payload.*field)>;

@@ -1,6 +1,7 @@
 #include "model/note/NoteFolder.h"
 
 #include "model/values/Identifier.h"
+#include "model/values/JsonTry.h"
 #include "model/values/text/TextCharacters.h"
 #include "model/values/text/TextEquality.h"
 
@@ -182,33 +183,15 @@ bool NoteFolder::operator==(const NoteFolder &other) const
 
 JsonResult<NoteFolder> Json<NoteFolder>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto id = reader->required<QUuid>("id");
-    if (!id)
-        return std::unexpected(id.error());
-    auto name = reader->required<QString>("name");
-    if (!name)
-        return std::unexpected(name.error());
-    auto colorHex = reader->optional<QString>("colorHex");
-    if (!colorHex)
-        return std::unexpected(colorHex.error());
-    auto orderIndex = reader->required<qint64>("orderIndex");
-    if (!orderIndex)
-        return std::unexpected(orderIndex.error());
-    auto createdAt = reader->required<Date>("createdAt");
-    if (!createdAt)
-        return std::unexpected(createdAt.error());
-    auto modifiedAt = reader->optional<Date>("modifiedAt");
-    if (!modifiedAt)
-        return std::unexpected(modifiedAt.error());
-    auto isPinned = reader->optional<bool>("isPinned");
-    if (!isPinned)
-        return std::unexpected(isPinned.error());
-    auto glyphEmoji = reader->optional<QString>("glyphEmoji");
-    if (!glyphEmoji)
-        return std::unexpected(glyphEmoji.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(id, reader->required<QUuid>("id"));
+    MIRVO_TRY(name, reader->required<QString>("name"));
+    MIRVO_TRY(colorHex, reader->optional<QString>("colorHex"));
+    MIRVO_TRY(orderIndex, reader->required<qint64>("orderIndex"));
+    MIRVO_TRY(createdAt, reader->required<Date>("createdAt"));
+    MIRVO_TRY(modifiedAt, reader->optional<Date>("modifiedAt"));
+    MIRVO_TRY(isPinned, reader->optional<bool>("isPinned"));
+    MIRVO_TRY(glyphEmoji, reader->optional<QString>("glyphEmoji"));
     return NoteFolder{*id,        *name,       *colorHex, *orderIndex,
                       *createdAt, *modifiedAt, *isPinned, *glyphEmoji};
 }

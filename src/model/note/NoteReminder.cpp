@@ -3,6 +3,7 @@
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderOccurrences.h"
 #include "model/values/Identifier.h"
+#include "model/values/JsonTry.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QJsonObject>
@@ -40,9 +41,7 @@ void settleMissingDate(NoteReminder &reminder)
 
 JsonResult<NoteReminder> Json<NoteReminder>::read(const QJsonValue &value)
 {
-    auto opened = JsonObjectReader::from(value);
-    if (!opened)
-        return std::unexpected(opened.error());
+    MIRVO_TRY(opened, JsonObjectReader::from(value));
     const JsonObjectReader &reader = *opened;
     NoteReminder reminder;
     reminder.id = reader.lenientOptional<QUuid>("id").value_or(Identifier::make());

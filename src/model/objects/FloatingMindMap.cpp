@@ -3,6 +3,7 @@
 #include "model/objects/FloatingObjectJson.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
+#include "model/values/JsonTry.h"
 #include "model/values/ValueEquality.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -73,9 +74,7 @@ QString MindMapNode::sanitizedText(const QString &text)
 
 JsonResult<MindMapNode> Json<MindMapNode>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     const auto id = reader->lenientOptional<QUuid>("id");
     const QJsonValue text = reader->object().value("text"_L1);
     if (!id || !text.isString())

@@ -1,6 +1,7 @@
 #include "model/preferences/AppPreferences.h"
 
 #include "model/preferences/GlobalShortcutOption.h"
+#include "model/values/JsonTry.h"
 
 #include <algorithm>
 
@@ -175,9 +176,7 @@ CapturedShortcut readGlobalShortcut(const JsonObjectReader &reader,
 
 JsonResult<AppPreferences> Json<AppPreferences>::read(const QJsonValue &value)
 {
-    const auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     const JsonObjectReader &r = *reader;
     AppPreferences p;
 

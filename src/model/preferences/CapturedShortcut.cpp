@@ -1,5 +1,6 @@
 #include "model/preferences/CapturedShortcut.h"
 
+#include "model/values/JsonTry.h"
 #include "platform/input/KeyEventCode.h"
 
 #include <QtCore/QCoreApplication>
@@ -40,24 +41,16 @@ QString CapturedShortcut::text() const
 
 JsonResult<CapturedShortcut> Json<CapturedShortcut>::read(const QJsonValue &value)
 {
-    const auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    const auto keyCode = reader->required<int>("keyCode");
-    if (!keyCode)
-        return std::unexpected(keyCode.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(keyCode, reader->required<int>("keyCode"));
     if (*keyCode < 0 || *keyCode > 0xFFFF)
         return std::unexpected(
             JsonError{QStringLiteral("keyCode"), QStringLiteral("out of range")});
-    const auto modifiers = reader->required<qint64>("modifierRawValue");
-    if (!modifiers)
-        return std::unexpected(modifiers.error());
+    MIRVO_TRY(modifiers, reader->required<qint64>("modifierRawValue"));
     if (*modifiers < 0)
         return std::unexpected(
             JsonError{QStringLiteral("modifierRawValue"), QStringLiteral("out of range")});
-    const auto characters = reader->required<QString>("characters");
-    if (!characters)
-        return std::unexpected(characters.error());
+    MIRVO_TRY(characters, reader->required<QString>("characters"));
     return CapturedShortcut{quint16(*keyCode), quint64(*modifiers), *characters};
 }
 

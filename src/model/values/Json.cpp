@@ -4,6 +4,7 @@
 #include "model/values/Geometry.h"
 #include "model/values/Identifier.h"
 #include "model/values/JsonDateStyle.h"
+#include "model/values/JsonTry.h"
 #include "model/values/Logging.h"
 
 #include <QtCore/QJsonDocument>
@@ -254,10 +255,8 @@ static JsonResult<qint64> readInteger(const QJsonValue &value, qint64 min, qint6
 
 JsonResult<int> Json<int>::read(const QJsonValue &value)
 {
-    const auto integer =
-        readInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    if (!integer)
-        return std::unexpected(integer.error());
+    MIRVO_TRY(integer,
+              readInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     return int(*integer);
 }
 
@@ -397,9 +396,7 @@ JsonResult<Date> Json<Date>::read(const QJsonValue &value)
             return jsonFailure(QStringLiteral("expected an ISO 8601 date in whole seconds"));
         return *date;
     }
-    const auto seconds = Json<double>::read(value);
-    if (!seconds)
-        return std::unexpected(seconds.error());
+    MIRVO_TRY(seconds, Json<double>::read(value));
     return Date(*seconds);
 }
 
@@ -420,9 +417,7 @@ static JsonResult<std::pair<double, double>> readPair(const QJsonValue &value)
 
 JsonResult<Point> Json<Point>::read(const QJsonValue &value)
 {
-    const auto pair = readPair(value);
-    if (!pair)
-        return std::unexpected(pair.error());
+    MIRVO_TRY(pair, readPair(value));
     return Point{pair->first, pair->second};
 }
 
@@ -433,9 +428,7 @@ QJsonValue Json<Point>::write(const Point &value)
 
 JsonResult<Size> Json<Size>::read(const QJsonValue &value)
 {
-    const auto pair = readPair(value);
-    if (!pair)
-        return std::unexpected(pair.error());
+    MIRVO_TRY(pair, readPair(value));
     return Size{pair->first, pair->second};
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/values/Identifier.h"
 #include "model/values/JsonFields.h"
+#include "model/values/JsonTry.h"
 
 #include <algorithm>
 
@@ -58,9 +59,7 @@ QJsonValue Json<CloudDeletionIntent>::write(const CloudDeletionIntent &value)
 
 JsonResult<CloudPendingWork> Json<CloudPendingWork>::read(const QJsonValue &value)
 {
-    const auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     CloudPendingWork work;
     // Every top-level key may be absent; a present one must hold the right type.
     for (auto [key, list] :
@@ -73,9 +72,7 @@ JsonResult<CloudPendingWork> Json<CloudPendingWork>::read(const QJsonValue &valu
             return std::unexpected(ids.error());
         *list = std::move(*ids);
     }
-    auto account = reader->optional<QString>("accountRecordName");
-    if (!account)
-        return std::unexpected(account.error());
+    MIRVO_TRY(account, reader->optional<QString>("accountRecordName"));
     work.accountRecordName = std::move(*account);
     auto archived = reader->value<QMap<QString, CloudDeletionIntent>>("archivedDeletions", {});
     if (!archived)

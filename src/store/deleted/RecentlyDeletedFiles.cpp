@@ -1,6 +1,7 @@
 #include "store/deleted/RecentlyDeletedFiles.h"
 
 #include "model/values/Identifier.h"
+#include "model/values/JsonTry.h"
 #include "store/files/StoreFiles.h"
 
 #include <QtCore/QDir>
@@ -10,18 +11,10 @@
 
 JsonResult<RecentlyDeletedIndex> Json<RecentlyDeletedIndex>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto formatVersion = reader->required<qint64>("formatVersion");
-    if (!formatVersion)
-        return std::unexpected(formatVersion.error());
-    auto safeTextVersion = reader->optional<qint64>("safeTextVersion");
-    if (!safeTextVersion)
-        return std::unexpected(safeTextVersion.error());
-    auto entries = reader->required<QList<DeletedNoteEntry>>("entries");
-    if (!entries)
-        return std::unexpected(entries.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(formatVersion, reader->required<qint64>("formatVersion"));
+    MIRVO_TRY(safeTextVersion, reader->optional<qint64>("safeTextVersion"));
+    MIRVO_TRY(entries, reader->required<QList<DeletedNoteEntry>>("entries"));
     return RecentlyDeletedIndex{*formatVersion, *safeTextVersion, std::move(*entries)};
 }
 
@@ -49,21 +42,11 @@ StoreResult<QByteArray> DeletedNotePackage::encode(NoteCrypto &crypto) const
 
 JsonResult<DeletedNotePackage> DeletedNotePackage::decode(const QByteArray &bytes)
 {
-    auto document = parseJsonDocument(bytes);
-    if (!document)
-        return std::unexpected(document.error());
-    auto reader = JsonObjectReader::from(*document);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto formatVersion = reader->required<qint64>("formatVersion");
-    if (!formatVersion)
-        return std::unexpected(formatVersion.error());
-    auto note = reader->required<NoteRecord>("note");
-    if (!note)
-        return std::unexpected(note.error());
-    auto presentation = reader->required<DeletedNotePresentation>("presentation");
-    if (!presentation)
-        return std::unexpected(presentation.error());
+    MIRVO_TRY(document, parseJsonDocument(bytes));
+    MIRVO_TRY(reader, JsonObjectReader::from(*document));
+    MIRVO_TRY(formatVersion, reader->required<qint64>("formatVersion"));
+    MIRVO_TRY(note, reader->required<NoteRecord>("note"));
+    MIRVO_TRY(presentation, reader->required<DeletedNotePresentation>("presentation"));
     return DeletedNotePackage{*formatVersion, std::move(*note), *presentation};
 }
 

@@ -1,5 +1,6 @@
 #include "editor/clipboard/ClipboardFormats.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <gtest/gtest.h>
@@ -64,6 +65,24 @@ TEST(ClipboardFormats, TextBoxBundleKeysThatMayBeMissing)
                       .has_value(),
                   c.decodes)
             << c.name;
+}
+
+// The members are read in their order, so the error names the first one that does not read.
+TEST(ClipboardFormats, TextBoxBundleNamesTheFirstMemberThatDoesNotRead)
+{
+    QJsonObject json = QJsonDocument::fromJson(clipboardFormatsBundle([](QJsonObject &json) {
+                           json[u"images"] = QStringLiteral("none");
+                           json.remove(u"version");
+                       })).object();
+    const auto bothWrong = Json<FloatingTextBoxClipboardBundle>::read(json);
+    ASSERT_FALSE(bothWrong);
+    EXPECT_EQ(bothWrong.error().path, QStringLiteral("images"));
+
+    json[u"images"] = QJsonArray();
+    const auto versionOnly = Json<FloatingTextBoxClipboardBundle>::read(json);
+    ASSERT_FALSE(versionOnly);
+    EXPECT_EQ(versionOnly.error(),
+              (JsonError{QStringLiteral("version"), QStringLiteral("missing")}));
 }
 
 TEST(ClipboardFormats, TextBoxBundleMapsAreKeyedByUpperCaseIds)

@@ -1,5 +1,7 @@
 #include "model/appearance/fonts/NoteFontChoice.h"
 
+#include "model/values/JsonTry.h"
+
 #include <QtCore/QHashFunctions>
 
 QString NoteFontChoice::label() const
@@ -35,30 +37,14 @@ size_t qHash(const NoteFontChoice &choice, size_t seed)
 
 JsonResult<NoteFontChoice> Json<NoteFontChoice>::read(const QJsonValue &value)
 {
-    const auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto id = reader->required<QString>("id");
-    if (!id)
-        return std::unexpected(id.error());
-    auto displayName = reader->required<QString>("displayName");
-    if (!displayName)
-        return std::unexpected(displayName.error());
-    auto familyName = reader->optional<QString>("familyName");
-    if (!familyName)
-        return std::unexpected(familyName.error());
-    auto postScriptName = reader->optional<QString>("postScriptName");
-    if (!postScriptName)
-        return std::unexpected(postScriptName.error());
-    auto source = reader->required<NoteFontSource>("source");
-    if (!source)
-        return std::unexpected(source.error());
-    auto preset = reader->optional<NoteFontStyle>("preset");
-    if (!preset)
-        return std::unexpected(preset.error());
-    auto fallback = reader->required<NoteFontStyle>("fallback");
-    if (!fallback)
-        return std::unexpected(fallback.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(id, reader->required<QString>("id"));
+    MIRVO_TRY(displayName, reader->required<QString>("displayName"));
+    MIRVO_TRY(familyName, reader->optional<QString>("familyName"));
+    MIRVO_TRY(postScriptName, reader->optional<QString>("postScriptName"));
+    MIRVO_TRY(source, reader->required<NoteFontSource>("source"));
+    MIRVO_TRY(preset, reader->optional<NoteFontStyle>("preset"));
+    MIRVO_TRY(fallback, reader->required<NoteFontStyle>("fallback"));
     return NoteFontChoice{*id,     *displayName, *familyName, *postScriptName,
                           *source, *preset,      *fallback};
 }

@@ -3,6 +3,7 @@
 #include "model/note/NoteCrypto.h"
 #include "model/values/Json.h"
 #include "model/values/JsonDateStyle.h"
+#include "model/values/JsonTry.h"
 #include "model/values/StringEnum.h"
 
 #include <QtCore/QJsonArray>
@@ -34,19 +35,11 @@ QJsonObject entryJson(const ShareableNoteBundle::Entry &entry)
 
 JsonResult<ShareableNoteBundle::Entry> entryFromJson(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
     ShareableNoteBundle::Entry entry;
-    auto id = reader->required<QUuid>("id");
-    auto ext = reader->required<QString>("ext");
-    auto bytes = reader->required<qint64>("bytes");
-    if (!id)
-        return std::unexpected(id.error());
-    if (!ext)
-        return std::unexpected(ext.error());
-    if (!bytes)
-        return std::unexpected(bytes.error());
+    MIRVO_TRY(id, reader->required<QUuid>("id"));
+    MIRVO_TRY(ext, reader->required<QString>("ext"));
+    MIRVO_TRY(bytes, reader->required<qint64>("bytes"));
     // The key must be there; whatever it holds that is no known kind is a plain file.
     if (!reader->contains("kind"))
         return std::unexpected(JsonError{QStringLiteral("kind"), QStringLiteral("missing")});
@@ -87,27 +80,13 @@ std::expected<QByteArray, QString> ShareableNoteBundle::encodedManifest(NoteCryp
 JsonResult<ShareableNoteBundle> ShareableNoteBundle::fromManifest(const QByteArray &bytes)
 {
     const JsonDateStyle dates(JsonDateStyle::Form::Iso8601WholeSeconds);
-    const auto document = parseJsonDocument(bytes);
-    if (!document)
-        return std::unexpected(document.error());
-    auto reader = JsonObjectReader::from(*document);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto format = reader->required<QString>("format");
-    auto formatVersion = reader->required<qint64>("formatVersion");
-    auto appVersion = reader->optional<QString>("appVersion");
-    auto exportedAt = reader->required<Date>("exportedAt");
-    auto notes = reader->required<QList<NoteRecord>>("notes");
-    if (!format)
-        return std::unexpected(format.error());
-    if (!formatVersion)
-        return std::unexpected(formatVersion.error());
-    if (!appVersion)
-        return std::unexpected(appVersion.error());
-    if (!exportedAt)
-        return std::unexpected(exportedAt.error());
-    if (!notes)
-        return std::unexpected(notes.error());
+    MIRVO_TRY(document, parseJsonDocument(bytes));
+    MIRVO_TRY(reader, JsonObjectReader::from(*document));
+    MIRVO_TRY(format, reader->required<QString>("format"));
+    MIRVO_TRY(formatVersion, reader->required<qint64>("formatVersion"));
+    MIRVO_TRY(appVersion, reader->optional<QString>("appVersion"));
+    MIRVO_TRY(exportedAt, reader->required<Date>("exportedAt"));
+    MIRVO_TRY(notes, reader->required<QList<NoteRecord>>("notes"));
     const QJsonValue entryValues = reader->object().value(QLatin1StringView("attachments"));
     if (!entryValues.isArray())
         return std::unexpected(

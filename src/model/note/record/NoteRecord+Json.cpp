@@ -5,6 +5,7 @@
 #include "model/note/NoteCrypto.h"
 #include "model/values/FreshIdentifiers.h"
 #include "model/values/Identifier.h"
+#include "model/values/JsonTry.h"
 
 #include <algorithm>
 
@@ -132,9 +133,7 @@ QList<QUuid> sortedFolderIDs(const QSet<QUuid> &ids)
 
 JsonResult<NoteRecord> NoteRecord::fromJson(const QJsonValue &value)
 {
-    auto opened = JsonObjectReader::from(value, knownKeys);
-    if (!opened)
-        return std::unexpected(opened.error());
+    MIRVO_TRY(opened, JsonObjectReader::from(value, knownKeys));
     const JsonObjectReader &reader = *opened;
     std::optional<JsonError> failure;
     NoteRecord note;
@@ -284,10 +283,9 @@ std::expected<QJsonObject, NoteCryptoError> NoteRecord::toJson(NoteCrypto &crypt
         if (!key && (isBodyUnsealed || (!encryptedPayload && bodyHoldsPlaintext())))
             return std::unexpected(NoteCryptoError::keyMissing);
         if (key && bodyHoldsPlaintext()) {
-            const auto sealed = LockedNoteSealing::sealPayloadIfChanged(
-                crypto, LockedNotePayload::fromNote(*this), encryptedPayload, *key, id);
-            if (!sealed)
-                return std::unexpected(sealed.error());
+            MIRVO_TRY(sealed,
+                      LockedNoteSealing::sealPayloadIfChanged(
+                          crypto, LockedNotePayload::fromNote(*this), encryptedPayload, *key, id));
             writer.write("encryptedPayload", *sealed);
             writer.write("lockedAttachmentSidecarIDs", attachmentSidecarIDs());
             writer.write("lockedAttachmentSidecarReferences", attachmentSidecarReferences());

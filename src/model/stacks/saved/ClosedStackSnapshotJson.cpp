@@ -78,9 +78,7 @@ JsonResult<std::optional<QHash<QUuid, V>>> optionalSnapshotMap(const JsonObjectR
 {
     if (!reader.has(key))
         return std::optional<QHash<QUuid, V>>();
-    auto map = readSnapshotMap<V>(key, reader.object().value(QLatin1StringView(key)));
-    if (!map)
-        return std::unexpected(map.error());
+    MIRVO_TRY(map, readSnapshotMap<V>(key, reader.object().value(QLatin1StringView(key))));
     return std::optional<QHash<QUuid, V>>(std::move(*map));
 }
 
@@ -94,9 +92,7 @@ JsonResult<QList<QUuid>> snapshotIDList(const JsonObjectReader &reader, const ch
 
 JsonResult<PeekSide> readSnapshotPeekSide(const JsonObjectReader &reader)
 {
-    auto text = reader.required<QString>("peekedOutSide");
-    if (!text)
-        return std::unexpected(text.error());
+    MIRVO_TRY(text, reader.required<QString>("peekedOutSide"));
     if (*text == u"left")
         return PeekSide::Left;
     if (*text == u"right")

@@ -49,9 +49,7 @@ void logDropped(const char *what)
 JsonResult<std::optional<QDateTime>> optionalDate(const JsonObjectReader &reader,
                                                   const char *key)
 {
-    auto date = reader.optional<Date>(key);
-    if (!date)
-        return std::unexpected(date.error());
+    MIRVO_TRY(date, reader.optional<Date>(key));
     if (!*date)
         return std::optional<QDateTime>();
     return std::optional<QDateTime>((*date)->toQDateTime());
@@ -301,9 +299,7 @@ QJsonValue Json<Spring>::write(const Spring &s)
 
 JsonResult<File> Json<File>::read(const QJsonValue &value)
 {
-    auto reading = readFile(value);
-    if (!reading)
-        return std::unexpected(reading.error());
+    MIRVO_TRY(reading, readFile(value));
     return std::move(reading->file);
 }
 
@@ -339,17 +335,13 @@ std::optional<int> readSchemaVersion(const QByteArray &bytes)
 
 JsonResult<Reading> read(const QByteArray &bytes)
 {
-    const auto document = parseJsonDocument(bytes);
-    if (!document)
-        return std::unexpected(document.error());
+    MIRVO_TRY(document, parseJsonDocument(bytes));
     return readFile(*document);
 }
 
 JsonResult<StackPersistenceFile> decode(const QByteArray &bytes)
 {
-    auto reading = read(bytes);
-    if (!reading)
-        return std::unexpected(reading.error());
+    MIRVO_TRY(reading, read(bytes));
     return std::move(reading->file);
 }
 
