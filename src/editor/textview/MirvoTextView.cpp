@@ -837,6 +837,11 @@ Scheduler &textViewScheduler(const MirvoTextView &view)
     return view.scheduler();
 }
 
+Scheduler &textViewSchedulerOrMain(const MirvoTextView *view)
+{
+    return view ? view->scheduler() : Scheduler::main();
+}
+
 void setTextViewScheduler(MirvoTextView &view, Scheduler &scheduler)
 {
     view.setScheduler(scheduler);

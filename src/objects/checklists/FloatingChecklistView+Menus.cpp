@@ -9,6 +9,7 @@
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/checklists/ChecklistTrackProgressRow.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/views/ReminderMenuItem.h"
 #include "objects/hosting/views/WhileViewExists.h"
 #include "platform/time/Scheduler.h"
 
@@ -85,15 +86,12 @@ QMenu *FloatingChecklistView::headerMenu()
                       {}, on(&FloatingChecklistView::toggleFootnote))
         ->setEnabled(m_hosting != nullptr);
     MirvoTextView *text = owner();
-    const std::optional<QUuid> reminder =
+    addReminderMenuItem(
+        *menu, *this,
         text ? reminderAt(*text, {ReminderAnchor::Kind::floatingChecklist, m_record.id, {}})
-             : std::nullopt;
-    if (reminder) {
-        addRemoveReminderEntry(*menu, *reminder);
-    } else {
-        addChecklistEntry(*menu, tr("Set Reminder…"), {}, on(&FloatingChecklistView::remindMe))
-            ->setEnabled(text && offersObjectReminderPanel(*text));
-    }
+             : std::nullopt,
+        text && offersObjectReminderPanel(*text), &FloatingChecklistView::removeReminder,
+        &FloatingChecklistView::remindMe);
     menu->addSeparator();
     addChecklistEntry(*menu, tr("Delete Checklist"), {},
                       on(&FloatingChecklistView::deleteChecklist))
@@ -166,18 +164,16 @@ QMenu *FloatingChecklistView::itemMenu(const QUuid &itemID)
     const std::optional<QUuid> reminder =
         text ? reminderAt(*text, {ReminderAnchor::Kind::floatingChecklistItem, m_record.id, itemID})
              : std::nullopt;
-    if (reminder) {
-        addRemoveReminderEntry(*menu, *reminder);
-    } else {
-        addChecklistEntry(*menu, tr("Set Reminder…"), itemID, [self, itemID] {
-            if (!self)
-                return;
-            self->scheduler().post(self.data(), [self, itemID] {
+    QAction *reminderEntry = addReminderMenuItem(
+        *menu, *this, reminder, text && offersObjectReminderPanel(*text),
+        &FloatingChecklistView::removeReminder, [itemID](FloatingChecklistView &view) {
+            view.scheduler().post(&view, [self = QPointer(&view), itemID] {
                 if (self)
                     self->openReminderPanel(itemID);
             });
-        })->setEnabled(text && offersObjectReminderPanel(*text));
-    }
+        });
+    if (!reminder)
+        reminderEntry->setData(itemID);
     menu->addSeparator();
     addChecklistEntry(*menu, tr("Delete Item"), itemID, [self, itemID] {
         if (self)
@@ -186,13 +182,10 @@ QMenu *FloatingChecklistView::itemMenu(const QUuid &itemID)
     return menu;
 }
 
-void FloatingChecklistView::addRemoveReminderEntry(QMenu &menu, const QUuid &reminderID)
+void FloatingChecklistView::removeReminder(const QUuid &reminderID)
 {
-    const QPointer<FloatingChecklistView> self(this);
-    addChecklistEntry(menu, tr("Remove Reminder"), reminderID, [self, reminderID] {
-        if (MirvoTextView *text = self ? self->owner() : nullptr)
-            removeNoteReminder(*text, reminderID);
-    });
+    if (MirvoTextView *text = owner())
+        removeNoteReminder(*text, reminderID);
 }
 
 void FloatingChecklistView::addItemProgressEntries(QMenu &menu, const InlineChecklistItem &row)

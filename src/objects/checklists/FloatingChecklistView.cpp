@@ -58,8 +58,7 @@ MirvoTextView *FloatingChecklistView::owner() const
 
 Scheduler &FloatingChecklistView::scheduler() const
 {
-    const MirvoTextView *text = owner();
-    return text ? textViewScheduler(*text) : Scheduler::main();
+    return textViewSchedulerOrMain(owner());
 }
 
 void FloatingChecklistView::setTextMeasurer(const TextMeasurer *measurer)

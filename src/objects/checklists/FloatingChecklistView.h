@@ -409,7 +409,7 @@ private:
 
     // +Menus.cpp
     void addItemProgressEntries(QMenu &menu, const InlineChecklistItem &item);
-    void addRemoveReminderEntry(QMenu &menu, const QUuid &reminderID);
+    void removeReminder(const QUuid &reminderID);
     void popUpHeaderMenu();
     void beginTitleEditingAfterShow();
 

@@ -6,6 +6,7 @@
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/views/ReminderMenuItem.h"
 #include "objects/hosting/views/WhileViewExists.h"
 #include "platform/defaults/UserDefaults.h"
 
@@ -72,16 +73,16 @@ std::unique_ptr<QMenu> FloatingCodeBlockView::makeContextMenu()
     else
         add(*menu, tr("Insert Footnote…"),
             [](CodeBlockHosting &h, const QUuid &id) { h.addFootnote(id); });
-    if (const auto reminder = m_hosting ? m_hosting->reminderOf(blockID()) : std::nullopt) {
-        QAction *remove =
-            add(*menu, tr("Remove Reminder"),
-                [reminder](CodeBlockHosting &h, const QUuid &) { h.removeReminder(*reminder); });
-        remove->setData(*reminder);
-    } else {
-        QAction *set = add(*menu, tr("Set Reminder…"),
-                           [](CodeBlockHosting &h, const QUuid &id) { h.openReminderPanel(id); });
-        set->setEnabled(m_hosting && m_hosting->canOpenReminderPanel());
-    }
+    addReminderMenuItem(
+        *menu, *this, m_hosting ? m_hosting->reminderOf(blockID()) : std::nullopt,
+        m_hosting && m_hosting->canOpenReminderPanel(),
+        [](FloatingCodeBlockView &view, const QUuid &reminderID) {
+            view.withHosting(
+                [&](CodeBlockHosting &h, const QUuid &) { h.removeReminder(reminderID); });
+        },
+        [](FloatingCodeBlockView &view) {
+            view.withHosting([](CodeBlockHosting &h, const QUuid &id) { h.openReminderPanel(id); });
+        });
     menu->addSeparator();
     add(*menu, text ? tr("Delete Text Block") : tr("Delete Code Block"),
         [](CodeBlockHosting &h, const QUuid &id) { h.deleteBlock(id); });

@@ -10,7 +10,6 @@
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/hosting/views/WhileViewExists.h"
 #include "platform/desktop/fonts/Fonts.h"
-#include "platform/time/Scheduler.h"
 #include "widgets/InlineTitleEditor.h"
 #include "widgets/glyphs/GearSpin.h"
 
@@ -73,8 +72,7 @@ MirvoTextView *FloatingCodeBlockView::textView() const
 
 Scheduler &FloatingCodeBlockView::scheduler() const
 {
-    const MirvoTextView *text = textView();
-    return text ? textViewScheduler(*text) : Scheduler::main();
+    return textViewSchedulerOrMain(textView());
 }
 
 void FloatingCodeBlockView::withHosting(

@@ -7,7 +7,6 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/mindmap/MindMapGlyphs.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
-#include "platform/time/Scheduler.h"
 #include "widgets/CardFonts.h"
 #include "widgets/InlineTitleEditor.h"
 #include "widgets/glyphs/GearSpin.h"
@@ -436,9 +435,8 @@ void FloatingMindMapView::drawGear(QPainter &painter, const FloatingObjectPalett
         painter.drawEllipse(disc);
     }
     if (!m_gearSpin) {
-        const MirvoTextView *text = enclosingTextView(*this);
         m_gearSpin =
-            FloatingGearSpin::redrawing(*this, text ? textViewScheduler(*text) : Scheduler::main());
+            FloatingGearSpin::redrawing(*this, textViewSchedulerOrMain(enclosingTextView(*this)));
     }
     m_gearSpin->animateTo(gearHovered ? FloatingGearSpin::hoverAngle : 0);
     m_gearSpin->paint(painter, gear.center(), 12.5,

@@ -186,8 +186,7 @@ void FloatingMindMapView::startAppearAnimation(const QUuid &id)
     m_appearing.insert(id, 0);
     if (!m_appearTicker)
         m_appearTicker = std::make_unique<FrameTicker>(this);
-    const MirvoTextView *text = enclosingTextView(*this);
-    m_appearTicker->start(text ? textViewScheduler(*text) : Scheduler::main(), [this](int) {
+    m_appearTicker->start(textViewSchedulerOrMain(enclosingTextView(*this)), [this](int) {
         for (auto it = m_appearing.begin(); it != m_appearing.end();) {
             if (FrameTicker::elapsedSeconds(++it.value()) >= appearSeconds)
                 it = m_appearing.erase(it);

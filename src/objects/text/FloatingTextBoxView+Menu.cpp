@@ -3,6 +3,7 @@
 #include "editor/host/FloatingAccentColor.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/views/ReminderMenuItem.h"
 #include "objects/hosting/views/WhileViewExists.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/FloatingTextBoxFontSliderView.h"
@@ -124,20 +125,17 @@ std::unique_ptr<QMenu> FloatingTextBoxView::makeContextMenu(const QPointF &point
 
 void FloatingTextBoxView::addReminderItem(QMenu &menu)
 {
-    const QPointer<FloatingTextBoxView> self(this);
-    if (const std::optional<QUuid> reminder = m_host ? m_host->reminderOf(boxID()) : std::nullopt) {
-        menu.addAction(tr("Remove Reminder"), this, [self, id = *reminder] {
-            if (self && self->m_host)
-                self->m_host->removeReminder(id);
+    addReminderMenuItem(
+        menu, *this, m_host ? m_host->reminderOf(boxID()) : std::nullopt,
+        m_host && m_host->offersReminderPanel(),
+        [](FloatingTextBoxView &view, const QUuid &id) {
+            if (view.m_host)
+                view.m_host->removeReminder(id);
+        },
+        [](FloatingTextBoxView &view) {
+            if (view.m_host)
+                view.m_host->openReminderPanel(view);
         });
-        return;
-    }
-    menu.addAction(tr("Set Reminder…"), this,
-                   [self] {
-                       if (self && self->m_host)
-                           self->m_host->openReminderPanel(*self);
-                   })
-        ->setEnabled(m_host && m_host->offersReminderPanel());
 }
 
 void FloatingTextBoxView::popUpMenu(std::unique_ptr<QMenu> menu, const QPoint &globalPosition)

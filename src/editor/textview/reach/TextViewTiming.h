@@ -7,5 +7,7 @@ class Scheduler;
 // class.
 
 Scheduler &textViewScheduler(const MirvoTextView &view);
+// The same for what may stand outside a note, where the main scheduler serves.
+Scheduler &textViewSchedulerOrMain(const MirvoTextView *view);
 void setTextViewScheduler(MirvoTextView &view, Scheduler &scheduler);
 double systemUptime(const MirvoTextView &view);

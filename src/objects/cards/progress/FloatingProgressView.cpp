@@ -6,7 +6,6 @@
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
-#include "platform/time/Scheduler.h"
 #include "widgets/InlineTitleEditor.h"
 #include "widgets/glyphs/GearSpin.h"
 
@@ -96,8 +95,7 @@ bool FloatingProgressView::finishGesture()
 
 Scheduler &FloatingProgressView::scheduler() const
 {
-    const MirvoTextView *text = hostTextView();
-    return text ? textViewScheduler(*text) : Scheduler::main();
+    return textViewSchedulerOrMain(hostTextView());
 }
 
 void FloatingProgressView::store(const FloatingProgress &changed, const QString &actionName)

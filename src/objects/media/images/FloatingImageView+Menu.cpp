@@ -1,7 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
 #include "objects/color/ObjectColorController.h"
-#include "objects/hosting/views/WhileViewExists.h"
+#include "objects/hosting/views/ReminderMenuItem.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 
 #include <QtGui/QContextMenuEvent>
@@ -116,18 +116,14 @@ std::unique_ptr<QMenu> FloatingImageView::makeContextMenu()
             }));
     const std::optional<QUuid> reminder =
         m_delegate && textView() ? m_delegate->imageReminder(*this) : std::nullopt;
-    if (reminder) {
-        QAction *remove = add(*menu, tr("Remove Reminder"), [id = *reminder](FloatingImageView &v) {
+    addReminderMenuItem(
+        *menu, *this, reminder, m_delegate && textView() && m_delegate->canOpenReminderPanel(),
+        [](FloatingImageView &v, const QUuid &id) {
             v.withDelegate([&](FloatingImageViewDelegate &d) { d.imageViewRemoveReminder(v, id); });
-        });
-        remove->setData(*reminder);
-    } else {
-        QAction *set = add(*menu, tr("Set Reminder…"),
-                           delegated([](FloatingImageViewDelegate &d, FloatingImageView &v) {
-                               d.imageViewOpenReminderPanel(v);
-                           }));
-        set->setEnabled(m_delegate && textView() && m_delegate->canOpenReminderPanel());
-    }
+        },
+        delegated([](FloatingImageViewDelegate &d, FloatingImageView &v) {
+            d.imageViewOpenReminderPanel(v);
+        }));
     menu->addSeparator();
     add(*menu, tr("Delete Image"),
         delegated(

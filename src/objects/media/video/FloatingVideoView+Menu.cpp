@@ -3,6 +3,7 @@
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/views/ReminderMenuItem.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 
 #include <QtCore/QFileInfo>
@@ -44,17 +45,11 @@ std::unique_ptr<QMenu> FloatingVideoView::makeContextMenu()
     add(m_record.footnoteID ? tr("Remove Footnote") : tr("Insert Footnote…"),
         [](FloatingVideoView &view) { view.toggleFootnote(); });
     const MirvoTextView *textView = hostTextView();
-    const std::optional<QUuid> reminder =
-        textView ? reminderAt(*textView, videoReminderAnchor(videoID())) : std::nullopt;
-    if (reminder) {
-        add(tr("Remove Reminder"),
-            [id = *reminder](FloatingVideoView &view) { view.removeReminder(id); });
-    } else {
-        QAction *set =
-            add(tr("Set Reminder…"), [](FloatingVideoView &view) { view.setReminder(); });
-        // Without the reminder panel there is nowhere to set one.
-        set->setEnabled(textView && offersObjectReminderPanel(*textView));
-    }
+    addReminderMenuItem(*menu, *this,
+                        textView ? reminderAt(*textView, videoReminderAnchor(videoID()))
+                                 : std::nullopt,
+                        textView && offersObjectReminderPanel(*textView),
+                        &FloatingVideoView::removeReminder, &FloatingVideoView::setReminder);
     menu->addSeparator();
     add(isAudioOnly() ? tr("Delete Audio") : tr("Delete Video"),
         [](FloatingVideoView &view) { view.deleteObject(); });

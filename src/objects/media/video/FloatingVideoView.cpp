@@ -14,7 +14,6 @@
 #include "objects/media/video/VideoPlayerWindow.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/MediaTool.h"
-#include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QFileInfo>
@@ -120,8 +119,7 @@ MirvoTextView *FloatingVideoView::hostTextView() const
 
 Scheduler &FloatingVideoView::scheduler() const
 {
-    const MirvoTextView *textView = hostTextView();
-    return textView ? textViewScheduler(*textView) : Scheduler::main();
+    return textViewSchedulerOrMain(hostTextView());
 }
 
 void FloatingVideoView::apply(const FloatingVideo &record)

@@ -147,8 +147,7 @@ void FloatingTableCellEditor::textDidEndEditing()
 {
     if (m_hasCommitted || m_textView->isPresentingHyperlinkPrompt())
         return;
-    const MirvoTextView *owner = m_host ? m_host->ownerTextView() : nullptr;
-    Scheduler &scheduler = owner ? textViewScheduler(*owner) : Scheduler::main();
+    Scheduler &scheduler = textViewSchedulerOrMain(m_host ? m_host->ownerTextView() : nullptr);
     const QPointer<FloatingTableCellEditor> self(this);
     scheduler.post(this, [self] {
         if (!self || self->m_textView->isPresentingHyperlinkPrompt() ||

@@ -6,6 +6,7 @@
 #include "model/richtext/TextAttributes.h"
 #include "model/tables/TableCellFormatting.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/views/ReminderMenuItem.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QMenu>
@@ -41,18 +42,12 @@ void FloatingTableView::addTableMenuItems(QMenu &menu)
     addCommand(menu, m_footnoteID ? tr("Remove Footnote") : tr("Insert Footnote…"),
                [](FloatingTableView &view) { view.toggleFootnote(); });
     const MirvoTextView *owner = ownerTextView();
-    const std::optional<QUuid> reminder =
+    addReminderMenuItem(
+        menu, *this,
         owner ? reminderAt(*owner, {ReminderAnchor::Kind::floatingTable, m_record.id, {}})
-              : std::nullopt;
-    if (reminder) {
-        addCommand(menu, tr("Remove Reminder"),
-                   [id = *reminder](FloatingTableView &view) { view.removeTableReminder(id); });
-    } else {
-        // Until the note can open its reminder panel there is nothing to set.
-        addCommand(menu, tr("Set Reminder…"), [](FloatingTableView &view) {
-            view.setTableReminder();
-        })->setEnabled(owner && offersObjectReminderPanel(*owner));
-    }
+              : std::nullopt,
+        owner && offersObjectReminderPanel(*owner), &FloatingTableView::removeTableReminder,
+        &FloatingTableView::setTableReminder);
     menu.addSeparator();
     addCommand(menu, tr("Delete Table"), [](FloatingTableView &view) { view.deleteTable(); });
 }
