@@ -26,6 +26,10 @@ public:
     const QString &filePath() const { return m_file.path(); }
     // Reads the file; a missing or unreadable one leaves the table empty.
     void load() const;
+    bool isLoaded() const { return m_loaded; }
+    // The table from what DesktopSearchItemsFile::readFrom read of the file elsewhere, unless the
+    // table was read or changed since: it is then newer than that reading.
+    void adopt(DesktopSearchItemsFile::Reading reading);
 
     // Each false when the change could not be written to the file; the table holds it anyway.
     // What changes nothing is not written, unless an earlier write failed.
