@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,7 @@ DesktopSearchIndexer::DesktopSearchIndexer(DesktopSearchItems &items, Scheduler 
 struct DesktopSearchIndexer::ItemsReader
 {
     std::thread thread;
+    bool reindexes = true; // false once the items were all deleted meanwhile
 };
 
 DesktopSearchIndexer::~DesktopSearchIndexer()
@@ -247,6 +249,8 @@ void DesktopSearchIndexer::removeItems(const QStringList &ids)
 
 void DesktopSearchIndexer::deleteAllItems()
 {
+    if (m_itemsReader)
+        m_itemsReader->reindexes = false;
     writeLater(m_items.clearLater(), [this](bool written) {
         if (!written && !m_terminating)
             qCCritical(lcDesktopSearch) << "desktop search deindexAll failed: the search items could not be written";
@@ -284,12 +288,13 @@ void DesktopSearchIndexer::readItemsThenReindex(const QList<NoteRecord> &notes)
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, notes] {
         watcher->deleteLater();
         m_itemsReader->thread.join();
-        m_itemsReader.reset();
+        const bool reindexes = std::exchange(m_itemsReader, nullptr)->reindexes;
         if (m_terminating)
             return;
         m_items.adopt(watcher->result());
         m_inFlight = false;
-        reindexEvery(notes);
+        if (reindexes)
+            reindexEvery(notes);
     });
     watcher->setFuture(promise.future());
     m_itemsReader = std::make_unique<ItemsReader>();

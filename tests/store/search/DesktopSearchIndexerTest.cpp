@@ -39,6 +39,15 @@ protected:
     // Runs every batch the indexer posted.
     void runBatches() { scheduler.runDue(); }
 
+    // An items file as a launch before left it, holding the item of a note since deleted.
+    QString itemsFileWithAGoneNote()
+    {
+        const QString file = dir.filePath(u"search-items.json"_qs);
+        const QString gone = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        EXPECT_TRUE(DesktopSearchItems(file).upsert({{gone, u"Gone"_qs, u""_qs, u"secret"_qs, 1}}));
+        return file;
+    }
+
     DesktopSearchItems items{QString()};
     std::unique_ptr<DesktopSearchIndexer> indexer;
     QList<qsizetype> batches;
@@ -212,9 +221,7 @@ TEST_F(SearchIndexerFixture, AQuitDuringARunLeavesTheIndexingToTheNextLaunch)
 TEST_F(SearchIndexerFixture, ARebuildReadsTheItemsFileAsideAndAQuitMeanwhileWritesNothing)
 {
     const QList<NoteRecord> notes = addNotes(3);
-    const QString file = dir.filePath(u"search-items.json"_qs);
-    const QString deleted = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    ASSERT_TRUE(DesktopSearchItems(file).upsert({{deleted, u"Gone"_qs, u""_qs, u"secret"_qs, 1}}));
+    const QString file = itemsFileWithAGoneNote();
     const QByteArray before = bytesOf(file);
 
     {
@@ -243,6 +250,22 @@ TEST_F(SearchIndexerFixture, ARebuildReadsTheItemsFileAsideAndAQuitMeanwhileWrit
     EXPECT_TRUE(stored.match({u"secret"_qs}).isEmpty());
     DesktopSearchItems reread(file);
     EXPECT_EQ(reread.size(), 3) << "the rebuild is in the file";
+}
+
+// Indexing switched off while a rebuild reads the items file: the rebuild ends with the read.
+TEST_F(SearchIndexerFixture, ItemsAllDeletedDuringTheFileReadEndTheRebuild)
+{
+    const QList<NoteRecord> notes = addNotes(2);
+    DesktopSearchItems stored(itemsFileWithAGoneNote());
+    DesktopSearchIndexer launch(stored, scheduler, defaults);
+    launch.attach(*store);
+    launch.reindexIfNeeded(notes);
+    launch.setIndexingEnabled(false, notes);
+    ASSERT_TRUE(processEventsUntil([&] { return !launch.indexRequestInFlight(); }));
+    QCoreApplication::processEvents();
+    scheduler.runDue();
+    EXPECT_EQ(stored.size(), 0);
+    EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 0);
 }
 
 TEST(DesktopSearchItem, LockedAndRedactedNotesKeepTheirWordsOut)
