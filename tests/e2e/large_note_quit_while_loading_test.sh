@@ -4,9 +4,9 @@
 # SIGTERM as the note's window shows, as its text view takes the keyboard, as the rebuild of the
 # search index begins, partway through the text's load and once the text is in. Each time the
 # program ends with status 0, without an emergency copy, and the whole text is in notes.json.
-source "$(dirname "$0")/lib/mirvo-e2e.sh"
-# A busy machine loads 20,000,000 characters slower than the helpers' default allows.
+# Set before the helpers, which take 20 s when none is set: a busy machine loads 20M slower.
 E2E_TIMEOUT=${E2E_TIMEOUT:-120}
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 export QT_LOGGING_RULES="com.mirvo.app.Startup.info=true;com.mirvo.app.Editor.info=true;com.mirvo.app.DesktopSearch.info=true"
 e2e_start_window_manager
