@@ -14,6 +14,14 @@ void DesktopSearchItems::load() const
     m_loaded = true;
 }
 
+void DesktopSearchItems::adopt(DesktopSearchItemsFile::Reading reading)
+{
+    if (m_loaded)
+        return;
+    m_items = m_file.take(std::move(reading));
+    m_loaded = true;
+}
+
 QHash<QString, DesktopSearchItem> &DesktopSearchItems::table() const
 {
     if (!m_loaded)

@@ -12,7 +12,8 @@
 // The items the desktop's search is answered from, kept in one private file that each change
 // adds its own part to: every query word must match the title or the text, newest first; blank
 // terms are no words, and a query of none matches nothing. The file is read when the table is
-// first used, unless `load` read it before. Without a file path the table lives in memory only.
+// first used, unless `load` read it or `adopt` took a reading of it before. Without a file path
+// the table lives in memory only.
 // A change can leave its file write for later: the table changes at once, and the writes then
 // run one at a time, in order, on any one thread, never beside the table's own writes.
 class DesktopSearchItems
@@ -26,6 +27,10 @@ public:
     const QString &filePath() const { return m_file.path(); }
     // Reads the file; a missing or unreadable one leaves the table empty.
     void load() const;
+    bool isLoaded() const { return m_loaded; }
+    // The table from what DesktopSearchItemsFile::readFrom read of the file elsewhere, unless the
+    // table was read or changed since: it is then newer than that reading.
+    void adopt(DesktopSearchItemsFile::Reading reading);
 
     // Each false when the change could not be written to the file; the table holds it anyway.
     // What changes nothing is not written, unless an earlier write failed.

@@ -88,14 +88,15 @@ DesktopSearchItemsFile::DesktopSearchItemsFile(QString path)
 {
 }
 
-DesktopSearchItemsFile::Table DesktopSearchItemsFile::read()
+DesktopSearchItemsFile::Reading DesktopSearchItemsFile::readFrom(const QString &path)
 {
-    Table table;
-    m_known = false;
-    QFile file(m_path);
+    Reading reading;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return table;
+        return reading;
+    reading.opened = true;
     const QByteArray content = file.readAll();
+    Table &table = reading.table;
     bool whole = true;
     qsizetype start = 0;
     while (start < content.size()) {
@@ -107,7 +108,7 @@ DesktopSearchItemsFile::Table DesktopSearchItemsFile::read()
         if (change.contains(u"items")) {
             table.clear();
             insertItems(change.value(u"items").toArray(), table);
-            m_snapshotBytes = end + 1 - start;
+            reading.snapshotBytes = end + 1 - start;
         } else if (change.contains(u"upsert")) {
             insertItems(change.value(u"upsert").toArray(), table);
         } else if (change.contains(u"remove")) {
@@ -119,9 +120,21 @@ DesktopSearchItemsFile::Table DesktopSearchItemsFile::read()
         start = end + 1;
     }
     // Only a file of whole lines ending in a line break takes more lines.
-    m_known = whole && content.endsWith('\n');
-    m_fileBytes = content.size();
-    return table;
+    reading.whole = whole && content.endsWith('\n');
+    reading.fileBytes = content.size();
+    return reading;
+}
+
+DesktopSearchItemsFile::Table DesktopSearchItemsFile::take(Reading reading)
+{
+    m_known = false;
+    if (!reading.opened)
+        return {};
+    if (reading.snapshotBytes)
+        m_snapshotBytes = *reading.snapshotBytes;
+    m_known = reading.whole;
+    m_fileBytes = reading.fileBytes;
+    return std::move(reading.table);
 }
 
 bool DesktopSearchItemsFile::writeUpserts(const QList<DesktopSearchItem> &items,

@@ -33,8 +33,20 @@ public:
     const QString &path() const { return m_path; }
     // Whether the file holds the table as this object last wrote or read it.
     bool isInStep() const { return m_path.isEmpty() || m_known; }
+    // What a file holds, read without any object, so on any thread; `take` makes it the table
+    // this object last read.
+    struct Reading
+    {
+        Table table;
+        bool opened = false;
+        bool whole = false;
+        qint64 fileBytes = 0;
+        std::optional<qint64> snapshotBytes;
+    };
+    static Reading readFrom(const QString &path);
+    Table take(Reading reading);
     // The table the file holds; empty when it is missing or unreadable.
-    Table read();
+    Table read() { return take(readFrom(m_path)); }
     // Each writes the change, `table` being the whole table with the change made; false when the
     // file cannot be written.
     bool writeUpserts(const QList<DesktopSearchItem> &items, const Table &table);

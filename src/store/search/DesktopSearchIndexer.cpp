@@ -9,11 +9,15 @@
 #include "store/files/SerialQueue.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFutureWatcher>
+#include <QtCore/QPromise>
 #include <QtCore/QSet>
 #include <QtCore/QTextBoundaryFinder>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -67,7 +71,22 @@ DesktopSearchIndexer::DesktopSearchIndexer(DesktopSearchItems &items, Scheduler 
     };
 }
 
-DesktopSearchIndexer::~DesktopSearchIndexer() = default;
+struct DesktopSearchIndexer::ItemsReader
+{
+    std::thread thread;
+    bool reindexes = true; // false once the items were all deleted meanwhile
+};
+
+DesktopSearchIndexer::~DesktopSearchIndexer()
+{
+    if (!m_itemsReader)
+        return;
+    // The read touches nothing of this object: an ending program is not held up by a large file.
+    if (m_terminating)
+        m_itemsReader->thread.detach();
+    else
+        m_itemsReader->thread.join();
+}
 
 void DesktopSearchIndexer::writeLater(DesktopSearchItems::FileWrite write,
                                       std::function<void(bool written)> written)
@@ -230,6 +249,8 @@ void DesktopSearchIndexer::removeItems(const QStringList &ids)
 
 void DesktopSearchIndexer::deleteAllItems()
 {
+    if (m_itemsReader)
+        m_itemsReader->reindexes = false;
     writeLater(m_items.clearLater(), [this](bool written) {
         if (!written && !m_terminating)
             qCCritical(lcDesktopSearch) << "desktop search deindexAll failed: the search items could not be written";
@@ -252,6 +273,41 @@ void DesktopSearchIndexer::reindexIfNeeded(const QList<NoteRecord> &notes)
     if (m_defaults.value<int>(indexVersionKey, 0) > indexVersion - 1)
         return;
     qCInfo(lcDesktopSearch) << "indexing every note:" << notes.size();
+    if (!m_items.isLoaded() && !m_items.filePath().isEmpty() && !m_itemsReader)
+        readItemsThenReindex(notes);
+    else
+        reindexEvery(notes);
+}
+
+void DesktopSearchIndexer::readItemsThenReindex(const QList<NoteRecord> &notes)
+{
+    // A change handed over meanwhile waits for this run, which reads every note afresh.
+    m_inFlight = true;
+    QPromise<DesktopSearchItemsFile::Reading> promise;
+    auto *watcher = new QFutureWatcher<DesktopSearchItemsFile::Reading>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, notes] {
+        watcher->deleteLater();
+        m_itemsReader->thread.join();
+        const bool reindexes = std::exchange(m_itemsReader, nullptr)->reindexes;
+        if (m_terminating)
+            return;
+        m_items.adopt(watcher->result());
+        m_inFlight = false;
+        if (reindexes)
+            reindexEvery(notes);
+    });
+    watcher->setFuture(promise.future());
+    m_itemsReader = std::make_unique<ItemsReader>();
+    m_itemsReader->thread =
+        std::thread([promise = std::move(promise), path = m_items.filePath()]() mutable {
+            promise.start();
+            promise.addResult(DesktopSearchItemsFile::readFrom(path));
+            promise.finish();
+        });
+}
+
+void DesktopSearchIndexer::reindexEvery(const QList<NoteRecord> &notes)
+{
     QSet<QString> noteIDs;
     for (const NoteRecord &note : notes)
         noteIDs.insert(canonicalID(note.id));

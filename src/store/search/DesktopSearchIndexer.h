@@ -35,6 +35,8 @@ struct SearchRetryBackoff
 // time, each read afresh from the store; the index version says whether a launch rebuilds.
 // The items file is written on a background queue, so that a large note's item never holds up
 // the main thread; a quit abandons what is left of it and leaves the rebuild to the next launch.
+// A rebuild reads the file on a thread of its own first, for the same reason; a quit does not
+// wait for that read.
 class DesktopSearchIndexer final : public QObject, public SearchIndexLink, public FlushParticipant
 {
     Q_OBJECT
@@ -46,7 +48,7 @@ public:
     static constexpr auto indexVersionKey = "Mirvo.spotlightIndexVersion";
 
     DesktopSearchIndexer(DesktopSearchItems &items, Scheduler &scheduler, UserDefaults &defaults);
-    // Waits for the writes still queued.
+    // Waits for the writes still queued, and for the file's read unless the program is ending.
     ~DesktopSearchIndexer() override;
 
     void attach(NoteStore &store) { m_store = &store; }
@@ -83,6 +85,8 @@ private:
     // Queues the file's part of a change; `written` hears on the main thread.
     void writeLater(DesktopSearchItems::FileWrite write, std::function<void(bool written)> written);
     void removeItems(const QStringList &ids);
+    void readItemsThenReindex(const QList<NoteRecord> &notes);
+    void reindexEvery(const QList<NoteRecord> &notes);
     void runBatch(QList<QUuid> remaining, int batchSize,
                   std::function<void(bool succeeded)> completion);
 
@@ -94,5 +98,7 @@ private:
     bool m_inFlight = false;
     bool m_terminating = false;
     int m_writesPending = 0;
+    struct ItemsReader;
+    std::unique_ptr<ItemsReader> m_itemsReader; // the file's read under way
     std::unique_ptr<SerialQueue> m_writes; // made on the first write, ended first
 };

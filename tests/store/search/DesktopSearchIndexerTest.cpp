@@ -1,5 +1,6 @@
 #include "BlackedOutText.h"
 #include "StoreFixture.h"
+#include "TestSupport.h"
 #include "platform/search/DesktopSearchItems.h"
 #include "platform/search/DesktopSearchProvider.h"
 #include "store/search/DesktopSearchIndexer.h"
@@ -37,6 +38,15 @@ protected:
 
     // Runs every batch the indexer posted.
     void runBatches() { scheduler.runDue(); }
+
+    // An items file as a launch before left it, holding the item of a note since deleted.
+    QString itemsFileWithAGoneNote()
+    {
+        const QString file = dir.filePath(u"search-items.json"_qs);
+        const QString gone = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        EXPECT_TRUE(DesktopSearchItems(file).upsert({{gone, u"Gone"_qs, u""_qs, u"secret"_qs, 1}}));
+        return file;
+    }
 
     DesktopSearchItems items{QString()};
     std::unique_ptr<DesktopSearchIndexer> indexer;
@@ -203,6 +213,59 @@ TEST_F(SearchIndexerFixture, AQuitDuringARunLeavesTheIndexingToTheNextLaunch)
     DesktopSearchIndexer idle(items, scheduler, defaults);
     idle.willTerminate();
     EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 5);
+}
+
+// A rebuild over an items file reads it on a thread of its own, so the main thread holds none of
+// it until the read is in. A quit during the read writes nothing and leaves the rebuild to the
+// next launch, whose rebuild then drops the item of a note gone and indexes the rest.
+TEST_F(SearchIndexerFixture, ARebuildReadsTheItemsFileAsideAndAQuitMeanwhileWritesNothing)
+{
+    const QList<NoteRecord> notes = addNotes(3);
+    const QString file = itemsFileWithAGoneNote();
+    const QByteArray before = bytesOf(file);
+
+    {
+        DesktopSearchItems quitting(file);
+        DesktopSearchIndexer launch(quitting, scheduler, defaults);
+        launch.attach(*store);
+        launch.reindexIfNeeded(notes);
+        EXPECT_FALSE(quitting.isLoaded()) << "the main thread read the file";
+        EXPECT_TRUE(launch.indexRequestInFlight());
+        launch.willTerminate();
+    }
+    QCoreApplication::processEvents();
+    scheduler.runDue();
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 0);
+
+    DesktopSearchItems stored(file);
+    DesktopSearchIndexer nextLaunch(stored, scheduler, defaults);
+    nextLaunch.attach(*store);
+    nextLaunch.reindexIfNeeded(notes);
+    ASSERT_TRUE(processEventsUntil([&] {
+        scheduler.runDue();
+        return defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0) == 5;
+    }));
+    EXPECT_EQ(stored.size(), 3);
+    EXPECT_TRUE(stored.match({u"secret"_qs}).isEmpty());
+    DesktopSearchItems reread(file);
+    EXPECT_EQ(reread.size(), 3) << "the rebuild is in the file";
+}
+
+// Indexing switched off while a rebuild reads the items file: the rebuild ends with the read.
+TEST_F(SearchIndexerFixture, ItemsAllDeletedDuringTheFileReadEndTheRebuild)
+{
+    const QList<NoteRecord> notes = addNotes(2);
+    DesktopSearchItems stored(itemsFileWithAGoneNote());
+    DesktopSearchIndexer launch(stored, scheduler, defaults);
+    launch.attach(*store);
+    launch.reindexIfNeeded(notes);
+    launch.setIndexingEnabled(false, notes);
+    ASSERT_TRUE(processEventsUntil([&] { return !launch.indexRequestInFlight(); }));
+    QCoreApplication::processEvents();
+    scheduler.runDue();
+    EXPECT_EQ(stored.size(), 0);
+    EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 0);
 }
 
 TEST(DesktopSearchItem, LockedAndRedactedNotesKeepTheirWordsOut)
