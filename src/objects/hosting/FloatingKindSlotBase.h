@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "objects/hosting/slots/FloatingBackgroundRelease.h"
+#include "objects/hosting/slots/FloatingEditSweep.h"
+#include "objects/hosting/slots/FloatingRecordMutation.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -63,7 +66,7 @@ public:
     // The editor bridge: the note's list of this kind comes in without undo (an equal list is
     // the echo of our own change and does nothing); changes go out as record mutations.
     virtual void loadFrom(const NoteRecord &record) = 0;
-    using RecordMutation = std::function<void(NoteRecord &)>;
+    using RecordMutation = FloatingRecordMutation;
     virtual void setRecordMutationHandler(std::function<void(const RecordMutation &)> handler) = 0;
 
     // The keyboard's move: how the kind moves, and its record placed so that its view's frame
@@ -87,29 +90,15 @@ public:
     // Runs the kind's reconcile again with its current records (layout width changes).
     virtual void reconcile() = 0;
 
-    // Ending or storing what the kind's views hold in progress (typing, a resize, a held
-    // count) before the note closes, hides or is read for export or sync. Ending closes the
-    // editors; storing keeps them open. Set by the kinds whose views hold such work.
-    struct EditSweep
-    {
-        bool ending = true;
-        // Ending only: also end shape labels and text-box titles being typed.
-        bool endLabelEditors = false;
-    };
+    // Ending or storing what the kind's views hold in progress; set by the kinds whose views
+    // hold such work.
+    using EditSweep = FloatingEditSweep;
     std::function<void(const EditSweep &)> sweepEdits;
 
     // What a kind's views let go of while their note cannot be seen, and take back once it can.
     // Set by the kinds whose views hold players, decoded pictures or drawn caches; the window
     // side calls them without knowing the kinds.
-    struct BackgroundRelease
-    {
-        // Let go even while the view's own window is seen.
-        bool force = false;
-        // Animated pictures also drop their decoded still.
-        bool dropDecodedImage = false;
-        // When still pictures go: after this many seconds, or at once for 0.
-        double staticImageDelaySeconds = 0;
-    };
+    using BackgroundRelease = FloatingBackgroundRelease;
     // Players and decoded pictures: costly to hold, reloaded from the files.
     std::function<void(FloatingObjectView &, const BackgroundRelease &)> releaseForBackground;
     // Drawn bitmaps and layouts, rebuilt on the next layout or paint.

@@ -116,7 +116,7 @@ void DefaultContentBinding::reload()
     m_view->floatingObjectHost().loadFrom(m_record);
 }
 
-void DefaultContentBinding::storeMutation(const FloatingKindSlotBase::RecordMutation &mutation)
+void DefaultContentBinding::storeMutation(const FloatingRecordMutation &mutation)
 {
     NoteRecord changed = m_record;
     mutation(changed);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/slots/FloatingRecordMutation.h"
 #include "windows/services/DefaultNoteEditorService.h"
 
 #include <QtCore/QObject>
@@ -35,7 +35,7 @@ public:
     std::function<void(const QUuid &shortcutID)> changeFolder;
 
 private:
-    void storeMutation(const FloatingKindSlotBase::RecordMutation &mutation);
+    void storeMutation(const FloatingRecordMutation &mutation);
     bool confirmChecklistDeletion(const FloatingChecklist &checklist);
 
     QPointer<MirvoTextView> m_view;
