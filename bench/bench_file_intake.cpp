@@ -7,7 +7,6 @@
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/reach/TextViewIntake.h"
 #include "model/objects/media/FloatingFileAttachment.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "store/attachments/AttachmentIOQueue.h"

@@ -3,7 +3,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/media/FloatingImage.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "store/attachments/AttachmentIOQueue.h"
