@@ -1,6 +1,5 @@
 #include "BenchNoteTextView.h"
 #include "editor/floating/FloatingObjectViews.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/slots/FloatingRecords.h"
@@ -44,8 +43,7 @@ void BM_CursorOnPointerMove(benchmark::State &state)
         divider.y = 60 + i * 150;
         dividers.append(divider);
     }
-    FloatingRecords<FloatingDivider>::apply(floatingObjectHost(*textView), dividers,
-                                            QStringLiteral("Insert"));
+    FloatingRecords<FloatingDivider>::apply(text.host, dividers, QStringLiteral("Insert"));
     QApplication::processEvents();
     state.counters["characters"] = double(textLength(*textView));
     state.counters["objects"] =

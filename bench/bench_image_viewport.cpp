@@ -9,7 +9,6 @@
 #include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "model/objects/media/FloatingImage.h"
-#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -97,7 +96,7 @@ void BM_ImageViewportReconcileWhileScrolling(benchmark::State &state)
     area.setWidget(edit);
     area.show();
     FloatingObjectHost &host = text.host;
-    FloatingKindSlotBase &slot = floatingKindSlot(host, FloatingKind::image);
+    FloatingKindSlotBase &slot = floatingKindSlot(host, floatingKindOf<FloatingImage>());
     FloatingRecords<FloatingImage>::reload(host, images);
     // Drawn once at the top, then scrolled through to the bottom and back, drawing each stop.
     area.grab();

@@ -1,7 +1,6 @@
 #include "../tests/support/LocalHttpServer.h"
 #include "BenchNoteTextView.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
-#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
@@ -148,7 +147,8 @@ void BM_LinkPreviewUnchangedApplyAndReconcile(benchmark::State &state)
     QTextEdit *textView = text.edit.get();
     textView->resize(700, 4000);
     textView->show();
-    FloatingKindSlotBase &links = floatingKindSlot(text.host, FloatingKind::linkPreview);
+    FloatingKindSlotBase &links =
+        floatingKindSlot(text.host, floatingKindOf<FloatingLinkPreview>());
     QList<FloatingLinkPreview> cards;
     for (int i = 0; i < 200; ++i) {
         FloatingLinkPreview card;

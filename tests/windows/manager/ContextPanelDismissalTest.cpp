@@ -1,10 +1,9 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingShape.h"
-#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/text/FloatingShapeView.h"
+#include "objects/text/ShapeHosting.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteWindow.h"
@@ -54,8 +53,7 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     NoteWindow &window = *desktop->window(record.id);
     auto *text = asNoteTextView(window.textView());
     ASSERT_TRUE(text);
-    auto *view =
-        qobject_cast<FloatingShapeView *>(liveFloatingView(floatingObjectHost(*text), shape.id));
+    FloatingShapeView *view = ShapeHosting::of(*text)->view(shape.id);
     ASSERT_TRUE(view);
     const double startX = view->frame().minX();
 

@@ -1,7 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/insert/NoteInserts.h"
@@ -28,7 +27,7 @@ struct SnapshotCase
 
 const QList<FloatingDivider> &dividersOf(const MirvoTextView &textView)
 {
-    return FloatingRecords<FloatingDivider>::of(floatingObjectHost(textView));
+    return FloatingRecords<FloatingDivider>::of(textView.floatingObjectHost());
 }
 
 } // namespace

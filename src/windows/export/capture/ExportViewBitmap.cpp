@@ -2,7 +2,6 @@
 
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/media/images/FloatingImageView.h"
@@ -38,7 +37,8 @@ void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
 {
     auto *text = qobject_cast<MirvoTextView *>(&view);
     const FloatingKindSlotBase *images =
-        text ? &floatingKindSlot(text->floatingObjectHost(), FloatingKind::image) : nullptr;
+        text ? &floatingKindSlot(text->floatingObjectHost(), floatingKindOf<FloatingImage>())
+             : nullptr;
     if (!images || images->isEmpty())
         return drawView(view, painter, rect);
     const std::optional<Rect> remembered = text->floatingObjectViews().floatingImageExportRect();
