@@ -1,9 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "objects/hosting/slots/FloatingBackgroundRelease.h"
-#include "objects/hosting/slots/FloatingEditSweep.h"
-#include "objects/hosting/slots/FloatingRecordMutation.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -19,7 +16,9 @@ class FloatingObjectView;
 class NoteUndo;
 class QMimeData;
 class QUndoCommand;
+struct FloatingBackgroundRelease;
 struct FloatingCopyShare;
+struct FloatingEditSweep;
 struct FloatingObjectDeletionAttachmentStatus;
 struct FloatingNudgeRule;
 struct NoteRecord;
@@ -66,7 +65,7 @@ public:
     // The editor bridge: the note's list of this kind comes in without undo (an equal list is
     // the echo of our own change and does nothing); changes go out as record mutations.
     virtual void loadFrom(const NoteRecord &record) = 0;
-    using RecordMutation = FloatingRecordMutation;
+    using RecordMutation = std::function<void(NoteRecord &)>;
     virtual void setRecordMutationHandler(std::function<void(const RecordMutation &)> handler) = 0;
 
     // The keyboard's move: how the kind moves, and its record placed so that its view's frame
