@@ -1,8 +1,8 @@
 #include "BenchNoteTextView.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "objects/dividers/DividerHosting.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "model/objects/FloatingDivider.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -43,7 +43,7 @@ void BM_CursorOnPointerMove(benchmark::State &state)
         divider.y = 60 + i * 150;
         dividers.append(divider);
     }
-    DividerHosting::of(*textView)->apply(dividers, QStringLiteral("Insert"));
+    FloatingRecords<FloatingDivider>::apply(text.host, dividers, QStringLiteral("Insert"));
     QApplication::processEvents();
     state.counters["characters"] = double(textLength(*textView));
     state.counters["objects"] =

@@ -1,8 +1,9 @@
 #include "BenchNoteTextView.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "objects/dividers/DividerHosting.h"
+#include "model/objects/FloatingDivider.h"
 #include "objects/dividers/FloatingDividerView.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -39,12 +40,12 @@ void BM_DividerDragStep(benchmark::State &state)
     textView->resize(360, 4000);
     textView->setPlainText(noteText());
     textView->show();
-    DividerHosting &hosting = *DividerHosting::of(text.view);
     FloatingDivider divider;
     divider.id = QUuid::createUuid();
     divider.y = 200;
-    hosting.apply({divider}, QStringLiteral("Insert Divider"));
-    FloatingDividerView &view = *hosting.view(divider.id);
+    FloatingRecords<FloatingDivider>::apply(text.host, {divider}, QStringLiteral("Insert Divider"));
+    FloatingDividerView &view =
+        *qobject_cast<FloatingDividerView *>(liveFloatingView(text.host, divider.id));
     QImage frame(360, 600, QImage::Format_ARGB32_Premultiplied);
 
     const QPointF grip(120, view.frame().height() / 2);

@@ -7,8 +7,6 @@
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/reach/TextViewIntake.h"
 #include "model/objects/media/FloatingFileAttachment.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
@@ -53,7 +51,7 @@ void BM_ImportThreeHundredMegabyteFile(benchmark::State &state)
         area.show();
         const QUuid noteID = QUuid::createUuid();
         services->showNote(noteID, view);
-        auto &files = FloatingRecords<FloatingFileAttachment>::slot(text.host);
+        using Files = FloatingRecords<FloatingFileAttachment>;
 
         QEventLoop loop;
         QElapsedTimer sinceTick;
@@ -63,7 +61,7 @@ void BM_ImportThreeHundredMegabyteFile(benchmark::State &state)
         QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
             longestStallMs = std::max(longestStallMs, sinceTick.nsecsElapsed() / 1e6);
             sinceTick.restart();
-            if (!files.records().isEmpty() &&
+            if (!Files::of(text.host).isEmpty() &&
                 AttachmentIntake::of(*view).inFlightFileImportCount == 0)
                 loop.quit();
         });
@@ -77,9 +75,9 @@ void BM_ImportThreeHundredMegabyteFile(benchmark::State &state)
         QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
         loop.exec();
         importMs = sinceDrop.nsecsElapsed() / 1e6;
-        if (files.records().size() != 1 || !services->alerts.isEmpty())
+        if (Files::of(text.host).size() != 1 || !services->alerts.isEmpty())
             state.SkipWithError("the file was not attached");
-        for (const FloatingFileAttachment &chip : files.records())
+        for (const FloatingFileAttachment &chip : Files::of(text.host))
             QFile::remove(services->attachmentFilePath(chip.id, chip.fileExtension));
         services->showNote(noteID, nullptr);
     }

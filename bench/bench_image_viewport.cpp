@@ -8,8 +8,9 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "model/objects/media/FloatingImage.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
-#include "objects/media/images/ImageHosting.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -95,7 +96,7 @@ void BM_ImageViewportReconcileWhileScrolling(benchmark::State &state)
     area.setWidget(edit);
     area.show();
     FloatingObjectHost &host = text.host;
-    ImageHosting &hosting = *ImageHosting::of(host);
+    FloatingKindSlotBase &slot = floatingKindSlot(host, floatingKindOf<FloatingImage>());
     FloatingRecords<FloatingImage>::reload(host, images);
     // Drawn once at the top, then scrolled through to the bottom and back, drawing each stop.
     area.grab();
@@ -107,12 +108,12 @@ void BM_ImageViewportReconcileWhileScrolling(benchmark::State &state)
         state.PauseTiming();
         area.verticalScrollBar()->setValue(value);
         state.ResumeTiming();
-        hosting.slotBase().reconcile();
+        slot.reconcile();
         state.PauseTiming();
         area.viewport()->grab();
         state.ResumeTiming();
     }
-    state.counters["liveViews"] = double(hosting.slotBase().liveViews().size());
+    state.counters["liveViews"] = double(slot.liveViews().size());
     state.counters["residentMB"] = double(residentKilobytes()) / 1024;
 }
 BENCHMARK(BM_ImageViewportReconcileWhileScrolling)->Unit(benchmark::kMicrosecond)->Iterations(80);

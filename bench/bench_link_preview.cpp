@@ -1,9 +1,9 @@
 #include "../tests/support/LocalHttpServer.h"
 #include "BenchNoteTextView.h"
+#include "model/objects/cards/FloatingLinkPreview.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
-#include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/network/NetworkLinkPreviewFetcher.h"
 #include "platform/network/qtnetwork/LinkPreviewHostGuard.h"
 
@@ -147,7 +147,8 @@ void BM_LinkPreviewUnchangedApplyAndReconcile(benchmark::State &state)
     QTextEdit *textView = text.edit.get();
     textView->resize(700, 4000);
     textView->show();
-    LinkPreviewHosting &links = *LinkPreviewHosting::of(text.host);
+    FloatingKindSlotBase &links =
+        floatingKindSlot(text.host, floatingKindOf<FloatingLinkPreview>());
     QList<FloatingLinkPreview> cards;
     for (int i = 0; i < 200; ++i) {
         FloatingLinkPreview card;
@@ -164,8 +165,8 @@ void BM_LinkPreviewUnchangedApplyAndReconcile(benchmark::State &state)
     }
     FloatingRecords<FloatingLinkPreview>::reload(text.host, cards);
     for (auto _ : state) {
-        links.apply(cards, QStringLiteral("Move Link"));
-        links.slotBase().reconcile();
+        FloatingRecords<FloatingLinkPreview>::apply(text.host, cards, QStringLiteral("Move Link"));
+        links.reconcile();
     }
 }
 BENCHMARK(BM_LinkPreviewUnchangedApplyAndReconcile)->Unit(benchmark::kMicrosecond);

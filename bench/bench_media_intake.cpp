@@ -9,8 +9,6 @@
 #include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "model/objects/media/FloatingVideo.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/time/ManualScheduler.h"
 #include "store/attachments/FileAttachmentSource.h"
@@ -59,7 +57,7 @@ void BM_MediaImportLongestMainThreadStall(benchmark::State &state)
         return;
     }
     file.close();
-    FloatingRecordSlot<FloatingVideo> &videos = FloatingRecords<FloatingVideo>::slot(text.host);
+    using Videos = FloatingRecords<FloatingVideo>;
 
     double longestStallMs = 0;
     for (auto _ : state) {
@@ -82,9 +80,9 @@ void BM_MediaImportLongestMainThreadStall(benchmark::State &state)
         longestStallMs = std::max(longestStallMs, double(now - lastTurn) / 1e6);
 
         state.PauseTiming();
-        for (const FloatingVideo &video : videos.records())
+        for (const FloatingVideo &video : Videos::of(text.host))
             QFile::remove(services->attachmentFilePath(video.id, video.fileExtension));
-        videos.reload({});
+        Videos::reload(text.host, {});
         state.ResumeTiming();
     }
     state.counters["longestStallMs"] = longestStallMs;

@@ -1,14 +1,9 @@
 #include "BenchNoteTextView.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
-#include "objects/references/FileCardHosting.h"
-#include "objects/references/FolderShortcutHosting.h"
-#include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"
-#include "objects/references/links/LinkPreviewHosting.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
@@ -72,13 +67,10 @@ void BM_UnchangedReferenceCardsApplyAndReconcile(benchmark::State &state)
     FloatingObjectHost &host = text.host;
     const NoteRecord note = noteWithReferenceCards();
     loadFloatingObjects(host, note);
-    FileCardHosting &files = *FileCardHosting::of(host);
-    FolderShortcutHosting &folders = *FolderShortcutHosting::of(host);
-    NoteReferenceHosting &embeds = *NoteReferenceHosting::of(host);
     for (auto _ : state) {
-        files.apply(note.floatingFileAttachments);
-        folders.apply(note.floatingFolderShortcuts);
-        embeds.apply(note.floatingNoteReferences);
+        FloatingRecords<FloatingFileAttachment>::apply(host, note.floatingFileAttachments);
+        FloatingRecords<FloatingFolderShortcut>::apply(host, note.floatingFolderShortcuts);
+        FloatingRecords<FloatingNoteReference>::apply(host, note.floatingNoteReferences);
         reconcileFloatingObjects(host);
     }
     state.counters["views"] = double(liveFloatingViews(host).size());
@@ -108,7 +100,6 @@ void BM_LinkCardHoverRepaintWithIcon(benchmark::State &state)
     QTextEdit *textView = text.edit.release();
     area.setWidget(textView);
     area.show();
-    LinkPreviewHosting &links = *LinkPreviewHosting::of(text.host);
     FloatingLinkPreview card;
     card.id = QUuid::createUuid();
     card.urlString = QStringLiteral("https://example.com/page");
@@ -121,7 +112,8 @@ void BM_LinkCardHoverRepaintWithIcon(benchmark::State &state)
     card.widthPoints = 300;
     card.heightPoints = 64;
     FloatingRecords<FloatingLinkPreview>::reload(text.host, {card});
-    FloatingLinkPreviewView &view = *links.view(card.id);
+    FloatingLinkPreviewView &view =
+        *qobject_cast<FloatingLinkPreviewView *>(liveFloatingView(text.host, card.id));
     QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
     const QPoint tile = view.mapTo(textView->viewport(), view.bodyRect().topLeft().toPoint()) +
                         QPoint(28, 32);

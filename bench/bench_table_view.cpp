@@ -12,7 +12,8 @@
 #include "model/tables/FloatingTableTemplate.h"
 #include "model/tables/TableEnvironment.h"
 #include "model/tables/TableExport.h"
-#include "objects/tables/TableHosting.h"
+#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/tables/view/FloatingTableView.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ManualScheduler.h"
@@ -64,10 +65,9 @@ public:
         m_area.setWidget(m_text);
         m_area.setWidgetResizable(true);
         m_area.show();
-        TableHosting &hosting = *TableHosting::of(m_note.host);
         const FloatingTable table = budgetTable();
-        hosting.reload({table});
-        m_view = hosting.view(table.id);
+        FloatingRecords<FloatingTable>::reload(m_note.host, {table});
+        m_view = qobject_cast<FloatingTableView *>(liveFloatingView(m_note.host, table.id));
         m_visible = QImage(m_view->width(), visibleHeight, QImage::Format_ARGB32_Premultiplied);
         m_whole = QImage(m_view->size(), QImage::Format_ARGB32_Premultiplied);
     }

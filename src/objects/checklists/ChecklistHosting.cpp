@@ -16,6 +16,7 @@
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/slots/FloatingEditSweep.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>

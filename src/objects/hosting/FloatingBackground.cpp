@@ -26,7 +26,7 @@ void forEachView(const FloatingObjectHost &host, Hook FloatingKindSlotBase::*hoo
 
 namespace FloatingBackground {
 
-void release(const FloatingObjectHost &host, const FloatingKindSlotBase::BackgroundRelease &how)
+void release(const FloatingObjectHost &host, const FloatingBackgroundRelease &how)
 {
     forEachView(host, &FloatingKindSlotBase::releaseForBackground, how);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/slots/FloatingBackgroundRelease.h"
 
 #include <QtCore/QList>
 #include <functional>
@@ -12,7 +12,7 @@ class FloatingObjectView;
 // and resume (FloatingKindSlotBase), run over every live view of the kinds that have one.
 namespace FloatingBackground {
 
-void release(const FloatingObjectHost &host, const FloatingKindSlotBase::BackgroundRelease &how);
+void release(const FloatingObjectHost &host, const FloatingBackgroundRelease &how);
 void dropRenderCaches(const FloatingObjectHost &host);
 void resume(const FloatingObjectHost &host);
 // One resume per view that `include` admits, each holding its view weakly, so they can be

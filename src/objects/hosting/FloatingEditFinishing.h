@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/slots/FloatingEditSweep.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -17,7 +17,7 @@ class MirvoTextView;
 // being resized, a label being edited) so that they land in the note's records before the
 // window goes, the program quits or the note is read for export or sync. Ending closes every
 // editor and ends every gesture; persisting stores what was typed and leaves editors open.
-using FloatingEditPass = FloatingKindSlotBase::EditSweep;
+using FloatingEditPass = FloatingEditSweep;
 
 // The fixed order of the pass.
 enum class FloatingEditStep {

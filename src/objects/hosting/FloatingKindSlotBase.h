@@ -16,7 +16,9 @@ class FloatingObjectView;
 class NoteUndo;
 class QMimeData;
 class QUndoCommand;
+struct FloatingBackgroundRelease;
 struct FloatingCopyShare;
+struct FloatingEditSweep;
 struct FloatingObjectDeletionAttachmentStatus;
 struct FloatingNudgeRule;
 struct NoteRecord;
@@ -87,29 +89,15 @@ public:
     // Runs the kind's reconcile again with its current records (layout width changes).
     virtual void reconcile() = 0;
 
-    // Ending or storing what the kind's views hold in progress (typing, a resize, a held
-    // count) before the note closes, hides or is read for export or sync. Ending closes the
-    // editors; storing keeps them open. Set by the kinds whose views hold such work.
-    struct EditSweep
-    {
-        bool ending = true;
-        // Ending only: also end shape labels and text-box titles being typed.
-        bool endLabelEditors = false;
-    };
+    // Ending or storing what the kind's views hold in progress; set by the kinds whose views
+    // hold such work.
+    using EditSweep = FloatingEditSweep;
     std::function<void(const EditSweep &)> sweepEdits;
 
     // What a kind's views let go of while their note cannot be seen, and take back once it can.
     // Set by the kinds whose views hold players, decoded pictures or drawn caches; the window
     // side calls them without knowing the kinds.
-    struct BackgroundRelease
-    {
-        // Let go even while the view's own window is seen.
-        bool force = false;
-        // Animated pictures also drop their decoded still.
-        bool dropDecodedImage = false;
-        // When still pictures go: after this many seconds, or at once for 0.
-        double staticImageDelaySeconds = 0;
-    };
+    using BackgroundRelease = FloatingBackgroundRelease;
     // Players and decoded pictures: costly to hold, reloaded from the files.
     std::function<void(FloatingObjectView &, const BackgroundRelease &)> releaseForBackground;
     // Drawn bitmaps and layouts, rebuilt on the next layout or paint.

@@ -12,7 +12,6 @@
 #include "model/objects/media/FloatingVideo.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Logging.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/host/FloatingInsertionReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"

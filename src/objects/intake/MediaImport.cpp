@@ -7,7 +7,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingVideo.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingNudgeRule.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/host/FloatingInsertionReach.h"

@@ -10,6 +10,7 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/slots/FloatingEditSweep.h"
 #include "objects/mindmap/FloatingMindMapView.h"
 #include "platform/time/Scheduler.h"
 

@@ -4,7 +4,6 @@
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordPlacement.h"
 #include "objects/paste/PastedObjectPlacement.h"

@@ -2,7 +2,6 @@
 
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/FloatingContactCard.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/paste/PastedObjectPlacement.h"
 
 namespace PastedObjects {

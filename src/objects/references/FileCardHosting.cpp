@@ -13,6 +13,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/slots/FloatingEditSweep.h"
 #include "objects/references/FloatingFileAttachmentView.h"
 #include "objects/references/ReferenceCardSteps.h"
 #include "objects/references/frame/SharedFrameHost.h"

@@ -10,6 +10,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/hosting/kinds/KindInstall.h"
+#include "objects/hosting/slots/FloatingEditSweep.h"
 #include "objects/tables/view/FloatingTableView.h"
 
 #include <QtCore/QPointer>

@@ -3,10 +3,10 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/reach/TextViewIntake.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/process/ClipboardFileStaging.h"
 
 #include <QtCore/QFile>

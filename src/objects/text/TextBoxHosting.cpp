@@ -20,6 +20,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/hosting/kinds/KindInstall.h"
+#include "objects/hosting/slots/FloatingEditSweep.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/FloatingTextBoxView.h"

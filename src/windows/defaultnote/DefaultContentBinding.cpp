@@ -73,8 +73,11 @@ DefaultContentBinding::DefaultContentBinding(MirvoTextView &view, NoteStore &sto
     : m_view(&view), m_store(store)
 {
     FloatingObjectHost &host = view.floatingObjectHost();
-    host.setRecordMutationHandler(
-        [this](const FloatingKindSlotBase::RecordMutation &mutation) { storeMutation(mutation); });
+    host.setRecordMutationHandler([this](const FloatingKindSlotBase::RecordMutation &mutation) {
+        NoteRecord changed = m_record;
+        mutation(changed);
+        storeChanged(std::move(changed));
+    });
     ChecklistHosting::of(host)->deleteConfirmation = [this](const FloatingChecklist &checklist) {
         return confirmChecklistDeletion(checklist);
     };
@@ -116,10 +119,8 @@ void DefaultContentBinding::reload()
     m_view->floatingObjectHost().loadFrom(m_record);
 }
 
-void DefaultContentBinding::storeMutation(const FloatingKindSlotBase::RecordMutation &mutation)
+void DefaultContentBinding::storeChanged(NoteRecord changed)
 {
-    NoteRecord changed = m_record;
-    mutation(changed);
     const DefaultFloatingObjectSet objects = contentSetOf(changed);
     const bool objectsChanged = objects != contentSetOf(m_record);
     const bool imagesChanged = changed.floatingImages != m_record.floatingImages;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "windows/services/DefaultNoteEditorService.h"
 
 #include <QtCore/QObject>
@@ -35,7 +34,8 @@ public:
     std::function<void(const QUuid &shortcutID)> changeFolder;
 
 private:
-    void storeMutation(const FloatingKindSlotBase::RecordMutation &mutation);
+    // The record as the text view changed it, stored where its objects or images differ.
+    void storeChanged(NoteRecord changed);
     bool confirmChecklistDeletion(const FloatingChecklist &checklist);
 
     QPointer<MirvoTextView> m_view;

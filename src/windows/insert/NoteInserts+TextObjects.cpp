@@ -2,10 +2,12 @@
 
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/objects/FloatingDivider.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/dividers/DividerHosting.h"
+#include "objects/dividers/DividerGeometry.h"
 #include "objects/hosting/FloatingInsertionOrigin.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/PlacementScreenFrames.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -25,17 +27,16 @@ void NoteInserts::insertDivider(const QUuid &noteID)
     MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView)
         return;
-    DividerHosting *dividers = DividerHosting::of(*textView);
-    if (!dividers)
-        return;
+    FloatingRecordSlot<FloatingDivider> &dividers =
+        FloatingRecords<FloatingDivider>::slot(textView->floatingObjectHost());
     const Point origin = FloatingObjectsShared::insertionOrigin(
         *textView, {double(textView->width()), DividerGeometry::viewHeight});
     FloatingDivider divider;
     divider.id = QUuid::createUuid();
     divider.y = std::isfinite(origin.y) ? std::clamp(origin.y, 0.0, 1'000'000.0) : 0;
-    QList<FloatingDivider> list = dividers->records();
+    QList<FloatingDivider> list = dividers.records();
     list.append(divider);
-    dividers->apply(list, QStringLiteral("Insert Divider"));
+    dividers.apply(list, QStringLiteral("Insert Divider"));
 }
 
 void NoteInserts::insertChecklist(const QUuid &noteID)

@@ -7,7 +7,7 @@
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/previews/NotePreviewCache.h"
 #include "objects/hosting/FloatingBackground.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/slots/FloatingBackgroundRelease.h"
 #include "platform/process/MemoryPressureMonitor.h"
 #include "platform/process/MemoryRelief.h"
 #include "platform/time/Scheduler.h"
@@ -22,7 +22,7 @@
 namespace {
 
 // Pictures of windows that are seen stay; all others go now.
-constexpr FloatingKindSlotBase::BackgroundRelease relieving{
+constexpr FloatingBackgroundRelease relieving{
     .force = false, .dropDecodedImage = true, .staticImageDelaySeconds = 0};
 
 } // namespace

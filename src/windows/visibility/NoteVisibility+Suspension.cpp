@@ -4,7 +4,7 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "model/previews/NotePreviewCache.h"
 #include "objects/hosting/FloatingBackground.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/slots/FloatingBackgroundRelease.h"
 #include "platform/time/Scheduler.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/NoteActivation.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using Release = FloatingKindSlotBase::BackgroundRelease;
+using Release = FloatingBackgroundRelease;
 
 // How hard each caller lets go of pictures: a suspension lets go even of a window that is
 // seen (it is buried, or about to go), the trim only of windows that cannot be seen.

@@ -3,8 +3,6 @@
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/code/FloatingCodeBlock.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 
 namespace {
@@ -158,16 +156,17 @@ TEST(FootnoteUpkeepTest, DeletingAnObjectsFootnoteDetachesItAsRemoveFootnote)
     FloatingCodeBlock block;
     block.id = QUuid::createUuid();
     block.footnoteID = a;
-    auto &slot = FloatingRecords<FloatingCodeBlock>::slot(f.editor.view()->floatingObjectHost());
-    slot.apply({block}, {});
+    using Blocks = FloatingRecords<FloatingCodeBlock>;
+    FloatingObjectHost &host = f.editor.view()->floatingObjectHost();
+    Blocks::apply(host, {block}, {});
     f.settle();
     f.controller().deleteFootnote(a);
     f.settle();
     EXPECT_TRUE(f.controller().footnotes().isEmpty());
-    EXPECT_FALSE(slot.records().first().footnoteID);
+    EXPECT_FALSE(Blocks::of(host).first().footnoteID);
     EXPECT_EQ(f.history().undoActionName(), QStringLiteral("Remove Footnote"));
     f.history().undo();
-    EXPECT_EQ(slot.records().first().footnoteID, a);
+    EXPECT_EQ(Blocks::of(host).first().footnoteID, a);
     EXPECT_EQ(f.ids(), QList<QUuid>{a});
 }
 

@@ -11,8 +11,8 @@
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
-#include "objects/references/contacts/ContactCardHosting.h"
 #include "objects/references/contacts/FloatingContactCardView.h"
 
 #include <QtCore/QElapsedTimer>
@@ -66,9 +66,9 @@ protected:
         QFile stored(services->attachmentFilePath(image.id, image.fileExtension));
         return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
     }
-    ContactCardHosting &cards() const
+    FloatingRecordSlot<FloatingContactCard> &cards() const
     {
-        return *ContactCardHosting::of(view()->floatingObjectHost());
+        return FloatingRecords<FloatingContactCard>::slot(view()->floatingObjectHost());
     }
     QString file(const QString &name, const QByteArray &bytes) const
     {
@@ -451,7 +451,7 @@ TEST_F(DropRoutingTest, OverlappingCardsGiveTheDropToTheTopMostPhoto)
     const QUuid below = addCard(20, 20);
     const QUuid above = addCard(24, 20);
     EXPECT_EQ(view()->contactPhotos().contactCardIDForAvatarDrop({50, 52}), above);
-    cards().view(below)->raise();
+    liveFloatingView(view()->floatingObjectHost(), below)->raise();
     EXPECT_EQ(view()->contactPhotos().contactCardIDForAvatarDrop({50, 52}), below);
     EXPECT_EQ(view()->contactPhotos().contactCardIDForAvatarDrop({300, 52}), std::nullopt)
         << "off the photos";

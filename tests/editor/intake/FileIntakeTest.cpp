@@ -7,7 +7,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingVideo.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/intake/FileAttachmentImport.h"

@@ -1,11 +1,10 @@
 #include "TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/media/FloatingImage.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
-#include "objects/references/contacts/ContactCardHosting.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtCore/QBuffer>

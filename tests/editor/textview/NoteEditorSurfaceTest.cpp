@@ -11,7 +11,6 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "objects/cards/countdown/CountdownHosting.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 #include "platform/defaults/MemoryUserDefaults.h"

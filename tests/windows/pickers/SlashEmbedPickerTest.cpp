@@ -2,7 +2,7 @@
 #include "ShownPickerPanel.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/references/NoteReferenceHosting.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/pickers/EmbedNotePicker.h"
@@ -116,8 +116,8 @@ TEST_F(SlashEmbedPickerTest, TheNewNoteRowEmbedsANewNoteThatTheCardNames)
     const QUuid created = embeds.first().targetNoteID;
     ASSERT_TRUE(store->noteByID(created));
     auto *textView = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
-    FloatingNoteReferenceView *card =
-        NoteReferenceHosting::of(textView->floatingObjectHost())->view(embeds.first().id);
+    auto *card = qobject_cast<FloatingNoteReferenceView *>(
+        liveFloatingView(textView->floatingObjectHost(), embeds.first().id));
     ASSERT_TRUE(card);
     EXPECT_FALSE(card->isEditingNewTitle()) << "the card is named on a later turn";
     QCoreApplication::processEvents();

@@ -2,8 +2,7 @@
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"
-#include "objects/dividers/DividerHosting.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteKeyFocus.h"
@@ -25,6 +24,11 @@ struct SnapshotCase
     double limit;
     QSize expected;
 };
+
+const QList<FloatingDivider> &dividersOf(const MirvoTextView &textView)
+{
+    return FloatingRecords<FloatingDivider>::of(textView.floatingObjectHost());
+}
 
 } // namespace
 
@@ -125,7 +129,7 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     cursor.setPosition(0);
     cursor.setPosition(5, QTextCursor::KeepAnchor);
     textView->setTextCursor(cursor);
-    const QList<FloatingDivider> dividers = DividerHosting::of(*textView)->records();
+    const QList<FloatingDivider> dividers = dividersOf(*textView);
     ASSERT_EQ(dividers.size(), 1);
 
     NoteWindow &noteWindow = hide(windows, open.id);
@@ -157,7 +161,7 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     EXPECT_EQ(reloaded->toPlainText(), typed);
     EXPECT_EQ(reloaded->textCursor().anchor(), 0);
     EXPECT_EQ(reloaded->textCursor().position(), 5);
-    EXPECT_EQ(DividerHosting::of(*reloaded)->records(), dividers);
+    EXPECT_EQ(dividersOf(*reloaded), dividers);
     // Keys that reach the window go to the new text, whether or not the window is active.
     EXPECT_EQ(noteWindow.focusWidget(), reloaded);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -224,7 +228,7 @@ TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtFor
     // An insertion lands in the rebuilt editor and reaches the note.
     windows.room<NoteInserts>().insertDivider(inserted.id);
     ASSERT_NE(windows.shownTextView(inserted.id), nullptr);
-    EXPECT_EQ(DividerHosting::of(*windows.shownTextView(inserted.id))->records().size(), 1);
+    EXPECT_EQ(dividersOf(*windows.shownTextView(inserted.id)).size(), 1);
     windows.room<NoteFlush>().flushAllEditors(false);
     EXPECT_EQ(stored(inserted.id).floatingDividers.size(), 1);
 

@@ -4,7 +4,6 @@
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"

@@ -12,6 +12,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/hosting/kinds/KindInstall.h"
+#include "objects/hosting/slots/FloatingBackgroundRelease.h"
 #include "objects/intake/PendingCaptionFocus.h"
 #include "objects/media/images/FloatingImageView.h"
 

@@ -4,7 +4,6 @@
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/richtext/AttributedText.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
-#include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "platform/input/ShortcutKeyCharacter.h"
@@ -419,11 +418,11 @@ void FloatingTableView::nudgeFromKeyboard(double dx, double dy, bool isRepeat)
 
 void FloatingTableView::nudgeTable(double dx, double dy)
 {
-    if (!m_hosting)
+    FloatingObjectHost *host = objectHost();
+    if (!host)
         return;
     const Rect current = frame();
-    const Point moved =
-        m_hosting->clampedOrigin({current.minX() + dx, current.minY() + dy}, current.size);
+    const Point moved = clampedOrigin({current.minX() + dx, current.minY() + dy}, current.size);
     if (moved.x == m_record.x && moved.y == m_record.y)
         return;
     FloatingTable edited = m_record;
@@ -432,5 +431,5 @@ void FloatingTableView::nudgeTable(double dx, double dy)
     commitRecord(edited, QStringLiteral("Move Table"));
     setFrame({moved, frame().size});
     positionToolbar();
-    updateFloatingWrap(m_hosting->host());
+    updateFloatingWrap(*host);
 }

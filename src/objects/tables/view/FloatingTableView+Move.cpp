@@ -1,12 +1,11 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "objects/hosting/host/FloatingLayoutReach.h"
-#include "objects/tables/TableHosting.h"
 
 void FloatingTableView::moveTable(double x, double y)
 {
     const Size size = frame().size;
-    const Point origin = m_hosting ? m_hosting->clampedOrigin({x, y}, size) : Point{x, y};
+    const Point origin = clampedOrigin({x, y}, size);
     setFrame({origin, size});
     // The note hears of the move at the release, as one step.
     FloatingTable moved = m_record;
@@ -14,9 +13,9 @@ void FloatingTableView::moveTable(double x, double y)
     moved.y = origin.y;
     setRecord(moved);
     positionToolbar();
-    if (m_hosting) {
-        updateFloatingHeight(m_hosting->host());
-        updateFloatingWrap(m_hosting->host());
+    if (FloatingObjectHost *host = objectHost()) {
+        updateFloatingHeight(*host);
+        updateFloatingWrap(*host);
     }
 }
 
@@ -34,13 +33,12 @@ void FloatingTableView::shiftForAutoScroll(double offset)
 void FloatingTableView::followRecordFrame()
 {
     const Rect before = frame();
-    if (!m_hosting) {
+    if (!placeAtRecord()) {
         setFrame({m_record.x, m_record.y, m_record.width, before.height()});
         return;
     }
-    m_hosting->placeView(*this, m_record);
     if (!(frame() == before)) {
-        updateFloatingHeight(m_hosting->host());
-        updateFloatingWrap(m_hosting->host());
+        updateFloatingHeight(*objectHost());
+        updateFloatingWrap(*objectHost());
     }
 }

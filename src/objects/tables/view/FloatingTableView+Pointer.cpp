@@ -5,7 +5,6 @@
 #include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
-#include "objects/tables/TableHosting.h"
 
 #include <QtGui/QMouseEvent>
 
@@ -211,6 +210,6 @@ void FloatingTableView::releaseBadge(PressedBadge badge, const QPointF &point)
             setTableReminder();
         return;
     }
-    if (badgeHolds(footnoteBadgeRect(), point) && m_footnoteID && m_hosting)
-        openFloatingFootnoteBalloon(m_hosting->host(), *m_footnoteID);
+    if (badgeHolds(footnoteBadgeRect(), point) && m_footnoteID && objectHost())
+        openFloatingFootnoteBalloon(*objectHost(), *m_footnoteID);
 }

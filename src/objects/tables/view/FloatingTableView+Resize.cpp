@@ -5,7 +5,6 @@
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
-#include "objects/tables/TableHosting.h"
 
 #include <QtGui/QFontMetricsF>
 
@@ -84,9 +83,9 @@ void FloatingTableView::resizeFromCorner(double dx, double dy)
     fitHeightToLayout();
     positionToolbar();
     update();
-    if (m_hosting) {
-        updateFloatingWrap(m_hosting->host());
-        updateFloatingHeight(m_hosting->host());
+    if (FloatingObjectHost *host = objectHost()) {
+        updateFloatingWrap(*host);
+        updateFloatingHeight(*host);
     }
 }
 

@@ -62,6 +62,24 @@ TableHosting *FloatingTableView::hosting() const
     return m_hosting;
 }
 
+FloatingObjectHost *FloatingTableView::objectHost() const
+{
+    return m_hosting ? &m_hosting->host() : nullptr;
+}
+
+Point FloatingTableView::clampedOrigin(Point proposed, Size size) const
+{
+    return m_hosting ? m_hosting->clampedOrigin(proposed, size) : proposed;
+}
+
+bool FloatingTableView::placeAtRecord()
+{
+    if (!m_hosting)
+        return false;
+    m_hosting->placeView(*this, m_record);
+    return true;
+}
+
 MirvoTextView *FloatingTableView::ownerTextView() const
 {
     return m_hosting ? &floatingTextView(m_hosting->host()) : nullptr;

@@ -29,6 +29,7 @@ class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QMimeData;
+class FloatingObjectHost;
 class ScheduledTween;
 class TableCardShape;
 class TableHosting;
@@ -521,6 +522,12 @@ private:
     void endRangeMove();
     // The frame follows the record's place and width, as after an undo.
     void followRecordFrame();
+    // What the other sources ask of the hosting, so they need not include it. The note's object
+    // host, none outside a note; `proposed` kept inside the note's band (as given outside a
+    // note); the hosting's placing of the view at its record, false outside a note.
+    FloatingObjectHost *objectHost() const;
+    Point clampedOrigin(Point proposed, Size size) const;
+    bool placeAtRecord();
     // The gesture's cursor: one push at most, popped at its end.
     void pushGestureCursor(Qt::CursorShape shape);
     void popGestureCursors();

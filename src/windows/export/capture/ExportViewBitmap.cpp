@@ -3,8 +3,8 @@
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/media/images/FloatingImageView.h"
-#include "objects/media/images/ImageHosting.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 
 #include <QtCore/QPointer>
@@ -22,11 +22,12 @@ void drawView(QWidget &view, QPainter &painter, const Rect &rect)
     view.render(&painter, QPoint(), QRegion(source), QWidget::DrawChildren);
 }
 
-QList<FloatingImageView *> imageViews(const ImageHosting &images)
+QList<FloatingImageView *> imageViews(const FloatingKindSlotBase &images)
 {
     QList<FloatingImageView *> views;
-    for (FloatingObjectView *view : images.slotBase().liveViews())
-        views.append(static_cast<FloatingImageView *>(view));
+    for (FloatingObjectView *view : images.liveViews())
+        if (auto *image = qobject_cast<FloatingImageView *>(view))
+            views.append(image);
     return views;
 }
 
@@ -35,8 +36,10 @@ QList<FloatingImageView *> imageViews(const ImageHosting &images)
 void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
 {
     auto *text = qobject_cast<MirvoTextView *>(&view);
-    ImageHosting *images = text ? ImageHosting::of(text->floatingObjectHost()) : nullptr;
-    if (!images || images->slotBase().isEmpty())
+    const FloatingKindSlotBase *images =
+        text ? &floatingKindSlot(text->floatingObjectHost(), floatingKindOf<FloatingImage>())
+             : nullptr;
+    if (!images || images->isEmpty())
         return drawView(view, painter, rect);
     const std::optional<Rect> remembered = text->floatingObjectViews().floatingImageExportRect();
     text->floatingObjectViews().setFloatingImageExportRect(rect);
