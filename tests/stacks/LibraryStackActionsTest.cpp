@@ -5,7 +5,8 @@
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/persistence/StackPersistenceState.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QTest>
 
@@ -85,11 +86,11 @@ TEST_F(LibraryStackActionsTest, CreateStackAsksFirstAndRunsATurnAfterTheAnswer)
 
     // The key note's history takes the step.
     ASSERT_TRUE(openWindow(ids[2]));
-    NoteWindow *key = desktop->window(ids[2]);
+    QWidget *key = asWidget(desktop->window(ids[2]));
     ASSERT_TRUE(key && QTest::qWaitForWindowExposed(key));
     QApplication::setActiveWindow(key);
     ASSERT_EQ(QApplication::activeWindow(), key);
-    MirvoTextView *text = asNoteTextView(key->textView());
+    MirvoTextView *text = asNoteTextView(noteWindowTextView(desktop->window(ids[2])));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(keyNoteUndoStack(), noteUndo(*text)->undoStack());
 

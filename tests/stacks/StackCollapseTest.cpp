@@ -12,7 +12,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/window/NoteContentCoverState.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QSignalSpy>
 #include <cmath>
@@ -61,7 +61,10 @@ protected:
     }
 
     bool shown(const NoteRecord &record) { return isWindowVisible(record.id); }
-    double alpha(const NoteRecord &record) { return desktop->window(record.id)->windowOpacity(); }
+    double alpha(const NoteRecord &record)
+    {
+        return asWidget(desktop->window(record.id))->windowOpacity();
+    }
 
     bool reduceMotion = false;
     QPointer<NoteStack> stack;

@@ -18,7 +18,8 @@
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/insert/NoteInserts.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
@@ -33,8 +34,7 @@ using FloatingChecklistNoteTest = WindowsFixture;
 
 MirvoTextView *textViewOfNote(TestDesktop &windows, const QUuid &noteID)
 {
-    NoteWindow *window = windows.window(noteID);
-    return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+    return qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(noteID)));
 }
 
 NoteReminder reminderAt(const ReminderAnchor &anchor, bool enabled = true)
@@ -246,7 +246,7 @@ TEST_F(FloatingChecklistNoteTest, AReminderBadgeOpensTheReminderPanelOnlyWhenRel
     };
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    NoteWindow *window = windows.window(open.id);
+    QWidget *window = asWidget(windows.window(open.id));
     ASSERT_NE(window, nullptr);
     window->activateWindow();
     QApplication::setActiveWindow(window);
@@ -294,7 +294,7 @@ TEST_F(FloatingChecklistNoteTest, CtrlZInARowEndsItsTypingAndTakesItBack)
     open.floatingChecklists = {checklist};
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    NoteWindow *window = windows.window(open.id);
+    QWidget *window = asWidget(windows.window(open.id));
     ASSERT_NE(window, nullptr);
     window->activateWindow();
     QApplication::setActiveWindow(window);
