@@ -2,7 +2,6 @@
 
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 // One named display whose visible frame is 1440 x 875, and stacks whose flights land only
 // when the test says so.
@@ -34,7 +33,7 @@ protected:
         for (const FakeFrameAnimator::Leg &leg : animator->legs) {
             for (const FrameMove &move : leg.moves) {
                 for (const QUuid &id : desktop->noteWindowIDs())
-                    if (asWidget(desktop->window(id)) == move.window)
+                    if (desktop->windowWidget(id) == move.window)
                         targets.insert(id, move.to);
             }
         }

@@ -5,7 +5,6 @@
 #include "windows/placement/ManyNotesOpener.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>
@@ -88,7 +87,7 @@ TEST_F(ArrangeVisibleNotesTest, HiddenAndFadedOutNotesAreLeftAlone)
     const NoteRecord hidden = note(QStringLiteral("hidden"), {100, 100, 300, 300});
     const NoteRecord faded = note(QStringLiteral("faded"), {900, 100, 300, 300});
     start({shown, hidden, faded});
-    asWidget(desktop->window(hidden.id))->hide();
+    desktop->windowWidget(hidden.id)->hide();
     setNoteWindowAlpha(*desktop->window(faded.id), 0);
 
     controller().arrangeCommands().arrangeVisibleNotes();
@@ -118,7 +117,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherStandInARowInTheOrderGivenAnd
     EXPECT_EQ(targets.value(third.id), Rect(668, 547, 300, 300));
     EXPECT_FALSE(targets.contains(bystander.id));
     EXPECT_FALSE(controller().arrangeUndo().lastSnapshot) << "nothing for Escape to take back";
-    QWidget *last = asWidget(desktop->window(third.id));
+    QWidget *last = desktop->windowWidget(third.id);
     ASSERT_TRUE(processEventsUntil([last] { return last->isActiveWindow(); }));
     landAll();
     EXPECT_EQ(noteWindowFrame(*desktop->window(first.id)), Rect(28, 547, 300, 300));

@@ -76,7 +76,7 @@ protected:
     const NoteWindow *noteWindowOf(const QWidget *widget) const
     {
         for (const QUuid &id : desktop->noteWindowIDs())
-            if (asWidget(desktop->window(id)) == widget)
+            if (desktop->windowWidget(id) == widget)
                 return desktop->window(id);
         return nullptr;
     }

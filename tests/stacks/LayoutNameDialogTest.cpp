@@ -5,7 +5,6 @@
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>
@@ -110,7 +109,7 @@ TEST_F(LayoutNameDialogTest, TheResizeCornerMenuSavesWhatTheAlertNamedAndOffersI
     const NoteRecord record = note(QStringLiteral("a"), {800, 100, 300, 400});
     start({record});
     NoteResizeCornerOverlay *corner =
-        asWidget(desktop->window(record.id))->findChild<NoteRootView *>()->resizeCorner();
+        desktop->windowWidget(record.id)->findChild<NoteRootView *>()->resizeCorner();
     const auto trigger = [corner](const QString &title) {
         std::unique_ptr<QMenu> menu(corner->makeArrangementMenu());
         for (QAction *action : menu->actions()) {

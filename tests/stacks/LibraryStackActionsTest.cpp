@@ -6,7 +6,6 @@
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/window/reach/NoteWindowTextView.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QTest>
 
@@ -86,7 +85,7 @@ TEST_F(LibraryStackActionsTest, CreateStackAsksFirstAndRunsATurnAfterTheAnswer)
 
     // The key note's history takes the step.
     ASSERT_TRUE(openWindow(ids[2]));
-    QWidget *key = asWidget(desktop->window(ids[2]));
+    QWidget *key = desktop->windowWidget(ids[2]);
     ASSERT_TRUE(key && QTest::qWaitForWindowExposed(key));
     QApplication::setActiveWindow(key);
     ASSERT_EQ(QApplication::activeWindow(), key);

@@ -6,7 +6,6 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "store/stacks/StacksFile.h"
 #include "windows/window/reach/NoteWindowTextView.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -235,9 +234,9 @@ TEST_F(LibraryStackChangeTest, ARemovedLiveStackFansItsVisibleNotesOutFromTheLas
     for (const FrameMove &move : animator->legs.first().moves)
         targets.insert(move.window, move.to);
     // High on the left: each step goes 36 right and 36 down, from the last member.
-    EXPECT_FALSE(targets.contains(asWidget(desktop->window(c.id))));
-    EXPECT_EQ(targets.value(asWidget(desktop->window(b.id))), Rect(56, 394, 240, 150));
-    EXPECT_EQ(targets.value(asWidget(desktop->window(a.id))), Rect(92, 358, 200, 120));
+    EXPECT_FALSE(targets.contains(desktop->windowWidget(c.id)));
+    EXPECT_EQ(targets.value(desktop->windowWidget(b.id)), Rect(56, 394, 240, 150));
+    EXPECT_EQ(targets.value(desktop->windowWidget(a.id)), Rect(92, 358, 200, 120));
 }
 
 TEST_F(LibraryStackChangeTest, TheWrittenSpringKeepsOnlyBubblesAndStacksThatStillStand)

@@ -33,7 +33,7 @@ protected:
         seedNotes({pile, peeked});
         startStacks();
         for (const QUuid &id : {pile.id, peeked.id})
-            ASSERT_TRUE(desktop->window(id) && waitUntilExposed(*asWidget(desktop->window(id))));
+            ASSERT_TRUE(desktop->window(id) && waitUntilExposed(*desktop->windowWidget(id)));
         stack = registeredStack({pile.id, peeked.id});
     }
 

@@ -5,7 +5,6 @@
 #include "stacks/arrange/ArrangeCommands.h"
 #include "windows/services/SavedLayoutListing.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 class SavedLayoutsTest : public ArrangeFixture
 {
@@ -51,7 +50,7 @@ TEST_F(SavedLayoutsTest, SavingKeepsEveryVisibleFrameOfTheScreenUnderANewID)
 TEST_F(SavedLayoutsTest, SavingWithNoVisibleWindowStoresNothing)
 {
     start({front});
-    asWidget(desktop->window(front.id))->hide();
+    desktop->windowWidget(front.id)->hide();
     controller().arrangeCommands().saveCurrentLayout(QStringLiteral("Empty"));
     EXPECT_FALSE(defaults.contains(SavedArrangeLayoutStore::key));
     EXPECT_TRUE(controller().arrangeCommands().savedLayouts().isEmpty());

@@ -12,7 +12,6 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/window/NoteContentCoverState.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QSignalSpy>
 #include <cmath>
@@ -63,7 +62,7 @@ protected:
     bool shown(const NoteRecord &record) { return isWindowVisible(record.id); }
     double alpha(const NoteRecord &record)
     {
-        return asWidget(desktop->window(record.id))->windowOpacity();
+        return desktop->windowWidget(record.id)->windowOpacity();
     }
 
     bool reduceMotion = false;

@@ -19,7 +19,6 @@
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/window/reach/NoteWindowTextView.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
@@ -246,7 +245,7 @@ TEST_F(FloatingChecklistNoteTest, AReminderBadgeOpensTheReminderPanelOnlyWhenRel
     };
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    QWidget *window = asWidget(windows.window(open.id));
+    QWidget *window = windows.windowWidget(open.id);
     ASSERT_NE(window, nullptr);
     window->activateWindow();
     QApplication::setActiveWindow(window);
@@ -294,7 +293,7 @@ TEST_F(FloatingChecklistNoteTest, CtrlZInARowEndsItsTypingAndTakesItBack)
     open.floatingChecklists = {checklist};
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    QWidget *window = asWidget(windows.window(open.id));
+    QWidget *window = windows.windowWidget(open.id);
     ASSERT_NE(window, nullptr);
     window->activateWindow();
     QApplication::setActiveWindow(window);

@@ -10,7 +10,6 @@
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 // Pointer samples over a pile of two notes revealing, keeping, moving and hiding its rail, the
 // pointer and the application's state lent by the test.
@@ -260,7 +259,7 @@ TEST_F(ActionRailRevealTest, APileLeftOnAnotherDesktopHidesItsRailKeepingItOrder
     reduceMotion(true);
     revealByResting();
     for (const QUuid &id : {front.id, back.id})
-        desktops.elsewhere.insert(asWidget(desktop->window(id))->windowHandle());
+        desktops.elsewhere.insert(desktop->windowWidget(id)->windowHandle());
     sample(onBackBand);
     EXPECT_EQ(rail().alpha(), 0);
     EXPECT_TRUE(rail().isOrderedIn());

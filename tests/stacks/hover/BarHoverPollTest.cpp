@@ -12,7 +12,6 @@
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QTest>
 
@@ -143,9 +142,9 @@ TEST_F(BarHoverPollTest, MovesOverAStackedNoteWakeTheIdlePoll)
 
     ASSERT_NO_FATAL_FAILURE(idlePoll());
     int reads = environment.pointerReads;
-    moveOver(*asWidget(desktop->window(third.id)));
+    moveOver(*desktop->windowWidget(third.id));
     EXPECT_EQ(environment.pointerReads, reads) << "a loose note's moves leave the poll alone";
-    moveOver(*asWidget(desktop->window(back.id)));
+    moveOver(*desktop->windowWidget(back.id));
     EXPECT_GT(environment.pointerReads, reads);
 }
 
@@ -184,14 +183,14 @@ TEST_F(BarHoverPollTest, ARevivalRestartsThePollOnlyWhileTheApplicationIsPresent
     stopPoll();
     environment.active = false;
     for (const QUuid &id : desktop->noteWindowIDs())
-        setWindowAlpha(*asWidget(desktop->window(id)), 0);
+        setWindowAlpha(*desktop->windowWidget(id), 0);
     controller().pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(BarHoverPollPace::revivalDelay);
     EXPECT_FALSE(controller().pileHover().barHoverPollRevivalWork.isPending());
     EXPECT_FALSE(pollRuns()) << "inactive, and no note shows on the desktop";
 
     // A note showing on the desktop is enough; a second revival replaces the first.
-    setWindowAlpha(*asWidget(desktop->window(third.id)), 1);
+    setWindowAlpha(*desktop->windowWidget(third.id), 1);
     controller().hover.lastMemberHoverCursor = {5, 5};
     controller().pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(0.1);

@@ -3,7 +3,6 @@
 #include "NoteTextViewDriver.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "windows/window/reach/NoteWindowTextView.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -39,7 +38,7 @@ protected:
         noteID = record.id;
         TestDesktop &windows = start({record});
         ASSERT_TRUE(windows.window(noteID));
-        ASSERT_TRUE(waitUntilExposed(*asWidget(windows.window(noteID))));
+        ASSERT_TRUE(waitUntilExposed(*windows.windowWidget(noteID)));
         text = asNoteTextView(noteWindowTextView(windows.window(noteID)));
         QScrollArea *area = nullptr;
         for (QWidget *up = textEditOf(*text).parentWidget(); up && !area; up = up->parentWidget())
@@ -99,7 +98,7 @@ TEST_F(ExportFixture, APageBreakMovesAboveAnImageFarFromTheScreen)
     record.floatingImages = {greenImage(40, 2150)}; // across the second break, at 2200
     TestDesktop &windows = start({record});
     ASSERT_TRUE(windows.window(record.id));
-    ASSERT_TRUE(waitUntilExposed(*asWidget(windows.window(record.id))));
+    ASSERT_TRUE(waitUntilExposed(*windows.windowWidget(record.id)));
 
     QTemporaryDir chosen;
     bool finished = false;

@@ -7,7 +7,6 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/reach/NoteWindowTextView.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
@@ -50,7 +49,7 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     record.floatingShapes = {shape};
     seedNotes({record});
     startDesktop();
-    QWidget &window = *asWidget(desktop->window(record.id));
+    QWidget &window = *desktop->windowWidget(record.id);
     auto *text = asNoteTextView(noteWindowTextView(desktop->window(record.id)));
     ASSERT_TRUE(text);
     FloatingShapeView *view = ShapeHosting::of(*text)->view(shape.id);

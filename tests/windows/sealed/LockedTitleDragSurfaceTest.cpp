@@ -8,7 +8,6 @@
 #include "windows/services/StackServices.h"
 #include "windows/services/StackTitleStripPress.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QTest>
 
@@ -69,7 +68,7 @@ protected:
         };
         startDesktop();
         scheduler.runDue();
-        window = asWidget(desktop->window(record.id));
+        window = desktop->windowWidget(record.id);
         ASSERT_TRUE(window);
         strip = window->findChild<NoteRootView *>()->sealedView()->dragSurface();
         ASSERT_TRUE(strip);

@@ -21,7 +21,6 @@
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QTextCursor>
@@ -70,11 +69,11 @@ protected:
     // The note's pill and banner.
     RecordingIndicatorMount *pillMount(const QUuid &noteID) const
     {
-        return asWidget(desktop->window(noteID))->findChild<RecordingIndicatorMount *>();
+        return desktop->windowWidget(noteID)->findChild<RecordingIndicatorMount *>();
     }
     MicSessionWarningBanner *banner(const QUuid &noteID) const
     {
-        return asWidget(desktop->window(noteID))->findChild<MicSessionWarningBanner *>();
+        return desktop->windowWidget(noteID)->findChild<MicSessionWarningBanner *>();
     }
 
     QList<FloatingVideo> memos(const QUuid &noteID) const { return stored(noteID).floatingVideos; }
@@ -523,7 +522,7 @@ static void expectWholeTextShown(const MicSessionWarningBanner &banner)
 
 TEST_F(VoiceCaptureTest, TheBannerShowsItsWholeCountdownOnTheNarrowestNote)
 {
-    asWidget(desktop->window(record.id))->resize(int(NotePlacement::minimumNoteSize.width), 300);
+    desktop->windowWidget(record.id)->resize(int(NotePlacement::minimumNoteSize.width), 300);
     QCoreApplication::processEvents();
     startRecording(record.id);
     MicSessionWarningBanner *shown = banner(record.id);
@@ -546,7 +545,7 @@ TEST_F(VoiceCaptureTest, TheBannerShowsItsWholeCountdownOnTheNarrowestNote)
     expectWholeTextShown(*shown);
 
     // On a wide note it is one row again.
-    asWidget(desktop->window(record.id))->resize(480, 300);
+    desktop->windowWidget(record.id)->resize(480, 300);
     QCoreApplication::processEvents();
     expectWholeTextShown(*shown);
     EXPECT_NEAR(shown->extendButton()->geometry().center().y(), shown->rect().center().y(), 1);
