@@ -6,7 +6,6 @@
 #include "stacks/flight/QtFrameAnimator.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/services/NoteFlightWindow.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -57,7 +56,7 @@ struct FrozenFlight
     std::optional<const char *> freeze()
     {
         for (const NoteRecord &note : notes) {
-            QWidget *window = asWidget(desktop->window(note.id));
+            QWidget *window = desktop->windowWidget(note.id);
             if (!window)
                 return "a note has no window";
             StackFlights::freezeContent(*window);

@@ -2,7 +2,6 @@
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/richtext/StoredRichText.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QMenu>
 
@@ -38,7 +37,7 @@ TEST_F(RedactedTitlesTest, ABlackedOutFirstLineStaysOutOfWindowTitlesAndTheTrayM
     tray.setSource(&source);
 
     const auto expectNoSecret = [&](const char *when) {
-        const QWidget *window = asWidget(desktop->window(redacted.id));
+        const QWidget *window = desktop->windowWidget(redacted.id);
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->windowTitle().contains(u"Secret")) << when;
         EXPECT_FALSE(window->accessibleName().contains(u"Secret")) << when;

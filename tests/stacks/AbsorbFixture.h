@@ -9,6 +9,7 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
+#include "windows/window/reach/NoteWindowLends.h"
 
 // A whole stack dragged over loose notes and other stacks through the real controller, on wide
 // notes whose overlaps come out exact. The dragged stack's windows lie out of the way; each
@@ -32,7 +33,7 @@ protected:
         startDrops({a, b, loose, front, back},
                    [this](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
         for (const QUuid &id : desktop->openWindowIDs())
-            window(id).virtualDesktops = &desktops;
+            lendVirtualDesktops(window(id), desktops);
         dragged = stackAt({{a.id, a.frame}, {b.id, b.frame}});
         listNotesOnScreen({a.id, b.id, loose.id, front.id, back.id});
         // Away from 0, which asks for a scan at once.

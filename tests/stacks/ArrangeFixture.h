@@ -33,7 +33,7 @@ protected:
         for (const FakeFrameAnimator::Leg &leg : animator->legs) {
             for (const FrameMove &move : leg.moves) {
                 for (const QUuid &id : desktop->noteWindowIDs())
-                    if (desktop->window(id) == move.window)
+                    if (desktop->windowWidget(id) == move.window)
                         targets.insert(id, move.to);
             }
         }

@@ -1,7 +1,8 @@
 #include "ArrangeFixture.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
@@ -41,7 +42,10 @@ protected:
         return stack;
     }
 
-    void pressEscape(const NoteRecord &on) { QTest::keyClick(&window(on), Qt::Key_Escape); }
+    void pressEscape(const NoteRecord &on)
+    {
+        QTest::keyClick(asWidget(&window(on)), Qt::Key_Escape);
+    }
 
     // Three notes in a named stack and one loose are arranged, then the arrangement is taken
     // back with Escape or the menu.
@@ -80,8 +84,8 @@ protected:
         EXPECT_EQ(rebuilt->orderedNoteIDs, order);
         EXPECT_EQ(controller().memberFrames(*rebuilt), resting);
         for (const NoteRecord &member : {wide, b, c})
-            EXPECT_EQ(window(member).frame(), resting.value(member.id));
-        EXPECT_EQ(window(loose).frame(), loose.frame);
+            EXPECT_EQ(noteWindowFrame(window(member)), resting.value(member.id));
+        EXPECT_EQ(noteWindowFrame(window(loose)), loose.frame);
         EXPECT_FALSE(controller().arrangeUndo().hasArrangementSnapshot());
         EXPECT_TRUE(controller().arrangeUndo().escapeMonitor.isNull());
     }
@@ -107,24 +111,24 @@ TEST_F(ArrangeTakenBackTest, EscapeAfterApplyingASavedLayoutPutsBackTheFramesFro
     const QUuid stackID = stack->id;
     const QHash<QUuid, Rect> resting = controller().memberFrames(*stack);
     const Rect movedWide(300, 500, 500, 300);
-    window(wide).setFrame(movedWide);
+    setNoteWindowFrame(window(wide), movedWide);
 
     controller().arrangeCommands().applySavedLayout(layoutID);
     EXPECT_TRUE(controller().stacks.isEmpty());
     landFlights();
     for (const NoteRecord &record : {wide, b, c, loose})
-        EXPECT_EQ(window(record).frame(), record.frame) << record.text.toStdString();
+        EXPECT_EQ(noteWindowFrame(window(record)), record.frame) << record.text.toStdString();
 
     scheduler.advanceSeconds(3);
     pressEscape(loose);
     landFlights();
-    EXPECT_EQ(window(wide).frame(), movedWide);
-    EXPECT_EQ(window(loose).frame(), loose.frame);
+    EXPECT_EQ(noteWindowFrame(window(wide)), movedWide);
+    EXPECT_EQ(noteWindowFrame(window(loose)), loose.frame);
     ASSERT_EQ(controller().stacks.size(), 1);
     EXPECT_EQ(controller().stacks.first()->id, stackID);
     EXPECT_EQ(controller().stacks.first()->name, QStringLiteral("Pair"));
     for (const NoteRecord &member : {b, c})
-        EXPECT_EQ(window(member).frame(), resting.value(member.id));
+        EXPECT_EQ(noteWindowFrame(window(member)), resting.value(member.id));
 }
 
 class TooManyForAGridTest : public ArrangeTakenBackTest,
@@ -143,7 +147,7 @@ TEST_P(TooManyForAGridTest, FormOneStackUpToThirtyElseOnlyTheNotice)
     start(notes, Rect(0, 0, 300, 250));
     QHash<QUuid, Rect> before;
     for (const NoteRecord &record : notes)
-        before.insert(record.id, window(record).frame());
+        before.insert(record.id, noteWindowFrame(window(record)));
 
     controller().arrangeCommands().arrangeVisibleNotes();
     scheduler.advanceSeconds(0.1);
@@ -164,7 +168,7 @@ TEST_P(TooManyForAGridTest, FormOneStackUpToThirtyElseOnlyTheNotice)
         EXPECT_TRUE(controller().stacks.isEmpty());
         EXPECT_TRUE(animator->legs.isEmpty());
         for (const NoteRecord &record : notes)
-            EXPECT_EQ(window(record).frame(), before.value(record.id));
+            EXPECT_EQ(noteWindowFrame(window(record)), before.value(record.id));
         notice->buttons().first()->click();
         ASSERT_TRUE(processEventsUntil([&] { return notice.isNull(); }));
     }

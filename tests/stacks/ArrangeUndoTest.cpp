@@ -6,7 +6,9 @@
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "windows/chrome/NoteChromeStates.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QTest>
 
@@ -53,7 +55,7 @@ protected:
     }
 
     NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
-    Rect frameOf(const NoteRecord &record) { return window(record).frame(); }
+    Rect frameOf(const NoteRecord &record) { return noteWindowFrame(window(record)); }
 
     // Every flight started since the last landing reaches its frames.
     void landFlights() { animator->landNew(); }
@@ -96,8 +98,8 @@ protected:
 TEST_F(ArrangeUndoTest, LooseNotesGiveOneEntryPerShownWindowAndNoGroups)
 {
     start();
-    window(c).orderOut();
-    window(d).setAlphaValue(0);
+    orderOutNoteWindow(window(c));
+    setNoteWindowAlpha(window(d), 0);
     capture({a.id, b.id, c.id, d.id, QUuid::createUuid()});
 
     const ArrangeLayoutSnapshot &snapshot = controller().arrangeUndo().lastSnapshot.value();
@@ -124,8 +126,8 @@ TEST_F(ArrangeUndoTest, AStackOfOneCapturedNoteIsTakenWholeHiddenMembersIncluded
     stack->orderedNoteIDs.append(windowless);
     stack->name = QStringLiteral("Work");
     stack->preStackFrames = {{a.id, a.frame}};
-    window(b).orderOut();
-    window(d).orderOut();
+    orderOutNoteWindow(window(b));
+    orderOutNoteWindow(window(d));
     capture({a.id, d.id});
 
     const ArrangeLayoutSnapshot &snapshot = controller().arrangeUndo().lastSnapshot.value();
@@ -160,7 +162,7 @@ TEST_F(ArrangeUndoTest, ASecondCaptureReplacesTheSnapshotAndItsMonitor)
     ASSERT_EQ(controller().arrangeUndo().lastSnapshot->entries.size(), 1);
     EXPECT_EQ(controller().arrangeUndo().lastSnapshot->entries.first().noteID, b.id);
     // One restore runs, then nothing is armed.
-    window(b).setFrame(Rect(600, 500, 300, 400));
+    setNoteWindowFrame(window(b), Rect(600, 500, 300, 400));
     QTest::keyClick(&keyWindow, Qt::Key_Escape);
     landFlights();
     EXPECT_EQ(frameOf(b), b.frame);
@@ -294,7 +296,7 @@ TEST_F(ArrangeUndoTest, ANamedStackComesBackWithItsIdNameOrderAndRestingFrames)
     // The arrangement: the stack goes and every note stands somewhere else.
     controller().stackLifecycle().dissolveStack(stack, false, false, false);
     for (const NoteRecord &record : {a, b, c, d})
-        window(record).setFrame(record.frame.offsetBy(40, -60));
+        setNoteWindowFrame(window(record), record.frame.offsetBy(40, -60));
 
     controller().arrangeUndo().restorePreviousLayout();
     landFlights();
@@ -314,7 +316,7 @@ TEST_F(ArrangeUndoTest, ANamedStackComesBackWithItsIdNameOrderAndRestingFrames)
     EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(b.id));
 
     // The snapshot is spent: a second restore moves nothing.
-    window(d).setFrame(Rect(10, 10, 300, 400));
+    setNoteWindowFrame(window(d), Rect(10, 10, 300, 400));
     controller().arrangeUndo().restorePreviousLayout();
     landFlights();
     EXPECT_EQ(frameOf(d), Rect(10, 10, 300, 400));
@@ -346,7 +348,7 @@ TEST_F(ArrangeUndoTest, StacksComeBackWithTheMembersStillOpenWhenTwoRemain)
     capture({a.id, b.id});
     const Rect restedA = frameOf(a);
     controller().stackLifecycle().dissolveStack(two, false, false, false);
-    window(a).setFrame(Rect(900, 100, 300, 400));
+    setNoteWindowFrame(window(a), Rect(900, 100, 300, 400));
     desktop->closeNote(b.id, false, false);
     controller().arrangeUndo().restorePreviousLayout();
     landFlights();
@@ -360,27 +362,27 @@ TEST_F(ArrangeUndoTest, ACollapsedStackComesBackCollapsedWithoutFlying)
     const Rect restA(28, 300, 300, 400), restB(28, 320, 300, 400);
     NoteStack *stack = stackAt({{a.id, restA}, {b.id, restB}});
     controller().stackCollapsing().collapseStack(*stack, false);
-    ASSERT_FALSE(window(a).isVisible());
+    ASSERT_FALSE(isNoteWindowVisible(window(a)));
     capture({a.id, b.id, c.id});
     // Dissolving shows the members again where the command left them.
     controller().stackLifecycle().dissolveStack(stack, false, false, false);
-    window(a).setFrame(Rect(700, 500, 300, 400));
-    window(b).setFrame(Rect(900, 500, 300, 400));
-    window(c).setFrame(Rect(100, 600, 300, 400));
-    ASSERT_TRUE(window(a).isVisible());
+    setNoteWindowFrame(window(a), Rect(700, 500, 300, 400));
+    setNoteWindowFrame(window(b), Rect(900, 500, 300, 400));
+    setNoteWindowFrame(window(c), Rect(100, 600, 300, 400));
+    ASSERT_TRUE(isNoteWindowVisible(window(a)));
 
     controller().arrangeUndo().restorePreviousLayout();
     for (const FakeFrameAnimator::Leg &leg : std::as_const(animator->legs)) {
         for (const FrameMove &move : leg.moves)
-            EXPECT_EQ(move.window, &window(c));
+            EXPECT_EQ(move.window, asWidget(&window(c)));
     }
     landFlights();
     ASSERT_EQ(controller().stacks.size(), 1);
     EXPECT_TRUE(controller().stacks.first()->isCollapsed);
     EXPECT_EQ(frameOf(a), restA);
     EXPECT_EQ(frameOf(b), restB);
-    EXPECT_FALSE(window(a).isVisible());
-    EXPECT_FALSE(window(b).isVisible());
+    EXPECT_FALSE(isNoteWindowVisible(window(a)));
+    EXPECT_FALSE(isNoteWindowVisible(window(b)));
     EXPECT_EQ(frameOf(c), c.frame);
 }
 
@@ -392,13 +394,13 @@ TEST_F(ArrangeUndoTest, RestoredFramesKeepToTheWindowsOwnLimits)
     controller().arrangeUndo().lastSnapshot->entries[1].frame = Rect(-5e7, 100, 300, 1e9);
     const QUuid narrowed = controller().arrangeUndo().lastSnapshot->entries[0].noteID;
     const QUuid absurd = controller().arrangeUndo().lastSnapshot->entries[1].noteID;
-    const Rect absurdBefore = desktop->window(absurd)->frame();
+    const Rect absurdBefore = noteWindowFrame(*desktop->window(absurd));
 
     controller().arrangeUndo().restorePreviousLayout();
     landFlights();
-    EXPECT_EQ(desktop->window(narrowed)->frame(), Rect(1000000, 100, 220, 400));
+    EXPECT_EQ(noteWindowFrame(*desktop->window(narrowed)), Rect(1000000, 100, 220, 400));
     // A size no one chose is refused whole: the window stays.
-    EXPECT_EQ(desktop->window(absurd)->frame(), absurdBefore);
+    EXPECT_EQ(noteWindowFrame(*desktop->window(absurd)), absurdBefore);
 }
 
 TEST_F(ArrangeUndoTest, AnOrdinalTakenMeanwhileGivesTheNextFreeOne)

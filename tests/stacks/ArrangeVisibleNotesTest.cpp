@@ -3,7 +3,8 @@
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "windows/placement/ManyNotesOpener.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>
@@ -30,7 +31,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesThatFitStandInARowNewestFirstAndComeForward
     EXPECT_EQ(targets.value(oldest.id), Rect(668, 547, 300, 300));
     EXPECT_EQ(activations, activationsBefore + 1);
     landAll();
-    EXPECT_EQ(desktop->window(oldest.id)->frame(), Rect(668, 547, 300, 300));
+    EXPECT_EQ(noteWindowFrame(*desktop->window(oldest.id)), Rect(668, 547, 300, 300));
 }
 
 TEST_F(ArrangeVisibleNotesTest, TwelveNotesTooManyForAShelfAreResizedToAGrid)
@@ -64,7 +65,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesTooManyForAnyGridAndForAStackStayWhereTheyA
     start(notes, Rect(0, 0, 300, 250));
     QHash<QUuid, Rect> before;
     for (const NoteRecord &record : notes)
-        before.insert(record.id, desktop->window(record.id)->frame());
+        before.insert(record.id, noteWindowFrame(*desktop->window(record.id)));
 
     controller().arrangeCommands().arrangeVisibleNotes();
 
@@ -75,7 +76,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesTooManyForAnyGridAndForAStackStayWhereTheyA
                              "stacks or remove 1 before combining them."));
     EXPECT_TRUE(animator->legs.isEmpty());
     for (const NoteRecord &record : notes)
-        EXPECT_EQ(desktop->window(record.id)->frame(), before.value(record.id));
+        EXPECT_EQ(noteWindowFrame(*desktop->window(record.id)), before.value(record.id));
     notice->buttons().first()->click();
     ASSERT_TRUE(processEventsUntil([&] { return notice.isNull(); }));
 }
@@ -86,8 +87,8 @@ TEST_F(ArrangeVisibleNotesTest, HiddenAndFadedOutNotesAreLeftAlone)
     const NoteRecord hidden = note(QStringLiteral("hidden"), {100, 100, 300, 300});
     const NoteRecord faded = note(QStringLiteral("faded"), {900, 100, 300, 300});
     start({shown, hidden, faded});
-    desktop->window(hidden.id)->hide();
-    desktop->window(faded.id)->setAlphaValue(0);
+    desktop->windowWidget(hidden.id)->hide();
+    setNoteWindowAlpha(*desktop->window(faded.id), 0);
 
     controller().arrangeCommands().arrangeVisibleNotes();
 
@@ -116,10 +117,10 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherStandInARowInTheOrderGivenAnd
     EXPECT_EQ(targets.value(third.id), Rect(668, 547, 300, 300));
     EXPECT_FALSE(targets.contains(bystander.id));
     EXPECT_FALSE(controller().arrangeUndo().lastSnapshot) << "nothing for Escape to take back";
-    NoteWindow *last = desktop->window(third.id);
+    QWidget *last = desktop->windowWidget(third.id);
     ASSERT_TRUE(processEventsUntil([last] { return last->isActiveWindow(); }));
     landAll();
-    EXPECT_EQ(desktop->window(first.id)->frame(), Rect(28, 547, 300, 300));
+    EXPECT_EQ(noteWindowFrame(*desktop->window(first.id)), Rect(28, 547, 300, 300));
 }
 
 TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherWithReduceMotionAreSetInPlaceAtOnce)
@@ -132,6 +133,6 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherWithReduceMotionAreSetInPlace
 
     desktop->room<ManyNotesOpener>().openManyNotes({notes[0].id, notes[1].id, notes[2].id});
 
-    EXPECT_EQ(desktop->window(notes[0].id)->frame(), Rect(28, 547, 300, 300));
-    EXPECT_EQ(desktop->window(notes[2].id)->frame(), Rect(668, 547, 300, 300));
+    EXPECT_EQ(noteWindowFrame(*desktop->window(notes[0].id)), Rect(28, 547, 300, 300));
+    EXPECT_EQ(noteWindowFrame(*desktop->window(notes[2].id)), Rect(668, 547, 300, 300));
 }

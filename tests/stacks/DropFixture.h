@@ -7,7 +7,10 @@
 #include "platform/input/PointerButtons.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowLends.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 // The pointer's primary button as a test holds it.
 class DropTestButton final : public PointerButtons
@@ -38,9 +41,9 @@ protected:
         ASSERT_EQ(desktop->openWindowIDs().size(), records.size());
         for (const NoteRecord &record : records) {
             NoteWindow &noteWindow = window(record.id);
-            noteWindow.pointerButtons = &button;
-            noteWindow.setAlphaValue(1);
-            ASSERT_TRUE(waitUntilExposed(noteWindow));
+            lendPointerButtons(noteWindow, button);
+            setNoteWindowAlpha(noteWindow, 1);
+            ASSERT_TRUE(waitUntilExposed(*asWidget(&noteWindow)));
         }
     }
 
@@ -51,8 +54,9 @@ protected:
     {
         probe.topmostFirst.clear();
         for (QWidget *listed : topmostFirst) {
-            const auto *noteWindow = qobject_cast<NoteWindow *>(listed);
-            const Rect frame = noteWindow ? noteWindow->frame() : ScreenSpace::fromQt(QRectF(listed->geometry()));
+            const NoteWindow *noteWindow = noteWindowOf(listed);
+            const Rect frame = noteWindow ? noteWindowFrame(*noteWindow)
+                                          : ScreenSpace::fromQt(QRectF(listed->geometry()));
             const bool ignored = listed->windowFlags().testFlag(Qt::WindowTransparentForInput);
             probe.topmostFirst.append({quint64(listed->winId()),
                                        ignored ? StackedWindow::Kind::Ignored
@@ -64,15 +68,24 @@ protected:
     {
         QList<QWidget *> windows;
         for (const QUuid &id : topmostFirst)
-            windows.append(&window(id));
+            windows.append(asWidget(&window(id)));
         listOnScreen(windows);
+    }
+
+    // The desktop's note window that is the widget, if one is.
+    const NoteWindow *noteWindowOf(const QWidget *widget) const
+    {
+        for (const QUuid &id : desktop->noteWindowIDs())
+            if (desktop->windowWidget(id) == widget)
+                return desktop->window(id);
+        return nullptr;
     }
 
     // The dragged window moved to the frame, the dragged note on top, as a move of the drag
     // reports it.
     void dragTo(const QUuid &dragged, const Rect &frame, const QList<QUuid> &below)
     {
-        window(dragged).setFrame(frame);
+        setNoteWindowFrame(window(dragged), frame);
         listNotesOnScreen(QList<QUuid>{dragged} + below);
         controller().stackDrops().updateDropSession(dragged);
     }

@@ -1,6 +1,7 @@
 #include "DropFixture.h"
 #include "TestSupport.h"
 #include "stacks/drop/StackDrops.h"
+#include "windows/window/NoteWindow.h"
 
 // One drag of a note window from its first move to its release, through the real controller:
 // when the drop takes place, when it does not, and how the session ends.

@@ -1,6 +1,7 @@
 #include "DropFixture.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/PileGeometry.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QDialog>
 

@@ -7,7 +7,6 @@
 #include "editor/host/NoteWindowHost.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 // A pile in two columns on the real controller, in stack order front, head, middle, back: the
 // front note with two buried members behind it at the left, another column's head at the
@@ -33,7 +32,7 @@ protected:
         QList<std::pair<QUuid, Rect>> pile;
         for (const NoteRecord &record : members) {
             EXPECT_TRUE(noteWindowExposed(record.id));
-            NoteWindowHost::of(asWidget(desktop->window(record.id)))->setTitleBandHeight(titleBand);
+            NoteWindowHost::of(desktop->windowWidget(record.id))->setTitleBandHeight(titleBand);
             pile.append({record.id, record.frame});
         }
         return stackAt(pile);

@@ -9,7 +9,6 @@
 #include "stacks/hover/PileHover.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/reach/NoteWindowLends.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <chrono>
 
@@ -44,7 +43,7 @@ protected:
 
     void sendToOtherDesktop(const QUuid &noteID)
     {
-        desktops.elsewhere.insert(asWidget(desktop->window(noteID))->windowHandle());
+        desktops.elsewhere.insert(desktop->windowWidget(noteID)->windowHandle());
     }
 
     // The poll as though nothing had started it.

@@ -4,7 +4,7 @@
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>
@@ -109,7 +109,7 @@ TEST_F(LayoutNameDialogTest, TheResizeCornerMenuSavesWhatTheAlertNamedAndOffersI
     const NoteRecord record = note(QStringLiteral("a"), {800, 100, 300, 400});
     start({record});
     NoteResizeCornerOverlay *corner =
-        desktop->window(record.id)->findChild<NoteRootView *>()->resizeCorner();
+        desktop->windowWidget(record.id)->findChild<NoteRootView *>()->resizeCorner();
     const auto trigger = [corner](const QString &title) {
         std::unique_ptr<QMenu> menu(corner->makeArrangementMenu());
         for (QAction *action : menu->actions()) {
@@ -133,10 +133,10 @@ TEST_F(LayoutNameDialogTest, TheResizeCornerMenuSavesWhatTheAlertNamedAndOffersI
     ASSERT_EQ(controller().arrangeCommands().savedLayouts().size(), 1);
     EXPECT_EQ(controller().arrangeCommands().savedLayouts()[0].name, QStringLiteral("Evening"));
 
-    desktop->window(record.id)->setFrame(Rect(100, 100, 300, 400));
+    setNoteWindowFrame(*desktop->window(record.id), Rect(100, 100, 300, 400));
     trigger(QStringLiteral("Evening"));
     landAll();
-    EXPECT_EQ(desktop->window(record.id)->frame(), record.frame);
+    EXPECT_EQ(noteWindowFrame(*desktop->window(record.id)), record.frame);
 }
 
 TEST_F(LayoutNameDialogTest, AControllerGoneWhileTheAlertWaitedSavesNothing)

@@ -2,7 +2,7 @@
 #include "model/note/NoteFolder.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "windows/services/library/NotesForLibrary.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QRandomGenerator>
 
@@ -55,8 +55,8 @@ TEST_F(LibraryFolderRecolourTest, FolderNotesComeByTheirOpenWindowsHighestFirst)
     start(3);
     openWindow(ids.at(2));
     openWindow(ids.at(1));
-    desktop->window(ids.at(2))->setFrame(Rect(100, 500, 300, 300));
-    desktop->window(ids.at(1))->setFrame(Rect(100, 100, 300, 300));
+    setNoteWindowFrame(*desktop->window(ids.at(2)), Rect(100, 500, 300, 300));
+    setNoteWindowFrame(*desktop->window(ids.at(1)), Rect(100, 100, 300, 300));
     EXPECT_EQ(library().libraryFolderNoteIDs(folderID),
               (QList<QUuid>{ids.at(2), ids.at(1), ids.at(0)}));
     EXPECT_TRUE(library().libraryFolderNoteIDs(QUuid::createUuid()).isEmpty());

@@ -5,7 +5,7 @@
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/persistence/StackPersistenceState.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtTest/QTest>
 
@@ -85,11 +85,11 @@ TEST_F(LibraryStackActionsTest, CreateStackAsksFirstAndRunsATurnAfterTheAnswer)
 
     // The key note's history takes the step.
     ASSERT_TRUE(openWindow(ids[2]));
-    NoteWindow *key = desktop->window(ids[2]);
+    QWidget *key = desktop->windowWidget(ids[2]);
     ASSERT_TRUE(key && QTest::qWaitForWindowExposed(key));
     QApplication::setActiveWindow(key);
     ASSERT_EQ(QApplication::activeWindow(), key);
-    MirvoTextView *text = asNoteTextView(key->textView());
+    MirvoTextView *text = asNoteTextView(noteWindowTextView(desktop->window(ids[2])));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(keyNoteUndoStack(), noteUndo(*text)->undoStack());
 

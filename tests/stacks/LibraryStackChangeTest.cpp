@@ -5,7 +5,7 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "store/stacks/StacksFile.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -148,7 +148,7 @@ TEST_F(LibraryStackChangeTest, TextBeingComposedInATouchedNoteRefusesTheChange)
     const Entry closed = savedEntry({d.id});
     controller().savedStacks.setEntries({closed});
     QInputMethodEvent composing(QStringLiteral("ka"), {});
-    QApplication::sendEvent(desktop->window(a.id)->textView(), &composing);
+    QApplication::sendEvent(noteWindowTextView(desktop->window(a.id)), &composing);
 
     const auto result = change({withMembers(closed, {d.id, a.id})}, {a.id});
     ASSERT_FALSE(result);
@@ -234,9 +234,9 @@ TEST_F(LibraryStackChangeTest, ARemovedLiveStackFansItsVisibleNotesOutFromTheLas
     for (const FrameMove &move : animator->legs.first().moves)
         targets.insert(move.window, move.to);
     // High on the left: each step goes 36 right and 36 down, from the last member.
-    EXPECT_FALSE(targets.contains(desktop->window(c.id)));
-    EXPECT_EQ(targets.value(desktop->window(b.id)), Rect(56, 394, 240, 150));
-    EXPECT_EQ(targets.value(desktop->window(a.id)), Rect(92, 358, 200, 120));
+    EXPECT_FALSE(targets.contains(desktop->windowWidget(c.id)));
+    EXPECT_EQ(targets.value(desktop->windowWidget(b.id)), Rect(56, 394, 240, 150));
+    EXPECT_EQ(targets.value(desktop->windowWidget(a.id)), Rect(92, 358, 200, 120));
 }
 
 TEST_F(LibraryStackChangeTest, TheWrittenSpringKeepsOnlyBubblesAndStacksThatStillStand)

@@ -9,7 +9,6 @@
 #include "stacks/hover/StackHoverRegistry.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/window/reach/NoteWindowLends.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <algorithm>
 
@@ -76,7 +75,7 @@ protected:
 
     Rect frameOf(const QUuid &noteID)
     {
-        return NoteFlightWindow::of(asWidget(desktop->window(noteID)))->frame();
+        return NoteFlightWindow::of(desktop->windowWidget(noteID))->frame();
     }
     const StackMemberHoverFrameFlight *flightOf(const QUuid &noteID)
     {
@@ -86,7 +85,7 @@ protected:
     }
     int flightDepthOf(const QUuid &noteID)
     {
-        return NoteFlightWindow::of(asWidget(desktop->window(noteID)))->flightDepth();
+        return NoteFlightWindow::of(desktop->windowWidget(noteID))->flightDepth();
     }
 
     // A moment just past the flight's planned end.

@@ -6,7 +6,7 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "windows/chrome/NoteChromeStates.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <cmath>
 
@@ -117,14 +117,14 @@ TEST_F(MembershipRelayoutTest, APeekedOutWindowStaysAndTheOneTuckedMemberIsLaidO
     // A member whose window is closed.
     stack->orderedNoteIDs.append(QUuid::createUuid());
     stack->peekedOutIDs = {notes.at(1).id};
-    const Rect peeked = desktop->window(notes.at(1).id)->frame();
+    const Rect peeked = noteWindowFrame(*desktop->window(notes.at(1).id));
 
     relayout(*stack, {200, 100, 300, 400});
     EXPECT_TRUE(controller().isLive(stack));
     EXPECT_EQ(laidOut(0), Rect(200, 100, 300, 400));
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_EQ(animator->legs[0].moves.size(), 1);
-    EXPECT_EQ(desktop->window(notes.at(1).id)->frame(), peeked);
+    EXPECT_EQ(noteWindowFrame(*desktop->window(notes.at(1).id)), peeked);
 }
 
 TEST_F(MembershipRelayoutTest, AStackWithOneOpenMemberWindowDissolvesAndNothingFlies)

@@ -10,7 +10,6 @@
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/window/reach/NoteWindowLends.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,19 +38,19 @@ protected:
     void strayBack() { moveWindowUnheard(back.id, back.frame.offsetBy(60, 0)); }
     bool backIsInPile() const
     {
-        return NoteFlightWindow::of(asWidget(desktop->window(back.id)))->frame() == back.frame;
+        return NoteFlightWindow::of(desktop->windowWidget(back.id))->frame() == back.frame;
     }
     // The members' own orders, without the catcher strips ordered beside them.
     qsizetype memberRestacks() const
     {
         return std::ranges::count_if(stacking.restacks, [this](const auto &restack) {
-            return restack.window == asWidget(desktop->window(front.id))->windowHandle() ||
-                   restack.window == asWidget(desktop->window(back.id))->windowHandle();
+            return restack.window == desktop->windowWidget(front.id)->windowHandle() ||
+                   restack.window == desktop->windowWidget(back.id)->windowHandle();
         });
     }
     void sendToOtherDesktop(const QUuid &noteID)
     {
-        desktops.elsewhere.insert(asWidget(desktop->window(noteID))->windowHandle());
+        desktops.elsewhere.insert(desktop->windowWidget(noteID)->windowHandle());
     }
 
     // The controller's media time.

@@ -5,6 +5,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/menus/SpringMenus.h"
 #include "windows/manager/rooms/shell/ShellDeletion.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>

@@ -5,6 +5,7 @@
 #include "stacks/drop/StackDrops.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
 #include <memory>

@@ -6,7 +6,9 @@
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
 #include "windows/peekchip/PeekReturnChipMount.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QTest>
 
@@ -31,7 +33,7 @@ protected:
         seedNotes({pile, peeked});
         startStacks();
         for (const QUuid &id : {pile.id, peeked.id})
-            ASSERT_TRUE(desktop->window(id) && waitUntilExposed(*desktop->window(id)));
+            ASSERT_TRUE(desktop->window(id) && waitUntilExposed(*desktop->windowWidget(id)));
         stack = registeredStack({pile.id, peeked.id});
     }
 
@@ -39,7 +41,7 @@ protected:
 
     PeekReturnChipCoordinator &chip()
     {
-        return peekedWindow().findChild<PeekReturnChipMount *>()->coordinator();
+        return asWidget(&peekedWindow())->findChild<PeekReturnChipMount *>()->coordinator();
     }
 
     void peekOut(PeekSide side)
@@ -89,7 +91,7 @@ TEST_F(PeekReturnChipTest, TheChipStandsAboveTheInnerEdgeOrBesideTheTopWithoutRo
         SCOPED_TRACE(c.name);
         const Rect frame(500, c.noteTop - 300, 300, 300);
         placeWindow(peeked.id, frame);
-        ASSERT_EQ(peekedWindow().frame(), frame);
+        ASSERT_EQ(noteWindowFrame(peekedWindow()), frame);
         stack->peekedOutIDs.removeAll(peeked.id);
         peekOut(c.side);
         scheduler.advanceSeconds(settleSeconds);
@@ -97,7 +99,7 @@ TEST_F(PeekReturnChipTest, TheChipStandsAboveTheInnerEdgeOrBesideTheTopWithoutRo
         EXPECT_EQ(chipCentre(), (Point{frame.minX() + c.centreX, c.centreY}));
         EXPECT_EQ(chip().panelFrame().size, (Size{60, 60}));
         EXPECT_TRUE(chipOnScreen());
-        EXPECT_EQ(chip().panel()->attachedWindow(), &peekedWindow());
+        EXPECT_EQ(chip().panel()->attachedWindow(), asWidget(&peekedWindow()));
         const StackPeekActionChipView *view = chip().returnChip();
         EXPECT_EQ(view->kind(), StackPeekActionChipView::Kind::ReturnToStack);
         EXPECT_EQ(view->chipDiameter(), 29);
@@ -122,9 +124,9 @@ TEST_F(PeekReturnChipTest, TheChipFollowsTheNoteWindowsMovesResizesAndVisibility
     placeWindow(peeked.id, {640, 420, 300, 450});
     EXPECT_EQ(chipCentre(), (Point{640 - 21.5, 870 - 14.5})) << "grown up to the top: beside";
 
-    peekedWindow().hide();
+    asWidget(&peekedWindow())->hide();
     EXPECT_FALSE(chipOnScreen()) << "a child window of ours does not hide with its note";
-    peekedWindow().show();
+    asWidget(&peekedWindow())->show();
     EXPECT_TRUE(chipOnScreen());
 }
 
@@ -143,7 +145,7 @@ TEST_F(PeekReturnChipTest, AReturnedNoteLosesItsChipAfterTheFadeAndAQuickPeekKee
     peekOut(PeekSide::Right);
     scheduler.advanceSeconds(settleSeconds);
     EXPECT_TRUE(chipOnScreen()) << "shown again within the fade: the panel stays";
-    EXPECT_EQ(chip().panel()->attachedWindow(), &peekedWindow());
+    EXPECT_EQ(chip().panel()->attachedWindow(), asWidget(&peekedWindow()));
     EXPECT_EQ(chip().panelAlpha(), 1);
 
     returnIntoPile();
@@ -160,15 +162,15 @@ TEST_F(PeekReturnChipTest, TheChipTakesItsNotesTransparencyAndHidesWhenItIsGone)
     scheduler.advanceSeconds(settleSeconds);
     ASSERT_EQ(chip().panelAlpha(), 1);
 
-    peekedWindow().setAlphaValue(0.4);
+    setNoteWindowAlpha(peekedWindow(), 0.4);
     EXPECT_NEAR(chip().panelAlpha(), 0.4, 1e-9) << "at once";
-    QTest::mouseClick(&peekedWindow(), Qt::LeftButton, {}, QPoint(150, 150));
+    QTest::mouseClick(asWidget(&peekedWindow()), Qt::LeftButton, {}, QPoint(150, 150));
     scheduler.advanceSeconds(settleSeconds);
     EXPECT_NEAR(chip().panelAlpha(), 0.4, 1e-9) << "a click does not raise it above the note";
 
-    peekedWindow().setAlphaValue(0.005);
+    setNoteWindowAlpha(peekedWindow(), 0.005);
     EXPECT_FALSE(chipOnScreen()) << "no compositor would show it whole; none would let clicks by";
-    peekedWindow().setAlphaValue(1);
+    setNoteWindowAlpha(peekedWindow(), 1);
     EXPECT_TRUE(chipOnScreen());
 }
 

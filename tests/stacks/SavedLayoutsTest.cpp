@@ -4,7 +4,7 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "windows/services/SavedLayoutListing.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 class SavedLayoutsTest : public ArrangeFixture
 {
@@ -50,7 +50,7 @@ TEST_F(SavedLayoutsTest, SavingKeepsEveryVisibleFrameOfTheScreenUnderANewID)
 TEST_F(SavedLayoutsTest, SavingWithNoVisibleWindowStoresNothing)
 {
     start({front});
-    desktop->window(front.id)->hide();
+    desktop->windowWidget(front.id)->hide();
     controller().arrangeCommands().saveCurrentLayout(QStringLiteral("Empty"));
     EXPECT_FALSE(defaults.contains(SavedArrangeLayoutStore::key));
     EXPECT_TRUE(controller().arrangeCommands().savedLayouts().isEmpty());
@@ -76,9 +76,9 @@ TEST_F(SavedLayoutsTest, ApplyingReopensClosedNotesAtTheirFramesAndSkipsGoneOnes
     EXPECT_TRUE(stored(closed.id).isOpen);
     EXPECT_FALSE(desktop->window(gone));
     landAll();
-    EXPECT_EQ(desktop->window(closed.id)->frame(), Rect(600, 400, 320, 330));
-    EXPECT_EQ(desktop->window(front.id)->frame(), Rect(40, 500, 300, 300));
-    EXPECT_EQ(desktop->window(back.id)->frame(), back.frame);
+    EXPECT_EQ(noteWindowFrame(*desktop->window(closed.id)), Rect(600, 400, 320, 330));
+    EXPECT_EQ(noteWindowFrame(*desktop->window(front.id)), Rect(40, 500, 300, 300));
+    EXPECT_EQ(noteWindowFrame(*desktop->window(back.id)), back.frame);
 
     // An unknown id does nothing.
     animator->legs.clear();

@@ -10,7 +10,6 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/SpringServices.h"
-#include "windows/window/NoteWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +73,7 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
     for (const NoteRecord &member : {docked, alsoDocked}) {
         EXPECT_FALSE(hasBubble(member));
         ASSERT_TRUE(hasWindow(member.id)) << "a member comes back as its window";
-        EXPECT_TRUE(waitUntilExposed(*desktop->window(member.id)));
+        EXPECT_TRUE(waitUntilExposed(*desktop->windowWidget(member.id)));
     }
     EXPECT_FALSE(hasBubble(free));
     EXPECT_FALSE(hasWindow(free.id)) << "the free bubble's note is closed";

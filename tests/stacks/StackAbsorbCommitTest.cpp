@@ -6,6 +6,9 @@
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QMessageBox>
 
@@ -41,7 +44,7 @@ TEST_F(StackAbsorbCommitTest, AnArmedLooseNoteJoinsAtTheBackFromWhereItWasAtTheR
     ASSERT_TRUE(absorb().absorbArmed);
     const QPointer<StackGlowPanel> panel = glow();
     const Rect atRelease = loose.frame.offsetBy(6, -4);
-    window(loose.id).setFrame(atRelease);
+    setNoteWindowFrame(window(loose.id), atRelease);
 
     commit();
 
@@ -220,11 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAbsorb{"CandidateOnAnotherDesktop",
                                     [](RefusedAbsorbTest &t) {
                                         t.desktops.elsewhere.insert(
-                                            t.window(t.loose.id).windowHandle());
+                                            asWidget(&t.window(t.loose.id))->windowHandle());
                                     }},
                       RefusedAbsorb{"CandidateFadedToHalf",
                                     [](RefusedAbsorbTest &t) {
-                                        t.window(t.loose.id).setAlphaValue(0.5);
+                                        setNoteWindowAlpha(t.window(t.loose.id), 0.5);
                                     }},
                       RefusedAbsorb{"DraggedStackInFlight",
                                     [](RefusedAbsorbTest &t) {

@@ -15,6 +15,8 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QWidget>
@@ -77,7 +79,7 @@ TEST_F(StackActionRailOwnerTest, ATrayPressMovedBeyondFourPointsDragsTheWholeSta
     EXPECT_FALSE(controller().stackActionRails().stackActionRailOwnsActiveDrag);
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(stack->drag.dragSession);
-    EXPECT_NE(window(a.id).frame(), a.frame);
+    EXPECT_NE(noteWindowFrame(window(a.id)), a.frame);
 }
 
 TEST_F(StackActionRailOwnerTest, ADragThatCannotStartLeavesTheRailWithoutTheDrag)
@@ -169,7 +171,7 @@ TEST_F(StackActionRailOwnerTest, ARailWhoseStackWasUnregisteredDoesNothing)
     EXPECT_FALSE(popMenu([&] { press(Kind::CloseStack); }));
     press(Kind::CollapseStack);
     press(Kind::RecallStackNotes);
-    EXPECT_FALSE(window(a.id).isHidden());
+    EXPECT_FALSE(asWidget(&window(a.id))->isHidden());
     button.held = true;
     send(QEvent::MouseButtonPress, {20, 2}, Qt::LeftButton);
     send(QEvent::MouseMove, {50, 22}, Qt::LeftButton);

@@ -4,7 +4,6 @@
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 
@@ -20,7 +19,8 @@ protected:
     bool takesKeyboard(const NoteRecord &record)
     {
         return processEventsUntil([this, &record] {
-            return QGuiApplication::focusWindow() == desktop->window(record.id)->windowHandle();
+            return QGuiApplication::focusWindow() ==
+                   desktop->windowWidget(record.id)->windowHandle();
         });
     }
 };
@@ -55,7 +55,7 @@ TEST_F(StackAnswersToWindowsTest, UnlockingAMemberRaisesItsStackAndKeysItWhenPee
     NoteStack *stack = startWithStack();
     EXPECT_FALSE(services().raiseStackHolding(loose.id));
 
-    desktop->window(loose.id)->activateWindow();
+    desktop->windowWidget(loose.id)->activateWindow();
     ASSERT_TRUE(takesKeyboard(loose));
     stacking.restacks.clear();
     EXPECT_TRUE(services().raiseStackHolding(back.id));
@@ -63,7 +63,7 @@ TEST_F(StackAnswersToWindowsTest, UnlockingAMemberRaisesItsStackAndKeysItWhenPee
     EXPECT_GT(memberRestacks(), 0);
 
     stack->peekedOutIDs = {back.id};
-    desktop->window(loose.id)->activateWindow();
+    desktop->windowWidget(loose.id)->activateWindow();
     ASSERT_TRUE(takesKeyboard(loose));
     EXPECT_TRUE(services().raiseStackHolding(back.id));
     EXPECT_TRUE(takesKeyboard(back));

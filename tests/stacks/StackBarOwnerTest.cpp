@@ -9,6 +9,7 @@
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtGui/QMouseEvent>
 
@@ -83,7 +84,7 @@ TEST_F(StackBarOwnerTest, ABackgroundPressMovedBeyondFourPointsDragsTheWholeStac
     EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(stack->drag.dragSession);
-    EXPECT_NE(window(a.id).frame(), a.frame);
+    EXPECT_NE(noteWindowFrame(window(a.id)), a.frame);
 }
 
 TEST_F(StackBarOwnerTest, TheMenusAreTheStacksOwn)

@@ -8,7 +8,6 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/manager/rooms/shell/ShellLaunch.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -66,8 +65,8 @@ protected:
                        desktop->noteTextView(b.id) &&
                        NoteTitleStrip::of(*desktop->noteTextView(b.id)).embeddedTitleCloseButton();
             }) ||
-            !waitUntilExposed(*asWidget(desktop->window(a.id))) ||
-            !waitUntilExposed(*asWidget(desktop->window(b.id))))
+            !waitUntilExposed(*desktop->windowWidget(a.id)) ||
+            !waitUntilExposed(*desktop->windowWidget(b.id)))
             return nullptr;
         return stackAt({{a.id, a.frame}, {b.id, b.frame}});
     }
@@ -91,7 +90,7 @@ protected:
 
     void sendToWindow(const QUuid &noteID, QEvent::Type type, const Point &point)
     {
-        QWindow *window = asWidget(desktop->window(noteID))->windowHandle();
+        QWindow *window = desktop->windowWidget(noteID)->windowHandle();
         const QPointF global = ScreenSpace::toQt(point);
         const bool release = type == QEvent::MouseButtonRelease;
         QMouseEvent event(type, window->mapFromGlobal(global), global,

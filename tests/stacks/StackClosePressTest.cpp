@@ -1,6 +1,5 @@
 #include "StackCloseButtonFixture.h"
 #include "stacks/press/MemberPresses.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -171,7 +170,7 @@ TEST_F(StackClosePressTest, TheMovesAndReleaseReachTheWindowOnlyWithPassThrough)
     ASSERT_TRUE(openPile());
     for (const bool passThrough : {false, true}) {
         int seen = 0;
-        EventCounter counter(*desktop->window(a.id)->windowHandle(), seen);
+        EventCounter counter(*desktop->windowWidget(a.id)->windowHandle(), seen);
         const Point centre = centreOf(closeButton(a.id));
         pointerTo(centre);
         controller().memberPresses().beginPendingStackClose(closeButton(a.id), a.id, passThrough);

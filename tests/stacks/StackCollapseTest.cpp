@@ -12,7 +12,6 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/window/NoteContentCoverState.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 #include <cmath>
@@ -61,7 +60,10 @@ protected:
     }
 
     bool shown(const NoteRecord &record) { return isWindowVisible(record.id); }
-    double alpha(const NoteRecord &record) { return desktop->window(record.id)->windowOpacity(); }
+    double alpha(const NoteRecord &record)
+    {
+        return desktop->windowWidget(record.id)->windowOpacity();
+    }
 
     bool reduceMotion = false;
     QPointer<NoteStack> stack;

@@ -2,7 +2,7 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/monitoring/StackMonitoring.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <algorithm>
 
@@ -89,7 +89,7 @@ TEST_P(StackDisplayMoveWaitTest, TheContinuationRunsOnceTheExpandedMembersHaveLa
     scheduler.advanceSeconds(0.04);
     EXPECT_EQ(continued, 1);
     EXPECT_TRUE(std::ranges::all_of(stack->orderedNoteIDs, [&](const QUuid &id) {
-        return desktop->window(id)->frame().minX() >= right.frame.minX();
+        return noteWindowFrame(*desktop->window(id)).minX() >= right.frame.minX();
     })) << "on the target screen";
 }
 

@@ -3,7 +3,7 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/displays/StackDisplays.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 namespace {
 
@@ -42,7 +42,10 @@ protected:
             pile.append({record.id, record.frame});
         return stackAt(pile);
     }
-    Rect windowFrame(const QUuid &noteID) const { return desktop->window(noteID)->frame(); }
+    Rect windowFrame(const QUuid &noteID) const
+    {
+        return noteWindowFrame(*desktop->window(noteID));
+    }
     QList<Rect> windowFrames(const NoteStack &stack) const
     {
         QList<Rect> frames;

@@ -18,6 +18,7 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/services/StackTitleStripPress.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 

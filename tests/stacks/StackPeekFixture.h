@@ -3,7 +3,6 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "stacks/peek/MemberPeeks.h"
-#include "windows/window/NoteWindow.h"
 
 // A pile of three open notes, front first, with a loose note beside it, on the real controller;
 // flights run on a fake animator as far as the test lands them.
@@ -24,7 +23,7 @@ protected:
         animator = installFakeAnimator();
         for (const NoteRecord &record : {a, b, c, loose})
             ASSERT_TRUE(desktop->window(record.id) &&
-                        waitUntilExposed(*desktop->window(record.id)));
+                        waitUntilExposed(*desktop->windowWidget(record.id)));
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
     }
 
@@ -36,7 +35,7 @@ protected:
         QList<const FakeFrameAnimator::Leg *> found;
         for (const FakeFrameAnimator::Leg &leg : animator->legs) {
             for (const FrameMove &move : leg.moves) {
-                if (move.window == desktop->window(record.id))
+                if (move.window == desktop->windowWidget(record.id))
                     found.append(&leg);
             }
         }

@@ -14,6 +14,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/window/NoteChromeState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMessageBox>

@@ -5,6 +5,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 
@@ -116,6 +117,11 @@ void TestDesktop::lendFanBubblePanel(FanBubblePanel *panel) const
 NoteWindow *TestDesktop::window(const QUuid &noteID) const
 {
     return m_manager->window(noteID);
+}
+
+QWidget *TestDesktop::windowWidget(const QUuid &noteID) const
+{
+    return asWidget(m_manager->window(noteID));
 }
 
 QList<QUuid> TestDesktop::openWindowIDs() const

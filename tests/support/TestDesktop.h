@@ -78,6 +78,9 @@ public:
 
     // The note windows.
     NoteWindow *window(const QUuid &noteID) const;
+    // The note's window as the widget it is, for tests that show, measure or click it; none
+    // while the note has no window.
+    QWidget *windowWidget(const QUuid &noteID) const;
     QList<QUuid> openWindowIDs() const;
     QList<QUuid> noteWindowIDs() const;
     NoteViewModel *viewModel(const QUuid &noteID) const;

@@ -2,8 +2,8 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingContentBand.h"
-#include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 
 #include <QtWidgets/QScrollArea>
 #include <algorithm>
@@ -48,7 +48,7 @@ QList<Rect> FloatingObjectHost::takenInsertionRects() const
 {
     QList<Rect> taken;
     for (const FloatingObjectView *view : liveViews())
-        taken.append(view->frame().insetBy(-insertionSpacing, -insertionSpacing));
+        taken.append(floatingViewFrame(*view).insetBy(-insertionSpacing, -insertionSpacing));
     return taken;
 }
 

@@ -2,7 +2,7 @@
 
 #include "editor/textview/TextScrollGuard.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "platform/time/Scheduler.h"
 
 namespace {
@@ -18,6 +18,7 @@ void MirvoTextView::revealInsertedObject(const QUuid &id)
         if (!view || !scrollGuard().scrollGuardAllowsScrolling())
             return;
         constexpr double m = insertedObjectRevealMargin;
-        scrollGuard().scrollViewportRectToVisible(view->frame().toQRectF().adjusted(-m, -m, m, m));
+        scrollGuard().scrollViewportRectToVisible(
+            floatingViewFrame(*view).toQRectF().adjusted(-m, -m, m, m));
     });
 }

@@ -19,7 +19,7 @@
 #include "windows/services/MemberWindowSettings.h"
 #include "windows/services/PanelContentMakers.h"
 #include "windows/voice/NoteDictation.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -118,15 +118,15 @@ bool NoteContextPopovers::selectionTouchesRedaction(const QUuid &noteID) const
 std::optional<Rect> NoteContextPopovers::noteWindowFrame(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow ? std::optional(noteWindow->frame()) : std::nullopt;
+    return noteWindow ? std::optional(::noteWindowFrame(*noteWindow)) : std::nullopt;
 }
 
 void NoteContextPopovers::moveNoteWindow(const QUuid &noteID, Point origin)
 {
     if (NoteWindow *noteWindow = m_windows.window(noteID)) {
-        Rect frame = noteWindow->frame();
+        Rect frame = ::noteWindowFrame(*noteWindow);
         frame.origin = origin;
-        noteWindow->setFrame(frame);
+        setNoteWindowFrame(*noteWindow, frame);
     }
 }
 

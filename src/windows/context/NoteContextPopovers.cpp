@@ -10,9 +10,10 @@
 #include "windows/services/MemberWindowSettings.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackMembership.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 namespace {
 
@@ -56,13 +57,13 @@ void NoteContextPopovers::presentNoteInfoWhenReady(const QUuid &noteID)
 
 void NoteContextPopovers::presentContextPopoverCentered(const QUuid &noteID, bool showsNoteInfo)
 {
-    if (NoteWindow *noteWindow = m_windows.window(noteID))
+    if (QWidget *noteWindow = asWidget(m_windows.window(noteID)))
         presentContextPopover(noteID, *noteWindow, showsNoteInfo, noteWindow->width() / 2.0);
 }
 
 void NoteContextPopovers::presentContextPopoverFromView(const QUuid &noteID, QWidget *sourceView)
 {
-    NoteWindow *noteWindow = m_windows.window(noteID);
+    QWidget *noteWindow = asWidget(m_windows.window(noteID));
     if (!noteWindow)
         return;
     double anchorX = m_store.preferences().chromeBadgesOnLeft
@@ -90,7 +91,7 @@ bool NoteContextPopovers::contextPopoverIsHeldOpen(const QUuid &noteID) const
 
 bool NoteContextPopovers::hasAttachedSheet(const QUuid &noteID) const
 {
-    const NoteWindow *noteWindow = m_windows.window(noteID);
+    const QWidget *noteWindow = asWidget(m_windows.window(noteID));
     if (!noteWindow)
         return false;
     const QList<QWidget *> children = noteWindow->findChildren<QWidget *>();

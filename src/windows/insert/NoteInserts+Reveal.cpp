@@ -6,8 +6,8 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 
@@ -78,7 +78,7 @@ void NoteInserts::clearFloatingObjectSelection(MirvoTextView &textView)
 void NoteInserts::centerFloatingObjectView(const FloatingObjectView &objectView,
                                            MirvoTextView &textView)
 {
-    const Rect frame = objectView.frame();
+    const Rect frame = floatingViewFrame(objectView);
     const QScrollArea *area = enclosingScrollArea(textView);
     const double height = area ? area->viewport()->height() : 0;
     if (height <= 0) {

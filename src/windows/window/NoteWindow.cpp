@@ -14,6 +14,7 @@
 #include "windows/window/NoteWindowAdapters.h"
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
 #include "windows/window/reach/NoteWindowLends.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 #include "windows/window/reach/NoteWindowTextView.h"
@@ -143,6 +144,16 @@ void makeNoteWindowKey(NoteWindow &window)
 void makeNoteWindowKeyAndOrderFront(NoteWindow &window)
 {
     window.makeKeyAndOrderFront();
+}
+
+double noteWindowAlpha(const NoteWindow &window)
+{
+    return window.alphaValue();
+}
+
+void setNoteWindowAlpha(NoteWindow &window, double alpha)
+{
+    window.setAlphaValue(alpha);
 }
 
 void lendVirtualDesktops(NoteWindow &window, VirtualDesktops &desktops)

@@ -6,7 +6,6 @@
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/reach/NoteWindowTextView.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QMenu>
 
@@ -38,7 +37,7 @@ protected:
 
     int badgeCount() const
     {
-        const auto *root = asWidget(desktop->window(id))->findChild<NoteRootView *>();
+        const auto *root = desktop->windowWidget(id)->findChild<NoteRootView *>();
         return int(root->titleBadges()->badgeRects().size());
     }
 

@@ -17,7 +17,7 @@
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/insert/NoteInserts.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
@@ -32,8 +32,7 @@ using FloatingChecklistNoteTest = WindowsFixture;
 
 MirvoTextView *textViewOfNote(TestDesktop &windows, const QUuid &noteID)
 {
-    NoteWindow *window = windows.window(noteID);
-    return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+    return qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(noteID)));
 }
 
 NoteReminder reminderAt(const ReminderAnchor &anchor, bool enabled = true)
@@ -245,7 +244,7 @@ TEST_F(FloatingChecklistNoteTest, AReminderBadgeOpensTheReminderPanelOnlyWhenRel
     };
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    NoteWindow *window = windows.window(open.id);
+    QWidget *window = windows.windowWidget(open.id);
     ASSERT_NE(window, nullptr);
     window->activateWindow();
     QApplication::setActiveWindow(window);
@@ -293,7 +292,7 @@ TEST_F(FloatingChecklistNoteTest, CtrlZInARowEndsItsTypingAndTakesItBack)
     open.floatingChecklists = {checklist};
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    NoteWindow *window = windows.window(open.id);
+    QWidget *window = windows.windowWidget(open.id);
     ASSERT_NE(window, nullptr);
     window->activateWindow();
     QApplication::setActiveWindow(window);

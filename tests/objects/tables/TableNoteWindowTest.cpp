@@ -6,7 +6,6 @@
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/FloatingTableView.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -63,7 +62,7 @@ TEST_F(TableNoteWindowTest, CtrlZEndsTheCellsTypingAndTakesItBack)
     open.floatingTables = {oneColumnTable()};
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    QWidget *window = asWidget(windows.window(open.id));
+    QWidget *window = windows.windowWidget(open.id);
     window->activateWindow();
     QApplication::setActiveWindow(window);
     FloatingTableView &view = *tableView(windows, open);

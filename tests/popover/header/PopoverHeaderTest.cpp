@@ -10,7 +10,6 @@
 #include "widgets/toolbar/DraggableToolbarIcon.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QFocusEvent>
@@ -81,7 +80,7 @@ TEST_F(PopoverHeaderTest, TypingStoresTheRawTitleAndReturnStoresItOnceMadeDistin
     EXPECT_EQ(stored(record.id).title, u"groceries 2"_s);
     EXPECT_FALSE(header->titleBox()->isEditingName());
     EXPECT_EQ(header->titleBox()->titleText()->text(), u"groceries 2"_s);
-    EXPECT_EQ(asWidget(desktop->window(record.id))->windowTitle().contains(u"groceries 2"_s), true);
+    EXPECT_EQ(desktop->windowWidget(record.id)->windowTitle().contains(u"groceries 2"_s), true);
 }
 
 TEST_F(PopoverHeaderTest, TheCounterShowsFromTwentyCharactersAndPastingIsCutToThirty)

@@ -10,7 +10,7 @@
 #include "popover/insert/InsertDragGhost.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
@@ -223,7 +223,7 @@ TEST_F(InsertCarouselTest, AStalePageIsClampedForTurnsAndDrops)
 
 TEST_F(InsertCarouselTest, BulletsOverBulletedLinesIsLitAndRemovesThem)
 {
-    MirvoTextView *textView = asNoteTextView(desktop->window(record.id)->textView());
+    MirvoTextView *textView = asNoteTextView(noteWindowTextView(desktop->window(record.id)));
     ASSERT_TRUE(textView);
     textEditOf(*textView).setPlainText(u"\u2022\u00A0one\n\u2022\u00A0two"_s);
     setSelectedRange(*textView, {0, textLength(*textView)});

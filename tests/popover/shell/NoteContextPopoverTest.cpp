@@ -23,7 +23,7 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QPainterPath>
@@ -222,7 +222,7 @@ TEST_F(NoteContextPopoverTest, DraggingTheEmptyAreaMovesTheNote)
     QTest::mouseMove(face, QPoint(34, 24));
     // The panel followed the note: the pointer, still at `target`, is elsewhere on it now.
     QTest::mouseRelease(face, Qt::LeftButton, {}, face->mapFromGlobal(target));
-    const Rect moved = desktop->window(record.id)->frame();
+    const Rect moved = noteWindowFrame(*desktop->window(record.id));
     EXPECT_DOUBLE_EQ(moved.origin.x, 530);
     EXPECT_DOUBLE_EQ(moved.origin.y, 280) << "down on screen is down in the design's space";
 }

@@ -6,7 +6,6 @@
 #include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 // The tour over the real window manager: the note it stands by is kept from closing while a
 // note-centred step is shown, and finishing stores that the tour was seen.
@@ -48,8 +47,8 @@ TEST_F(TourOnNoteWindowsTest, TheTargetNoteStaysWhileItsStepsAreShown)
     windows.windowsForStacks().closeNoteFromTitle(target);
     scheduler.advanceSeconds(1);
     QCoreApplication::processEvents();
-    ASSERT_NE(asWidget(windows.window(target)), nullptr);
-    EXPECT_TRUE(asWidget(windows.window(target))->isVisible());
+    ASSERT_NE(windows.windowWidget(target), nullptr);
+    EXPECT_TRUE(windows.windowWidget(target)->isVisible());
     EXPECT_TRUE(stored(target).isOpen);
 
     WindowManagerMenuSource tray(windows.manager(), [] {});

@@ -8,7 +8,8 @@
 #include "stacks/chrome/StackChromeRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeks.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 // Pointer samples over a pile of two notes revealing, keeping, moving and hiding its rail, the
 // pointer and the application's state lent by the test.
@@ -83,7 +84,7 @@ TEST_F(ActionRailRevealTest, WithAnotherApplicationInFrontAndNoNoteInSightTheRai
     EXPECT_FALSE(chrome().stackActionRailHideWork.isPending()) << "our notes are still in sight";
 
     for (const QUuid &id : {front.id, back.id})
-        desktop->window(id)->setAlphaValue(0);
+        setNoteWindowAlpha(*desktop->window(id), 0);
     sample(onBackBand);
     EXPECT_TRUE(chrome().stackActionRailHideWork.isPending());
     scheduler.advanceSeconds(0.1);
@@ -258,7 +259,7 @@ TEST_F(ActionRailRevealTest, APileLeftOnAnotherDesktopHidesItsRailKeepingItOrder
     reduceMotion(true);
     revealByResting();
     for (const QUuid &id : {front.id, back.id})
-        desktops.elsewhere.insert(desktop->window(id)->windowHandle());
+        desktops.elsewhere.insert(desktop->windowWidget(id)->windowHandle());
     sample(onBackBand);
     EXPECT_EQ(rail().alpha(), 0);
     EXPECT_TRUE(rail().isOrderedIn());

@@ -6,7 +6,8 @@
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QRectF>
 
@@ -37,8 +38,8 @@ protected:
             }
             for (const NoteRecord *note : {&front, &back}) {
                 if (NoteWindow *window = desktop->window(note->id);
-                    window && window->frame().contains(point))
-                    under.append({window, false});
+                    window && noteWindowFrame(*window).contains(point))
+                    under.append({asWidget(window), false});
             }
             return under;
         };

@@ -11,7 +11,7 @@
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtTest/QTest>
 
@@ -39,7 +39,8 @@ protected:
     void addHoverFlight(const QUuid &noteID, const Rect &target)
     {
         controller().hover.memberHoverFrameFlights.insert(
-            noteID, {noteID, stack->id, desktop->window(noteID)->frame(), target, now(), 10});
+            noteID,
+            {noteID, stack->id, noteWindowFrame(*desktop->window(noteID)), target, now(), 10});
         ++stack->inFlightAnimations;
         ++stack->hover.memberLiftInFlight;
     }
@@ -66,8 +67,10 @@ TEST_F(BarHoverPollTest, WithNoEligibleStackTheFirstTickSettlesEveryFlightAndSto
     controller().pileHover().startBarHoverPoll();
     tick();
     EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty());
-    EXPECT_EQ(desktop->window(back.id)->frame(), back.frame) << "settled at its resting frame";
-    EXPECT_EQ(desktop->window(front.id)->frame(), peeked) << "a peeked member only ends its flight";
+    EXPECT_EQ(noteWindowFrame(*desktop->window(back.id)), back.frame)
+        << "settled at its resting frame";
+    EXPECT_EQ(noteWindowFrame(*desktop->window(front.id)), peeked)
+        << "a peeked member only ends its flight";
     EXPECT_EQ(stack->inFlightAnimations, 0);
     EXPECT_EQ(stack->hover.memberLiftInFlight, 0);
     EXPECT_FALSE(pollRuns());
@@ -139,9 +142,9 @@ TEST_F(BarHoverPollTest, MovesOverAStackedNoteWakeTheIdlePoll)
 
     ASSERT_NO_FATAL_FAILURE(idlePoll());
     int reads = environment.pointerReads;
-    moveOver(*desktop->window(third.id));
+    moveOver(*desktop->windowWidget(third.id));
     EXPECT_EQ(environment.pointerReads, reads) << "a loose note's moves leave the poll alone";
-    moveOver(*desktop->window(back.id));
+    moveOver(*desktop->windowWidget(back.id));
     EXPECT_GT(environment.pointerReads, reads);
 }
 
@@ -180,14 +183,14 @@ TEST_F(BarHoverPollTest, ARevivalRestartsThePollOnlyWhileTheApplicationIsPresent
     stopPoll();
     environment.active = false;
     for (const QUuid &id : desktop->noteWindowIDs())
-        setWindowAlpha(*desktop->window(id), 0);
+        setWindowAlpha(*desktop->windowWidget(id), 0);
     controller().pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(BarHoverPollPace::revivalDelay);
     EXPECT_FALSE(controller().pileHover().barHoverPollRevivalWork.isPending());
     EXPECT_FALSE(pollRuns()) << "inactive, and no note shows on the desktop";
 
     // A note showing on the desktop is enough; a second revival replaces the first.
-    setWindowAlpha(*desktop->window(third.id), 1);
+    setWindowAlpha(*desktop->windowWidget(third.id), 1);
     controller().hover.lastMemberHoverCursor = {5, 5};
     controller().pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(0.1);

@@ -5,7 +5,6 @@
 #include "stacks/hover/StackHoverRegistry.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
-#include "windows/window/NoteWindow.h"
 
 #include <memory>
 
@@ -120,7 +119,7 @@ TEST_F(HoverHitTestsTest, AnAbsentProgramReachesNoPileAndAnUnreadableDesktopHide
     environment.active = false;
     EXPECT_TRUE(live(onFront)) << "a note shows on the desktop";
     for (const QUuid &noteID : stack->orderedNoteIDs)
-        desktop->window(noteID)->hide();
+        desktop->windowWidget(noteID)->hide();
     EXPECT_FALSE(live(onFront));
     EXPECT_FALSE(byList(onFront));
 
@@ -162,7 +161,8 @@ TEST_F(HoverHitTestsTest, TheWindowListIsReadAgainOnlyOnceAQuarterSecondHasPasse
 
 TEST_F(HoverHitTestsTest, AStackOwnsItsMembersItsChromeAndThePanelsHangingOffItsMembers)
 {
-    EXPECT_TRUE(controller().pileHover().windowBelongsToStack(*desktop->window(middle.id), *stack));
+    EXPECT_TRUE(
+        controller().pileHover().windowBelongsToStack(*desktop->windowWidget(middle.id), *stack));
 
     controller().stackStrips().updateMemberStrips(*stack, 0, true);
     const StackMemberStripPanel *strip = stack->chrome.memberStripPanels.value(middle.id);
@@ -171,7 +171,7 @@ TEST_F(HoverHitTestsTest, AStackOwnsItsMembersItsChromeAndThePanelsHangingOffIts
 
     StackPeekActionsPanel chip;
     EXPECT_FALSE(controller().pileHover().windowBelongsToStack(chip, *stack));
-    ASSERT_TRUE(chip.attachTo(desktop->window(back.id)));
+    ASSERT_TRUE(chip.attachTo(desktop->windowWidget(back.id)));
     EXPECT_TRUE(controller().pileHover().windowBelongsToStack(chip, *stack));
     StackPeekActionsPanel outer;
     ASSERT_TRUE(outer.attachTo(&chip));

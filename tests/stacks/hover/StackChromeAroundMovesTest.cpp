@@ -17,6 +17,7 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
+#include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 #include <chrono>

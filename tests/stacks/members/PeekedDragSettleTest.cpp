@@ -5,6 +5,7 @@
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/NoteStackPeekState.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>

@@ -5,6 +5,7 @@
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/NoteStackPeekState.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/window/NoteWindow.h"
 
 // Moves of member windows as the window system reports them, gathered into the stack's batch
 // and judged on a later turn.

@@ -5,6 +5,7 @@
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 

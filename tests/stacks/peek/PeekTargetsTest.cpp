@@ -9,6 +9,7 @@
 #include "stacks/spring/SpringController.h"
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/window/NoteWindow.h"
 
 #include <functional>
 

@@ -12,7 +12,6 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteContentCoverState.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -73,7 +72,7 @@ protected:
     bool shown(const NoteRecord &record) { return isWindowVisible(record.id); }
     double alpha(const NoteRecord &record)
     {
-        return asWidget(desktop->window(record.id))->windowOpacity();
+        return desktop->windowWidget(record.id)->windowOpacity();
     }
     bool covered(const NoteRecord &record)
     {

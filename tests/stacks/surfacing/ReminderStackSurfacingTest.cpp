@@ -9,6 +9,7 @@
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
 
 #include <QtCore/QEvent>

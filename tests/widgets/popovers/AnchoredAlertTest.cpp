@@ -2,7 +2,6 @@
 #include "TestSupport.h"
 #include "widgets/popovers/AlertHost.h"
 #include "widgets/popovers/AnchoredAlert.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -170,7 +169,7 @@ TEST_F(AnchoredAlertTest, HangsOnTheNoteUnderThePointAndEndsWithZeroWhenItCloses
     const NoteRecord record = note(QStringLiteral("Groceries"), {100, 100, 330, 400});
     seedNotes({record});
     startDesktop();
-    QWidget *noteWindow = asWidget(desktop->window(record.id));
+    QWidget *noteWindow = desktop->windowWidget(record.id);
     ASSERT_NE(noteWindow, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return noteWindow->isVisible(); }));
     const QPoint inside = noteWindow->frameGeometry().center();

@@ -2,7 +2,6 @@
 #include "TestSupport.h"
 #include "model/note/NoteFolder.h"
 #include "widgets/popovers/NewFolderPrompt.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
@@ -55,12 +54,12 @@ TEST_F(NewFolderPromptTest, FromANoteOnePromptAtATimeFilesTheNoteIntoTheTrimmedN
     seedNotes({record});
     startDesktop();
     NewFolderPrompt prompt(
-        *store, [this](const QUuid &id) -> QWidget * { return asWidget(desktop->window(id)); });
+        *store, [this](const QUuid &id) -> QWidget * { return desktop->windowWidget(id); });
     std::optional<QString> completed;
     prompt.prompt(record.id, [&](const NoteFolder &folder) { completed = folder.name; });
     prompt.prompt(record.id);
     ASSERT_EQ(openPrompts().size(), 1);
-    EXPECT_EQ(openPrompts().first()->parentWidget(), asWidget(desktop->window(record.id)));
+    EXPECT_EQ(openPrompts().first()->parentWidget(), desktop->windowWidget(record.id));
     EXPECT_TRUE(prompt.isOpenFor(record.id));
     // The name field sits under the texts, in their column.
     const QMessageBox *box = openPrompts().first();

@@ -3,7 +3,6 @@
 #include "model/values/Identifier.h"
 #include "windows/export/ExportFolder.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -206,7 +205,7 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
     EXPECT_EQ(panel->windowTitle(), u"Choose where to save \"Report\""_s);
     EXPECT_EQ(panel->fileMode(), QFileDialog::Directory);
     EXPECT_TRUE(panel->testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_EQ(panel->parentWidget(), windows.window(closed.id));
+    EXPECT_EQ(panel->parentWidget(), windows.windowWidget(closed.id));
     EXPECT_EQ(panel->windowModality(), Qt::WindowModal);
 
     panel->reject();

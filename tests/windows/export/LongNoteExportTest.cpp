@@ -2,7 +2,7 @@
 #include "ExportTestImages.h"
 #include "NoteTextViewDriver.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -38,8 +38,8 @@ protected:
         noteID = record.id;
         TestDesktop &windows = start({record});
         ASSERT_TRUE(windows.window(noteID));
-        ASSERT_TRUE(waitUntilExposed(*windows.window(noteID)));
-        text = asNoteTextView(windows.window(noteID)->textView());
+        ASSERT_TRUE(waitUntilExposed(*windows.windowWidget(noteID)));
+        text = asNoteTextView(noteWindowTextView(windows.window(noteID)));
         QScrollArea *area = nullptr;
         for (QWidget *up = textEditOf(*text).parentWidget(); up && !area; up = up->parentWidget())
             area = qobject_cast<QScrollArea *>(up);
@@ -98,7 +98,7 @@ TEST_F(ExportFixture, APageBreakMovesAboveAnImageFarFromTheScreen)
     record.floatingImages = {greenImage(40, 2150)}; // across the second break, at 2200
     TestDesktop &windows = start({record});
     ASSERT_TRUE(windows.window(record.id));
-    ASSERT_TRUE(waitUntilExposed(*windows.window(record.id)));
+    ASSERT_TRUE(waitUntilExposed(*windows.windowWidget(record.id)));
 
     QTemporaryDir chosen;
     bool finished = false;

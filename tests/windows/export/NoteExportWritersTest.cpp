@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 #include "windows/manager/rooms/shell/ShellFiles.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QTextCursor>
 #include <QtPdf/QPdfDocument>
@@ -28,7 +28,7 @@ protected:
 
     MirvoTextView &textView()
     {
-        return *qobject_cast<MirvoTextView *>(desktop->window(noteID)->textView());
+        return *qobject_cast<MirvoTextView *>(noteWindowTextView(desktop->window(noteID)));
     }
 
     // Runs one export through its wait for the posters.

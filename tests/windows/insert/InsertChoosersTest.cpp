@@ -14,7 +14,6 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/insert/InsertMediaChecks.h"
 #include "windows/insert/NoteInserts.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QImage>
@@ -97,10 +96,10 @@ TEST_F(InsertChoosersTest, TheOriginKeepsAnObjectInsideTheTextBand)
 TEST_F(InsertChoosersTest, ThePickerScreenAreasStartWithTheNotesScreen)
 {
     const QList<Rect> frames =
-        NoteInserts::screenFramesForPlacement(*asWidget(desktop->window(record.id)));
+        NoteInserts::screenFramesForPlacement(*desktop->windowWidget(record.id));
     ASSERT_EQ(frames.size(), QGuiApplication::screens().size());
     EXPECT_EQ(frames.first(),
-              ScreenSpace::visibleFrameOf(*asWidget(desktop->window(record.id))->screen()));
+              ScreenSpace::visibleFrameOf(*desktop->windowWidget(record.id)->screen()));
 }
 
 TEST_F(InsertChoosersTest, AnInsertForANoteClosedBeforeTheNextTurnAsksNothing)
@@ -126,7 +125,7 @@ TEST_F(InsertChoosersTest, ThePanelRemembersTheFolderOfThePickAndACancelKeepsIt)
     EXPECT_EQ(fileRequests[0].prompt, u"Insert File"_s);
     EXPECT_FALSE(fileRequests[0].mimePrefix);
     EXPECT_FALSE(defaults.contains(NoteInserts::pickerFolderKey)) << "a cancel stores nothing";
-    EXPECT_EQ(asWidget(desktop->window(record.id))->focusWidget(), textView())
+    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), textView())
         << "the text has the keyboard after a cancel";
 
     const QString picture = writePicture(u"Some/Folder/pic.png"_s);
@@ -186,7 +185,7 @@ TEST_F(InsertChoosersTest, ARefusedImageGetsTheAlertAndNothingIsPlaced)
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts, QStringList{u"Choose an image file"_s});
     EXPECT_TRUE(stored(record.id).floatingImages.isEmpty());
-    EXPECT_EQ(asWidget(desktop->window(record.id))->focusWidget(), textView());
+    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), textView());
 }
 
 TEST_F(InsertChoosersTest, VideosAreTestedByTheirLowerCasedExtension)
@@ -266,13 +265,13 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     EXPECT_EQ(folderPrompts.last(), u"Change Folder"_s);
     EXPECT_EQ(stored(record.id).floatingFolderShortcuts.first().displayName, u"Films"_s);
     EXPECT_EQ(noteHistory(*textView()).undoActionName(), u"Change Folder"_s);
-    EXPECT_EQ(asWidget(desktop->window(record.id))->focusWidget(), textView());
+    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), textView());
 
     chosenFolder = std::nullopt;
     desktop->room<NoteInserts>().changeFolderShortcut(record.id, made.id);
     EXPECT_EQ(stored(record.id).floatingFolderShortcuts.first().displayName, u"Films"_s)
         << "a cancel changes nothing";
-    EXPECT_EQ(asWidget(desktop->window(record.id))->focusWidget(), textView());
+    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), textView());
 
     const qsizetype asked = folderPrompts.size();
     desktop->closeNote(record.id, false, false);

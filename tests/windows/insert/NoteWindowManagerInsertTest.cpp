@@ -10,7 +10,6 @@
 #include "objects/text/ShapeHosting.h"
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 #include "windows/insert/NoteInserts.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QTextCursor>
 
@@ -94,7 +93,7 @@ TEST_F(NoteWindowManagerInsertTest, ThePickerOpensOnTheNextTurnAndItsPicksGoInto
     EXPECT_FALSE(picker.panel()) << "not within the request";
     scheduler.runDue();
     ASSERT_TRUE(picker.panel());
-    EXPECT_EQ(picker.hostWindow(), asWidget(desktop->window(record.id)));
+    EXPECT_EQ(picker.hostWindow(), desktop->windowWidget(record.id));
     picker.handlePick(thumbsUp);
     picker.close();
     EXPECT_EQ(textView.toPlainText(), u"x" + thumbsUp);

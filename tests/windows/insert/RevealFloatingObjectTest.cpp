@@ -4,8 +4,8 @@
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "windows/insert/NoteInserts.h"
 
 #include <QtWidgets/QScrollArea>
@@ -58,7 +58,7 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
     const FloatingObjectView *view = liveFloatingView(host, far.id);
     ASSERT_NE(view, nullptr);
     const int shownTop = area->verticalScrollBar()->value();
-    const double middle = view->frame().midY() - shownTop;
+    const double middle = floatingViewFrame(*view).midY() - shownTop;
     EXPECT_NEAR(middle, area->viewport()->height() / 2.0, 2) << "centred in the visible part";
 
     // While the scroll guard holds, the object is selected but the note does not move.

@@ -6,7 +6,7 @@
 #include "objects/text/ShapeHosting.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
@@ -19,9 +19,8 @@ class ContextPanelDismissalTest : public WindowsFixture
 {
 protected:
     // Presses on the shape's centre, moves 40 points right and lets go.
-    void dragShape(NoteWindow &window, const FloatingShapeView &shape)
+    void dragShape(QWidget &window, const MirvoTextView &text, const FloatingShapeView &shape)
     {
-        const MirvoTextView &text = *asNoteTextView(window.textView());
         const QPoint from = textEditOf(text).viewport()->mapTo(
             &window, QPointF(shape.frame().midX(), shape.frame().midY()).toPoint());
         const QPoint to = from + QPoint(40, 0);
@@ -50,8 +49,8 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     record.floatingShapes = {shape};
     seedNotes({record});
     startDesktop();
-    NoteWindow &window = *desktop->window(record.id);
-    auto *text = asNoteTextView(window.textView());
+    QWidget &window = *desktop->windowWidget(record.id);
+    auto *text = asNoteTextView(noteWindowTextView(desktop->window(record.id)));
     ASSERT_TRUE(text);
     FloatingShapeView *view = ShapeHosting::of(*text)->view(shape.id);
     ASSERT_TRUE(view);
@@ -65,10 +64,10 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     ASSERT_FALSE(desktop->contextPopovers().value(record.id));
 
     scheduler.advanceSeconds(0.17);
-    dragShape(window, *view);
+    dragShape(window, *text, *view);
     EXPECT_EQ(view->frame().minX(), startX) << "the closing click moves nothing";
 
     scheduler.advanceSeconds(0.02);
-    dragShape(window, *view);
+    dragShape(window, *text, *view);
     EXPECT_NEAR(view->frame().minX(), startX + 40, 1);
 }

@@ -10,7 +10,7 @@
 #include "windows/manager/rooms/shell/ShellConnections.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NewNotes.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QTextCursor>
@@ -31,7 +31,7 @@ protected:
 
     MirvoTextView &textViewOf(const QUuid &noteID)
     {
-        auto *view = qobject_cast<MirvoTextView *>(desktop->window(noteID)->textView());
+        auto *view = qobject_cast<MirvoTextView *>(noteWindowTextView(desktop->window(noteID)));
         EXPECT_NE(view, nullptr);
         return *view;
     }

@@ -9,7 +9,7 @@
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/manager/NoteFlush.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
         noteID = record.id;
         seedNotes({record});
         startDesktop();
-        auto *view = asNoteTextView(desktop->window(noteID)->textView());
+        auto *view = asNoteTextView(noteWindowTextView(desktop->window(noteID)));
         EXPECT_NE(view, nullptr);
         // The clicker kind's sweep lands a count held down in the record as the pass runs.
         auto &slot = FloatingRecords<FloatingClicker>::slot(floatingObjectHost(*view));

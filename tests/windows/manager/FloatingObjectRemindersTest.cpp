@@ -6,7 +6,7 @@
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "windows/reminders/NoteReminders.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -36,7 +36,7 @@ protected:
         noteID = record.id;
         seedNotes({record});
         TestDesktop &windows = startDesktop();
-        auto *view = qobject_cast<MirvoTextView *>(windows.window(noteID)->textView());
+        auto *view = qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(noteID)));
         EXPECT_NE(view, nullptr);
         return *view;
     }

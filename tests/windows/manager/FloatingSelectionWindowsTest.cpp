@@ -6,7 +6,7 @@
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ protected:
         dividerB = b.floatingDividers.first().id;
         seedNotes({a, b});
         startDesktop();
-        viewA = asNoteTextView(desktop->window(a.id)->textView());
-        viewB = asNoteTextView(desktop->window(b.id)->textView());
+        viewA = asNoteTextView(noteWindowTextView(desktop->window(a.id)));
+        viewB = asNoteTextView(noteWindowTextView(desktop->window(b.id)));
         ASSERT_TRUE(viewA && viewB);
     }
 

@@ -1,7 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/objects/cards/FloatingFocusTimer.h"
 #include "windows/manager/NoteClosing.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ TEST_F(FocusTimerFinishWindowsTest, ATimerRunningOutBringsItsMinimisedNoteBack)
 
     desktop->room<NoteClosing>().minimizeNote(noteID);
     scheduler.advanceSeconds(119);
-    EXPECT_FALSE(noteWindow->isVisible());
+    EXPECT_FALSE(isNoteWindowVisible(*noteWindow));
     scheduler.advanceSeconds(1);
-    EXPECT_TRUE(noteWindow->isVisible());
+    EXPECT_TRUE(isNoteWindowVisible(*noteWindow));
     EXPECT_FALSE(desktop->minimizedNotes().contains(noteID));
 }

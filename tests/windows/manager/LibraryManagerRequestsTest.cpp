@@ -9,7 +9,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/services/library/NotesForLibrary.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QTextEdit>
@@ -49,7 +49,7 @@ TEST_F(LibraryManagerRequestsTest, TextTypedInANoteWindowReachesTheNoteWhenTheLi
     const NoteRecord open = note(QStringLiteral("plan"), {100, 200, 300, 400});
     seedNotes({open});
     startDesktop();
-    auto *text = asNoteTextView(desktop->window(open.id)->textView());
+    auto *text = asNoteTextView(noteWindowTextView(desktop->window(open.id)));
     ASSERT_NE(text, nullptr);
     const QByteArray diskBefore = bytesOf(dataFolder() + u"/notes.json");
     textEditOf(*text).insertPlainText(QStringLiteral(" budget"));

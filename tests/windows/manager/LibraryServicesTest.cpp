@@ -143,15 +143,15 @@ TEST_F(LibraryServicesTest, AWindowNotSeenBeforeOpensOnTheLibrarysScreen)
 
     services.libraryOpenNoteWindow(closed.id, &library);
     ASSERT_NE(desktop->window(closed.id), nullptr);
-    EXPECT_TRUE(onSecondScreen(*asWidget(desktop->window(closed.id))));
+    EXPECT_TRUE(onSecondScreen(*desktop->windowWidget(closed.id)));
     // At the same place on the library's screen as on its own: 100 of 1140 free points in.
     EXPECT_EQ(noteWindowFrame(*desktop->window(closed.id)).origin, Point(1440 + 100, 100));
 
     // A window the user already sees stays where it is.
     ASSERT_NE(desktop->window(shown.id), nullptr);
-    ASSERT_TRUE(asWidget(desktop->window(shown.id))->isVisible());
+    ASSERT_TRUE(desktop->windowWidget(shown.id)->isVisible());
     services.libraryOpenNoteWindow(shown.id, &library);
-    EXPECT_FALSE(onSecondScreen(*asWidget(desktop->window(shown.id))));
+    EXPECT_FALSE(onSecondScreen(*desktop->windowWidget(shown.id)));
 
     // A note that is not there opens nothing.
     const QUuid missing = Identifier::make();

@@ -15,7 +15,6 @@
 #include "windows/noteactions/NoteDuplication.h"
 #include "windows/noteactions/PreviewImageCopies.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QFileInfo>
 
@@ -145,7 +144,7 @@ TEST_F(NoteActionsTest, ResetEmptiesTheLocalDataAndRelaunchesThroughTheQuitPath)
     const NoteRecord closed = note(QStringLiteral("closed"), {500, 200, 330, 480}, false);
     seedNotes({open, closed});
     TestDesktop &windows = startDesktop();
-    QPointer<QWidget> window = asWidget(windows.window(open.id));
+    QPointer<QWidget> window = windows.windowWidget(open.id);
     ASSERT_TRUE(window);
     AppPreferences preferences = store->preferences();
     preferences.hasSeenOnboarding = true;

@@ -143,7 +143,7 @@ TEST_F(NoteClosingTest, ClosingTheKeyNoteHandsTheKeyToTheNextNoteAndForgetsItsSt
 
     windows.room<NoteClosing>().closeNoteFromShortcut(front.id);
     EXPECT_TRUE(
-        processEventsUntil([&] { return asWidget(windows.window(back.id))->isActiveWindow(); }));
+        processEventsUntil([&] { return windows.windowWidget(back.id)->isActiveWindow(); }));
     EXPECT_FALSE(windows.room<NoteClosing>().keyHandoffOnCloseNoteIDs.contains(front.id));
     // Activated on its way out, the closed window takes no focus.
     ASSERT_FALSE(closed.isNull());
@@ -160,7 +160,7 @@ TEST_F(NoteClosingTest, AClosedWindowNotYetDeletedGoesWithItsManager)
     const NoteRecord open = note(QStringLiteral("open"), {100, 200, 300, 400});
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    const QPointer<QWidget> closed = asWidget(windows.window(open.id));
+    const QPointer<QWidget> closed = windows.windowWidget(open.id);
     ASSERT_FALSE(closed.isNull());
     windows.closeNote(open.id, false, false);
     ASSERT_EQ(windows.window(open.id), nullptr);
@@ -178,14 +178,14 @@ TEST_F(NoteClosingTest, MinimisingOrdersTheWindowOutUntilTheNoteIsOpenedAgain)
     seedNotes({kept});
     TestDesktop &windows = startDesktop();
     windows.room<NoteClosing>().minimizeNote(kept.id);
-    EXPECT_FALSE(asWidget(windows.window(kept.id))->isVisible());
+    EXPECT_FALSE(windows.windowWidget(kept.id)->isVisible());
     EXPECT_TRUE(windows.minimizedNotes().contains(kept.id));
     EXPECT_EQ(windows.room<LaunchVisibility>().captureLaunchVisibility().minimizedNoteIDs,
               QSet<QUuid>{kept.id});
     EXPECT_TRUE(stored(kept.id).isOpen);
 
     windows.openNoteWindow(kept.id, true, false, false);
-    EXPECT_TRUE(asWidget(windows.window(kept.id))->isVisible());
+    EXPECT_TRUE(windows.windowWidget(kept.id)->isVisible());
     EXPECT_TRUE(windows.minimizedNotes().isEmpty());
     EXPECT_TRUE(windows.room<LaunchVisibility>().captureLaunchVisibility().isEmpty());
 }
@@ -203,16 +203,16 @@ TEST_F(NoteClosingTest, ShowHiddenBringsBackTheHiddenNotesWithTheLastViewedKey)
 
     windows.room<HiddenNotes>().hideAllNotes();
     for (const QUuid &id : {older.id, newer.id, closedLater.id})
-        EXPECT_FALSE(asWidget(windows.window(id))->isVisible());
+        EXPECT_FALSE(windows.windowWidget(id)->isVisible());
     EXPECT_FALSE(windows.room<HiddenNotes>().isAnyNoteShowing());
     EXPECT_EQ(windows.userHiddenNotes(), (QSet<QUuid>{older.id, newer.id, closedLater.id}));
     windows.closeNote(closedLater.id, false, false);
 
     windows.room<HiddenNotes>().showHiddenNotes();
-    EXPECT_TRUE(asWidget(windows.window(older.id))->isVisible());
-    EXPECT_TRUE(asWidget(windows.window(newer.id))->isVisible());
+    EXPECT_TRUE(windows.windowWidget(older.id)->isVisible());
+    EXPECT_TRUE(windows.windowWidget(newer.id)->isVisible());
     EXPECT_EQ(windows.window(closedLater.id), nullptr);
     EXPECT_TRUE(windows.userHiddenNotes().isEmpty());
     EXPECT_TRUE(
-        processEventsUntil([&] { return asWidget(windows.window(newer.id))->isActiveWindow(); }));
+        processEventsUntil([&] { return windows.windowWidget(newer.id)->isActiveWindow(); }));
 }

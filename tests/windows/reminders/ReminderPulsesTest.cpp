@@ -7,7 +7,6 @@
 #include "windows/reminders/NoteReminders.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QTextEdit>
@@ -42,14 +41,14 @@ protected:
         seedNotes({record});
         startDesktop();
         // Fully in sight: surfacing highlights it at once.
-        EXPECT_TRUE(waitUntilExposed(*desktop->window(noteID)));
+        EXPECT_TRUE(waitUntilExposed(*desktop->windowWidget(noteID)));
         return reminder;
     }
 
     QList<ReminderHighlightLayer *> layers() const
     {
         QList<ReminderHighlightLayer *> shown;
-        if (NoteWindow *noteWindow = desktop->window(noteID))
+        if (QWidget *noteWindow = desktop->windowWidget(noteID))
             for (auto *layer : noteWindow->findChildren<ReminderHighlightLayer *>())
                 if (layer->isVisible())
                     shown.append(layer);
@@ -111,7 +110,7 @@ TEST_F(ReminderPulsesTest, WithoutActivityAPulseGoesOnAndAFinishedTimersFlashGoe
     desktop->surfaceNoteForReminder(noteID);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
-    EXPECT_EQ(layers().first()->parentWidget(), desktop->window(noteID)) << "the whole note";
+    EXPECT_EQ(layers().first()->parentWidget(), desktop->windowWidget(noteID)) << "the whole note";
     EXPECT_TRUE(layers().first()->shapes().isEmpty());
     EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().isEmpty())
         << "a one-shot is no pulse";
@@ -132,7 +131,7 @@ TEST_F(ReminderPulsesTest, APulseStandsStillWhileItsNoteIsHiddenAndGoesOnWhenItS
     const double shown = layer->currentOpacity();
     EXPECT_GT(shown, 0);
 
-    NoteWindow *noteWindow = desktop->window(noteID);
+    QWidget *noteWindow = desktop->windowWidget(noteID);
     noteWindow->hide();
     scheduler.advanceSeconds(0.5);
     ASSERT_TRUE(layer);
@@ -151,7 +150,7 @@ TEST_F(ReminderPulsesTest, AnAnchorWhoseTextWentFlashesTheWholeNote)
     desktop->room<ReminderSurfacing>().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
-    EXPECT_EQ(layers().first()->parentWidget(), desktop->window(noteID));
+    EXPECT_EQ(layers().first()->parentWidget(), desktop->windowWidget(noteID));
     EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().contains(reminder.id));
 }
 

@@ -4,6 +4,7 @@
 #include "visibility/VisibilityFixture.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 

@@ -8,7 +8,6 @@
 #include "windows/services/StackServices.h"
 #include "windows/services/StackTitleStripPress.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 
@@ -69,7 +68,7 @@ protected:
         };
         startDesktop();
         scheduler.runDue();
-        window = desktop->window(record.id);
+        window = desktop->windowWidget(record.id);
         ASSERT_TRUE(window);
         strip = window->findChild<NoteRootView *>()->sealedView()->dragSurface();
         ASSERT_TRUE(strip);
@@ -87,7 +86,7 @@ protected:
     Press answer = Press::Probing;
     bool stackExists = true;
     QStringList calls;
-    NoteWindow *window = nullptr;
+    QWidget *window = nullptr;
     LockedTitleDragSurface *strip = nullptr;
 };
 

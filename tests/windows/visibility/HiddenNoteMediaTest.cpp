@@ -7,6 +7,7 @@
 #include "objects/media/video/VideoHosting.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/visibility/NoteVisibility.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>
 

@@ -2,6 +2,7 @@
 #include "VisibilityFixture.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/visibility/NoteVisibility.h"
+#include "windows/window/NoteWindow.h"
 
 namespace {
 

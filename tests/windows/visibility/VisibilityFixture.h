@@ -5,7 +5,8 @@
 #include "WindowsFixture.h"
 #include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 // Note windows shown on the offscreen screen, a desktop stacking order the test lays out, and
 // the full picture and the program's activity as the test sets them.
@@ -32,8 +33,8 @@ protected:
         for (const NoteRecord &record : notes) {
             desktop->openNoteWindow(record.id, false, false, false);
             NoteWindow *window = desktop->window(record.id);
-            EXPECT_TRUE(waitUntilExposed(*window));
-            window->setFrame(record.frame);
+            EXPECT_TRUE(waitUntilExposed(*asWidget(window)));
+            setNoteWindowFrame(*window, record.frame);
             windows.append(window);
         }
         return windows;
@@ -45,7 +46,7 @@ protected:
         probe.topmostFirst.clear();
         for (NoteWindow *window : windows)
             probe.topmostFirst.append(
-                {quint64(window->winId()), StackedWindow::Kind::Own, window->frame()});
+                {noteWindowSystemID(*window), StackedWindow::Kind::Own, noteWindowFrame(*window)});
     }
 
     FakeWindowStackProbe probe;

@@ -20,7 +20,7 @@
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/voice/VoiceMemos.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QTextCursor>
@@ -69,11 +69,11 @@ protected:
     // The note's pill and banner.
     RecordingIndicatorMount *pillMount(const QUuid &noteID) const
     {
-        return desktop->window(noteID)->findChild<RecordingIndicatorMount *>();
+        return desktop->windowWidget(noteID)->findChild<RecordingIndicatorMount *>();
     }
     MicSessionWarningBanner *banner(const QUuid &noteID) const
     {
-        return desktop->window(noteID)->findChild<MicSessionWarningBanner *>();
+        return desktop->windowWidget(noteID)->findChild<MicSessionWarningBanner *>();
     }
 
     QList<FloatingVideo> memos(const QUuid &noteID) const { return stored(noteID).floatingVideos; }
@@ -466,7 +466,7 @@ TEST_F(VoiceCaptureTest, ThePillShowsAboveTheNoteAndStopsWhatItShows)
     ASSERT_TRUE(mount->isShowing());
     EXPECT_EQ(mount->pill()->mode(), RecordingIndicatorPill::Mode::dictating);
     EXPECT_EQ(mount->pill()->toolTip(), u"Stop dictation"_s);
-    const Rect note = desktop->window(record.id)->frame();
+    const Rect note = noteWindowFrame(*desktop->window(record.id));
     EXPECT_DOUBLE_EQ(mount->panel()->frame().midX(), note.midX());
 
     // A recording takes the microphone from the dictation, and the pill turns red.
@@ -522,7 +522,7 @@ static void expectWholeTextShown(const MicSessionWarningBanner &banner)
 
 TEST_F(VoiceCaptureTest, TheBannerShowsItsWholeCountdownOnTheNarrowestNote)
 {
-    desktop->window(record.id)->resize(int(NotePlacement::minimumNoteSize.width), 300);
+    desktop->windowWidget(record.id)->resize(int(NotePlacement::minimumNoteSize.width), 300);
     QCoreApplication::processEvents();
     startRecording(record.id);
     MicSessionWarningBanner *shown = banner(record.id);
@@ -545,7 +545,7 @@ TEST_F(VoiceCaptureTest, TheBannerShowsItsWholeCountdownOnTheNarrowestNote)
     expectWholeTextShown(*shown);
 
     // On a wide note it is one row again.
-    desktop->window(record.id)->resize(480, 300);
+    desktop->windowWidget(record.id)->resize(480, 300);
     QCoreApplication::processEvents();
     expectWholeTextShown(*shown);
     EXPECT_NEAR(shown->extendButton()->geometry().center().y(), shown->rect().center().y(), 1);

@@ -6,7 +6,7 @@
 #include "windows/services/ShownTitleRail.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 NoteWindowManagerPeers::NoteWindowManagerPeers(NoteWindowManager &manager) : m_manager(manager) {}
 
@@ -83,7 +83,7 @@ void NoteWindowManagerPeers::bindViewModelsToStore()
 
 QWidget *NoteWindowManagerPeers::makeNoteRootView(NoteViewModel &model, NoteWindow &window)
 {
-    return new NoteRootView(m_manager, model, &window);
+    return new NoteRootView(m_manager, model, asWidget(&window));
 }
 
 void NoteWindowManagerPeers::finishFloatingObjectEdits(const QUuid &noteID, bool ending,

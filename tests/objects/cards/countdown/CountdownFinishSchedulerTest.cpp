@@ -10,7 +10,6 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/SystemSleepMonitor.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QJsonObject>
 #include <QtTest/QTest>
@@ -156,9 +155,9 @@ TEST_F(CountdownFinishSchedulerTest, AClosedNoteComesForwardOnceAndItsNoticeIsWi
     EXPECT_TRUE(notices.withdrawn.isEmpty());
     scheduler.advanceSeconds(0.1);
     EXPECT_EQ(notices.withdrawn, QList<QUuid>{groceries.floatingCountdowns[0].id});
-    ASSERT_NE(asWidget(desktop->window(groceries.id)), nullptr);
-    EXPECT_TRUE(asWidget(desktop->window(groceries.id))->isVisible());
-    EXPECT_FALSE(asWidget(desktop->window(groceries.id))->isActiveWindow())
+    ASSERT_NE(desktop->windowWidget(groceries.id), nullptr);
+    EXPECT_TRUE(desktop->windowWidget(groceries.id)->isVisible());
+    EXPECT_FALSE(desktop->windowWidget(groceries.id)->isActiveWindow())
         << "surfacing takes no keys";
     EXPECT_TRUE(stored(groceries.id).isOpen);
     EXPECT_EQ(sounds.played, QStringList{u":/sounds/bark.wav"_s});

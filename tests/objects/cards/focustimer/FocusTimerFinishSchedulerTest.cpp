@@ -2,7 +2,6 @@
 #include "RecordingSoundPlayer.h"
 #include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +59,7 @@ protected:
 
     bool isShown(const QUuid &noteID) const
     {
-        const QWidget *window = asWidget(desktop->window(noteID));
+        const QWidget *window = desktop->windowWidget(noteID);
         return window && window->isVisible();
     }
 

@@ -10,7 +10,8 @@
 #include "windows/export/capture/ExportCaptureGeometry.h"
 #include "windows/export/capture/ExportSnapshotState.h"
 #include "windows/export/capture/ExportViewBitmap.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QTextCursor>
@@ -27,8 +28,8 @@ protected:
         TestDesktop &windows = startDesktop();
         NoteWindow *window = windows.window(record.id);
         EXPECT_NE(window, nullptr);
-        EXPECT_TRUE(waitUntilExposed(*window));
-        return *qobject_cast<MirvoTextView *>(window->textView());
+        EXPECT_TRUE(waitUntilExposed(*asWidget(window)));
+        return *qobject_cast<MirvoTextView *>(noteWindowTextView(window));
     }
 
     static ImageHosting &images(MirvoTextView &text)

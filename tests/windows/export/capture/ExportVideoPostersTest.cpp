@@ -8,7 +8,7 @@
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/export/NoteExport.h"
 #include "windows/export/capture/ExportSnapshotState.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtCore/QFile>
 
@@ -24,7 +24,7 @@ protected:
         record = note(QStringLiteral("clips"), {100, 100, 400, 480});
         seedNotes({record});
         startDesktop();
-        text = asNoteTextView(desktop->window(record.id)->textView());
+        text = asNoteTextView(noteWindowTextView(desktop->window(record.id)));
         ASSERT_NE(text, nullptr);
         hosting = VideoHosting::of(floatingObjectHost(*text));
         hosting->playerFactory = [](const QString &path, bool, QObject *parent) -> MediaPlayer * {
