@@ -33,3 +33,8 @@ FloatingObjectHost &objectHostOf(const MirvoTextView &view)
 {
     return view.floatingObjectHost();
 }
+
+QSizeF textInsetOf(const MirvoTextView &view)
+{
+    return view.textContainerInset();
+}

@@ -53,8 +53,10 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewColours.h"
 #include "editor/textview/reach/TextViewDocument.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewIntake.h"
+#include "editor/textview/reach/TextViewLinks.h"
 #include "editor/textview/reach/TextViewObjectCommands.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
@@ -930,4 +932,19 @@ void revealInsertedObject(MirvoTextView &view, const QUuid &id)
 TitleStripForObjects &titleStripForObjects(const MirvoTextView &view)
 {
     return view.titleStripForObjects();
+}
+
+void lendPointerButtons(MirvoTextView &view, PointerButtons *buttons)
+{
+    view.pointerButtons = buttons;
+}
+
+FloatingSelection &floatingSelection(const MirvoTextView &view)
+{
+    return view.floatingSelection();
+}
+
+TextLinks &textLinks(const MirvoTextView &view)
+{
+    return view.textLinks();
 }

@@ -1,6 +1,7 @@
 #include "CodeBlockFixture.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/code/FloatingCodeBlockView.h"

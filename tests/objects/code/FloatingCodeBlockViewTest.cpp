@@ -1,8 +1,9 @@
 #include "CodeBlockFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
-#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/FloatingCodeBlockView.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QClipboard>

@@ -1,5 +1,6 @@
 #include "TestObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/hosting/FloatingKind.h"

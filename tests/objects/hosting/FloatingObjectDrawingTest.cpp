@@ -1,5 +1,6 @@
 #include "TestObjectViews.h"
 #include "editor/host/FloatingAccentColor.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 

@@ -1,6 +1,7 @@
 #include "TestObjectViews.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

@@ -1,6 +1,7 @@
 #include "ContactFixture.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/links/TextLinks.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/contacts/ContactPromptDialog.h"
 #include "objects/references/contacts/FloatingContactCardView.h"

@@ -4,6 +4,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKind.h"

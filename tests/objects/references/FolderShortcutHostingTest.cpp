@@ -1,4 +1,5 @@
 #include "ReferenceCardFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"

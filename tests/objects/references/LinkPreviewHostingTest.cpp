@@ -1,6 +1,7 @@
 #include "LinkFixture.h"
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/paste/CopiedObjectPaste.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"

@@ -1,5 +1,6 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/host/FloatingHostReach.h"

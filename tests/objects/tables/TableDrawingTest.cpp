@@ -1,4 +1,5 @@
 #include "TableViewFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/tables/CellParagraphStyle.h"
 #include "objects/tables/view/TableHairlines.h"
 #include "objects/tables/view/TableText.h"

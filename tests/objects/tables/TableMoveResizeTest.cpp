@@ -1,4 +1,5 @@
 #include "TablePointerFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 

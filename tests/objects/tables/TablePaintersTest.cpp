@@ -1,5 +1,6 @@
 // What each part of a table paints, read back from the pixels of the view drawn alone.
 #include "TableViewFixture.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <QtGui/QImage>
 

@@ -2,6 +2,7 @@
 // that move or take away the cell being edited.
 #include "../../model/tables/TableFormulaFixture.h"
 #include "TableViewFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
 
 #include <QtGui/QTextCharFormat>

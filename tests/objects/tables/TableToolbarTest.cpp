@@ -1,4 +1,5 @@
 #include "TableViewFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
 #include "objects/tables/toolbar/ToolbarButton.h"

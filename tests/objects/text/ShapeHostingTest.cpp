@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "platform/defaults/MemoryUserDefaults.h"

@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "TestKindSlot.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"

@@ -1,5 +1,6 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"

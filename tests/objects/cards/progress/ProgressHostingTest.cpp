@@ -1,5 +1,6 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/host/FloatingHostReach.h"

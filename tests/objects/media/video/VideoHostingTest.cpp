@@ -3,6 +3,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/MediaFileMimeData.h"
