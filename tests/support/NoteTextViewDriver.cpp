@@ -38,3 +38,8 @@ QSizeF textInsetOf(const MirvoTextView &view)
 {
     return view.textContainerInset();
 }
+
+double layoutWidthOf(const MirvoTextView &view)
+{
+    return view.floatingLayoutWidth();
+}

@@ -25,3 +25,5 @@ MirvoTextView *textViewIn(const QObject &root);
 FloatingObjectHost &objectHostOf(const MirvoTextView &view);
 // The space between the view's edges and its text, which layout widths leave out.
 QSizeF textInsetOf(const MirvoTextView &view);
+// The width object frames are laid out against.
+double layoutWidthOf(const MirvoTextView &view);

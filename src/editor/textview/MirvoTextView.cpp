@@ -58,6 +58,8 @@
 #include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewLinks.h"
 #include "editor/textview/reach/TextViewObjectCommands.h"
+#include "editor/textview/reach/TextViewObjectInserter.h"
+#include "editor/textview/reach/TextViewObjectViews.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewPointerButtons.h"
@@ -947,4 +949,29 @@ FloatingSelection &floatingSelection(const MirvoTextView &view)
 TextLinks &textLinks(const MirvoTextView &view)
 {
     return view.textLinks();
+}
+
+FloatingObjectInserter &objectInserter(const MirvoTextView &view)
+{
+    return view.objectInserter();
+}
+
+FloatingObjectViews &floatingObjectViews(const MirvoTextView &view)
+{
+    return view.floatingObjectViews();
+}
+
+void setNoteTextColor(MirvoTextView &view, const QColor &color)
+{
+    view.setTextColor(color);
+}
+
+void setNotePaperColor(MirvoTextView &view, const std::optional<QColor> &color)
+{
+    view.setNotePaperColor(color);
+}
+
+void setNoteTextOpacity(MirvoTextView &view, double opacity)
+{
+    view.setNoteTextOpacity(opacity);
 }
