@@ -51,10 +51,13 @@
 #include "editor/textview/layout/TextGeometry.h"
 #include "editor/textview/layout/TextLayers.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewClipboard.h"
 #include "editor/textview/reach/TextViewColours.h"
 #include "editor/textview/reach/TextViewDocument.h"
 #include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewFlow.h"
 #include "editor/textview/reach/TextViewFocus.h"
+#include "editor/textview/reach/TextViewInlineChecklists.h"
 #include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewLinks.h"
 #include "editor/textview/reach/TextViewObjectCommands.h"
@@ -63,9 +66,11 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewPointerButtons.h"
+#include "editor/textview/reach/TextViewSmartCalc.h"
 #include "editor/textview/reach/TextViewSync.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewTyping.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleBand.h"
@@ -974,4 +979,34 @@ void setNotePaperColor(MirvoTextView &view, const std::optional<QColor> &color)
 void setNoteTextOpacity(MirvoTextView &view, double opacity)
 {
     view.setNoteTextOpacity(opacity);
+}
+
+TextClipboard &textClipboard(const MirvoTextView &view)
+{
+    return view.textClipboard();
+}
+
+void typedTextDidChange(MirvoTextView &view, bool deletion)
+{
+    view.typedTextDidChange(deletion);
+}
+
+void documentReplaced(MirvoTextView &view)
+{
+    view.documentReplaced();
+}
+
+InlineChecklistHost &inlineChecklistHost(const MirvoTextView &view)
+{
+    return view.inlineChecklistHost();
+}
+
+SmartCalcSwitch &smartCalc(const MirvoTextView &view)
+{
+    return view.smartCalc();
+}
+
+TextFlow &textFlow(const MirvoTextView &view)
+{
+    return view.textFlow();
 }
