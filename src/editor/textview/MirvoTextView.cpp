@@ -58,6 +58,7 @@
 #include "editor/textview/reach/TextViewFlow.h"
 #include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewInlineChecklists.h"
+#include "editor/textview/reach/TextViewInlineItems.h"
 #include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewLinks.h"
 #include "editor/textview/reach/TextViewObjectCommands.h"
@@ -66,6 +67,7 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewPointerButtons.h"
+#include "editor/textview/reach/TextViewRedaction.h"
 #include "editor/textview/reach/TextViewSmartCalc.h"
 #include "editor/textview/reach/TextViewSync.h"
 #include "editor/textview/reach/TextViewText.h"
@@ -1009,4 +1011,14 @@ SmartCalcSwitch &smartCalc(const MirvoTextView &view)
 TextFlow &textFlow(const MirvoTextView &view)
 {
     return view.textFlow();
+}
+
+RedactionReveal &redactionReveal(const MirvoTextView &view)
+{
+    return view.redactionReveal();
+}
+
+InlineItems &inlineItems(const MirvoTextView &view)
+{
+    return view.inlineItems();
 }

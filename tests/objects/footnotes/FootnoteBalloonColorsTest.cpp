@@ -1,7 +1,7 @@
+#include "NoteTextViewDriver.h"
 #include "editor/footnotes/FootnoteBalloonColors.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewColours.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "platform/time/ManualScheduler.h"
 
 #include <QtGui/QColor>
 #include <QtWidgets/QTextEdit>
@@ -11,8 +11,9 @@ namespace {
 
 TEST(FootnoteBalloonColors, OutsideANoteTheViewsOwnColoursShowAtFullStrength)
 {
-    const std::unique_ptr<QTextEdit> edit = makeNoteTextView();
-    MirvoTextView &view = *asNoteTextView(edit.get());
+    ManualScheduler scheduler;
+    MirvoTextView &view = newTextView(scheduler);
+    const std::unique_ptr<QTextEdit> edit(&textEditOf(view));
     setNoteTextColor(view, QColor(10, 20, 30));
     QPalette colors = edit->palette();
     colors.setColor(QPalette::Window, QColor(200, 100, 50));
