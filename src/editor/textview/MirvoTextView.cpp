@@ -60,6 +60,7 @@
 #include "editor/textview/reach/TextViewInlineChecklists.h"
 #include "editor/textview/reach/TextViewInlineItems.h"
 #include "editor/textview/reach/TextViewIntake.h"
+#include "editor/textview/reach/TextViewKeywordPills.h"
 #include "editor/textview/reach/TextViewLinks.h"
 #include "editor/textview/reach/TextViewObjectCommands.h"
 #include "editor/textview/reach/TextViewObjectInserter.h"
@@ -1021,4 +1022,9 @@ RedactionReveal &redactionReveal(const MirvoTextView &view)
 InlineItems &inlineItems(const MirvoTextView &view)
 {
     return view.inlineItems();
+}
+
+KeywordPills &keywordPills(const MirvoTextView &view)
+{
+    return view.keywordPills();
 }
