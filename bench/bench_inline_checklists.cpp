@@ -1,6 +1,11 @@
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewDocument.h"
+#include "editor/textview/reach/TextViewInlineChecklists.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
@@ -8,6 +13,7 @@
 
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -55,15 +61,16 @@ void BM_ChecklistSyncPerKeystroke(benchmark::State &state)
     QScrollArea area;
     area.setWidgetResizable(true);
     area.resize(330, 480);
-    auto *view = new MirvoTextView;
-    view->setScheduler(scheduler);
-    area.setWidget(view);
+    QTextEdit *edit = makeNoteTextView().release();
+    MirvoTextView *view = asNoteTextView(edit);
+    setTextViewScheduler(*view, scheduler);
+    area.setWidget(edit);
     const ChecklistNote note = checklistNote();
-    TextDocumentBridge::setContent(*view->document(), note.text);
-    view->documentReplaced();
-    ChecklistController &controller = view->inlineChecklistHost().checklistController();
+    TextDocumentBridge::setContent(*edit->document(), note.text);
+    documentReplaced(*view);
+    ChecklistController &controller = inlineChecklistHost(*view).checklistController();
     controller.setChecklists(note.checklists);
-    QTextCursor cursor(view->document());
+    QTextCursor cursor(edit->document());
     cursor.setPosition(int(noteLength / 2));
     bool typing = true;
     for (auto _ : state) {
@@ -78,7 +85,7 @@ void BM_ChecklistSyncPerKeystroke(benchmark::State &state)
     }
     if (controller.checklists() != note.checklists)
         state.SkipWithError("the records moved");
-    state.counters["characters"] = double(view->textLength());
+    state.counters["characters"] = double(textLength(*view));
 }
 BENCHMARK(BM_ChecklistSyncPerKeystroke)->Unit(benchmark::kMicrosecond);
 

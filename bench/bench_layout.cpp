@@ -1,12 +1,19 @@
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextFlow.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewFlow.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewUndo.h"
+#include "editor/textview/reach/TextViewWidget.h"
+#include "model/values/text/TextRange.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,29 +26,31 @@ struct BandedNote
 {
     BandedNote()
     {
-        view = new MirvoTextView;
-        view->setScheduler(scheduler);
+        edit = makeNoteTextView().release();
+        view = asNoteTextView(edit);
+        setTextViewScheduler(*view, scheduler);
         area.setWidgetResizable(true);
-        area.setWidget(view);
+        area.setWidget(edit);
         area.resize(330, 480);
         const QString words = QStringLiteral(
             u"Remember to call the garage about the brakes and pick up caf\u00E9 beans. ");
         QString text;
         while (text.size() < noteLength)
             text += words + (text.size() % 5 == 0 ? QStringLiteral("\n") : QString());
-        QTextCursor(view->document()).insertText(text.left(noteLength));
+        QTextCursor(edit->document()).insertText(text.left(noteLength));
         area.show();
-        view->setFocus();
+        edit->setFocus();
         for (int i = 0; i < 5; ++i)
             bands.append(i % 2 ? Rect(0, 120 + 260 * i, 150, 110)
                                : Rect(140, 120 + 260 * i, 148, 110));
-        view->textFlow().setExclusionBands(bands);
-        view->setSelectedRange(TextRange{600, 0});
+        textFlow(*view).setExclusionBands(bands);
+        setSelectedRange(*view, TextRange{600, 0});
         QApplication::processEvents();
     }
 
     ManualScheduler scheduler;
     QScrollArea area;
+    QTextEdit *edit;
     MirvoTextView *view;
     QList<Rect> bands;
 };
@@ -61,16 +70,16 @@ void BM_KeystrokeBesideFiveBands(benchmark::State &state)
     bool typing = true;
     for (auto _ : state) {
         if (typing)
-            typeKey(note.view, Qt::Key_A, QStringLiteral("a"));
+            typeKey(note.edit, Qt::Key_A, QStringLiteral("a"));
         else
-            typeKey(note.view, Qt::Key_Backspace, QString());
-        note.view->viewport()->repaint();
+            typeKey(note.edit, Qt::Key_Backspace, QString());
+        note.edit->viewport()->repaint();
         state.PauseTiming();
         typing = !typing;
-        note.view->mirvoUndoManager()->canUndo();
+        noteUndo(*note.view)->canUndo();
         state.ResumeTiming();
     }
-    state.counters["characters"] = double(note.view->textLength());
+    state.counters["characters"] = double(textLength(*note.view));
 }
 BENCHMARK(BM_KeystrokeBesideFiveBands)->Unit(benchmark::kMillisecond);
 
@@ -83,8 +92,8 @@ void BM_DragStepRewrap(benchmark::State &state)
     for (auto _ : state) {
         QList<Rect> bands = note.bands;
         bands[1] = bands[1].offsetBy(0, 3 * (step % 40));
-        note.view->textFlow().setExclusionBands(bands);
-        note.view->viewport()->repaint();
+        textFlow(*note.view).setExclusionBands(bands);
+        note.edit->viewport()->repaint();
         ++step;
     }
 }
@@ -99,7 +108,7 @@ void BM_ResizeStepRelayout(benchmark::State &state)
     for (auto _ : state) {
         note.area.resize(330 - step % 2 * 4, 480);
         QApplication::processEvents();
-        note.view->viewport()->repaint();
+        note.edit->viewport()->repaint();
         ++step;
     }
 }

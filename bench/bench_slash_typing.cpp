@@ -2,37 +2,41 @@
 // it: the typing shortcuts and the palettes read the caret's line. The time includes the
 // document's own insertion and removal, so it bounds the hook from above.
 #include "editor/slash/SlashCommandController.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewTyping.h"
+#include "editor/textview/reach/TextViewWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void BM_SlashHookPerKeystroke200k(benchmark::State &state)
 {
-    MirvoTextView view;
+    const std::unique_ptr<QTextEdit> edit = makeNoteTextView();
+    MirvoTextView &view = *asNoteTextView(edit.get());
     QString text;
     while (text.size() < 200'000)
         text += QStringLiteral("Remember the garage and the brakes, then call about the beans.\n");
-    view.setPlainText(text.left(200'000));
+    edit->setPlainText(text.left(200'000));
     // Shown and holding the keyboard, so the hook goes past its first checks.
-    view.show();
-    view.activateWindow();
-    view.setFocus();
+    edit->show();
+    edit->activateWindow();
+    edit->setFocus();
     const QDeadlineTimer deadline(5000);
-    while (!view.isActiveWindow() && !deadline.hasExpired())
+    while (!edit->isActiveWindow() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QTextCursor cursor(view.document());
+    QTextCursor cursor(edit->document());
     cursor.movePosition(QTextCursor::End);
-    view.setTextCursor(cursor);
+    edit->setTextCursor(cursor);
     for (auto _ : state) {
         cursor.insertText(QStringLiteral("/a"));
-        view.setTextCursor(cursor);
-        view.typedTextDidChange(false);
+        edit->setTextCursor(cursor);
+        typedTextDidChange(view, false);
         cursor.deletePreviousChar();
         cursor.deletePreviousChar();
     }

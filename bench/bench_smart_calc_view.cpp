@@ -10,7 +10,9 @@
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoScrollView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewSmartCalc.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/smartcalc/live/LiveCalcValue.h"
@@ -20,6 +22,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -107,14 +110,14 @@ struct Editor
         host->scrollView()->resize(330, 480);
         window.resize(330, 480);
         window.show();
-        view()->setFocus();
+        asTextEdit(*view()).setFocus();
         // The caret at the end of a prose line near the top.
-        view()->setSelectedRange(TextRange{view()->string().indexOf(u'\n'), 0});
+        setSelectedRange(*view(), TextRange{noteText(*view()).indexOf(u'\n'), 0});
         settle();
     }
 
     MirvoTextView *view() const { return host->textView(); }
-    SmartCalcController &controller() const { return *view()->smartCalc().smartCalcController(); }
+    SmartCalcController &controller() const { return *smartCalc(*view()).smartCalcController(); }
     void settle()
     {
         QCoreApplication::sendPostedEvents();
@@ -142,11 +145,11 @@ void keystrokeParse(benchmark::State &state, Editor &editor, Qt::Key key, const 
 {
     for (auto _ : state) {
         state.PauseTiming();
-        typeKey(editor.view(), key, text);
+        typeKey(&asTextEdit(*editor.view()), key, text);
         state.ResumeTiming();
         QCoreApplication::sendPostedEvents(); // the one parse of the keystroke
         state.PauseTiming();
-        typeKey(editor.view(), Qt::Key_Backspace, QString());
+        typeKey(&asTextEdit(*editor.view()), Qt::Key_Backspace, QString());
         editor.settle();
         state.ResumeTiming();
     }
@@ -164,8 +167,8 @@ BENCHMARK(BM_SmartCalcKeystrokeParse)->Unit(benchmark::kMillisecond);
 void BM_SmartCalcKeystrokeInFirstDefinitionParse(benchmark::State &state)
 {
     Editor editor;
-    editor.view()->setSelectedRange(
-        TextRange{editor.view()->string().indexOf(QStringLiteral(" * 3")), 0});
+    setSelectedRange(*editor.view(),
+                     TextRange{noteText(*editor.view()).indexOf(QStringLiteral(" * 3")), 0});
     editor.settle();
     keystrokeParse(state, editor, Qt::Key_0, QStringLiteral("0"));
 }
@@ -175,10 +178,10 @@ BENCHMARK(BM_SmartCalcKeystrokeInFirstDefinitionParse)->Unit(benchmark::kMillise
 void BM_SmartCalcFiftyResultsUpdate(benchmark::State &state)
 {
     Editor editor(noteWithFiftyResultsOfOnePrice());
-    editor.view()->setSelectedRange(TextRange{editor.view()->string().indexOf(u'\n'), 0});
+    setSelectedRange(*editor.view(), TextRange{noteText(*editor.view()).indexOf(u'\n'), 0});
     editor.settle();
     keystrokeParse(state, editor, Qt::Key_5, QStringLiteral("5"));
-    state.counters["results"] = double(editor.view()->string().count(QStringLiteral("\u2192")));
+    state.counters["results"] = double(noteText(*editor.view()).count(QStringLiteral("\u2192")));
 }
 BENCHMARK(BM_SmartCalcFiftyResultsUpdate)->Unit(benchmark::kMillisecond);
 
@@ -188,7 +191,7 @@ void BM_SmartCalcLedgerKeystrokeAtTheTop(benchmark::State &state)
 {
     const double before = trimmedResidentMiB();
     Editor editor(ledger(int(state.range(0))));
-    editor.view()->setSelectedRange(TextRange{QStringLiteral("v0=").size(), 0});
+    setSelectedRange(*editor.view(), TextRange{QStringLiteral("v0=").size(), 0});
     editor.settle();
     keystrokeParse(state, editor, Qt::Key_7, QStringLiteral("7"));
     state.counters["note_MiB"] = trimmedResidentMiB() - before;
@@ -200,7 +203,7 @@ BENCHMARK(BM_SmartCalcLedgerKeystrokeAtTheTop)->Arg(4000)->Arg(8000)->Unit(bench
 void BM_SmartCalcLedgerKeystrokeAtTheEnd(benchmark::State &state)
 {
     Editor editor(ledger(int(state.range(0))));
-    editor.view()->setSelectedRange(TextRange{editor.view()->string().size(), 0});
+    setSelectedRange(*editor.view(), TextRange{noteText(*editor.view()).size(), 0});
     editor.settle();
     keystrokeParse(state, editor, Qt::Key_7, QStringLiteral("7"));
 }

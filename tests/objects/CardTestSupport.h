@@ -3,6 +3,7 @@
 #include "MenuTestSupport.h"
 #include "PlainCardFixture.h"
 #include "RecordingSoundPlayer.h"
+#include "editor/textview/reach/TextViewPointerButtons.h"
 #include "objects/cards/CardChromeView.h"
 #include "objects/cards/SoundPlayer.h"
 #include "platform/input/HapticFeedback.h"
@@ -42,7 +43,7 @@ template<class Hosting> struct CardFixture : PlainCardFixture<Hosting>
     {
         SoundPlayer::setShared(&sounds);
         HapticFeedback::setShared(&haptics);
-        this->view->pointerButtons = &button;
+        lendPointerButtons(*this->view, &button);
         CardChromeView::setMenuRunner([this](QMenu &menu, const QPoint &at) {
             menuTitles.append(titlesOf(menu));
             menuPositions.append(at);

@@ -2,7 +2,7 @@
 
 #include "HostStandIns.h"
 #include "NoteHistoryDriver.h"
-#include "editor/textview/MirvoTextView.h"
+#include "NoteTextViewDriver.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
@@ -13,6 +13,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 // A note text view in its scroll view, shown offscreen, with its dividers.
@@ -23,15 +24,14 @@ protected:
     {
         area.setWidgetResizable(true);
         area.resize(320, 400);
-        textView = new MirvoTextView;
-        textView->setScheduler(scheduler);
-        area.setWidget(textView);
+        textView = &newTextView(scheduler);
+        area.setWidget(&textEditOf(*textView));
         area.show();
         QApplication::setActiveWindow(&area);
-        textView->setFocus();
+        textEditOf(*textView).setFocus();
         hosting = DividerHosting::of(*textView);
         // Every change reaches the note as one record update, as the editor bridge hands it on.
-        sendRecordChangesTo(textView->floatingObjectHost(), note,
+        sendRecordChangesTo(objectHostOf(*textView), note,
                             [this] { stored = note.floatingDividers; });
     }
 
@@ -56,7 +56,7 @@ protected:
         return hosting->view(record.id);
     }
 
-    NoteHistoryDriver history() { return NoteHistoryDriver(*textView->mirvoUndoManager()); }
+    NoteHistoryDriver history() { return noteHistory(*textView); }
     // Lets the event loop wait once, which ends the undo step being collected.
     static void endStep()
     {
@@ -72,7 +72,7 @@ protected:
     // Mouse input at a point of the viewport, through the window as the display delivers it.
     QPoint inWindow(QPoint viewportPoint) const
     {
-        return textView->viewport()->mapTo(&area, viewportPoint);
+        return textEditOf(*textView).viewport()->mapTo(&area, viewportPoint);
     }
     void press(QPoint point, Qt::KeyboardModifiers modifiers = {})
     {

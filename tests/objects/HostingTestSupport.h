@@ -1,7 +1,7 @@
 #pragma once
 
 #include "NoteHistoryDriver.h"
-#include "editor/textview/MirvoTextView.h"
+#include "NoteTextViewDriver.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -9,6 +9,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 
 template<class Record> Record testRecordAt(double x, double y)
 {
@@ -37,15 +38,14 @@ public:
     {
         area.setWidgetResizable(true);
         area.resize(400, 300);
-        view = new MirvoTextView;
-        view->setScheduler(scheduler);
-        area.setWidget(view);
+        view = &newTextView(scheduler);
+        area.setWidget(&textEditOf(*view));
         area.show();
-        view->setFocus();
+        textEditOf(*view).setFocus();
     }
 
-    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
-    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+    NoteHistoryDriver undo() const { return noteHistory(*view); }
+    FloatingObjectHost &host() const { return objectHostOf(*view); }
 
     ManualScheduler scheduler;
     QScrollArea area;

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "TestKindSlot.h"
-#include "editor/textview/MirvoTextView.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 // A note text view in its scroll view, shown offscreen, with one kind's hosting as installed.
@@ -18,20 +19,19 @@ template<class Hosting> struct PlainCardFixture
     {
         area.setWidgetResizable(true);
         area.resize(600, 400);
-        view->setScheduler(scheduler);
-        area.setWidget(view);
+        area.setWidget(&textEditOf(*view));
         area.show();
-        view->setFocus();
+        textEditOf(*view).setFocus();
     }
 
     void setLayoutWidth(double width)
     {
-        const int inset = int(view->textContainerInset().width());
+        const int inset = int(textInsetOf(*view).width());
         area.resize(int(width) + 2 * inset + 2 * area.frameWidth(), area.height());
     }
-    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
-    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
-    QWidget *viewport() const { return view->viewport(); }
+    NoteHistoryDriver undo() const { return noteHistory(*view); }
+    FloatingObjectHost &host() const { return objectHostOf(*view); }
+    QWidget *viewport() const { return textEditOf(*view).viewport(); }
 
     // Lets the event loop wait once, which ends the undo step being collected.
     static void endUndoStep()
@@ -43,7 +43,7 @@ template<class Hosting> struct PlainCardFixture
 
     ManualScheduler scheduler;
     QScrollArea area;
-    MirvoTextView *view = new MirvoTextView;
-    Hosting &hosting = *Hosting::of(view->floatingObjectHost());
+    MirvoTextView *view = &newTextView(scheduler);
+    Hosting &hosting = *Hosting::of(host());
     TestKindSlotOf<typename Hosting::Slot> slot{host()};
 };

@@ -2,7 +2,7 @@
 
 #include "HostStandIns.h"
 #include "NoteHistoryDriver.h"
-#include "editor/textview/MirvoTextView.h"
+#include "NoteTextViewDriver.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/text/FloatingShapeView.h"
@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 // A note text view in its scroll view, shown offscreen, with its shapes; every change reaches
@@ -25,14 +26,13 @@ protected:
     {
         area.setWidgetResizable(true);
         area.resize(420, 500);
-        textView = new MirvoTextView;
-        textView->setScheduler(scheduler);
-        area.setWidget(textView);
+        textView = &newTextView(scheduler);
+        area.setWidget(&textEditOf(*textView));
         area.show();
         QApplication::setActiveWindow(&area);
-        textView->setFocus();
+        textEditOf(*textView).setFocus();
         hosting = ShapeHosting::of(*textView);
-        sendRecordChangesTo(textView->floatingObjectHost(), note);
+        sendRecordChangesTo(objectHostOf(*textView), note);
     }
 
     static FloatingShape shape(double x, double y, double width = 120, double height = 90,
@@ -61,7 +61,7 @@ protected:
     }
 
     const FloatingShape &stored(const QUuid &id) const { return *hosting->record(id); }
-    NoteHistoryDriver history() { return NoteHistoryDriver(*textView->mirvoUndoManager()); }
+    NoteHistoryDriver history() { return noteHistory(*textView); }
     static void endStep()
     {
         QEventLoop loop;
@@ -77,7 +77,7 @@ protected:
     }
     QPoint inWindow(QPoint viewportPoint) const
     {
-        return textView->viewport()->mapTo(&area, viewportPoint);
+        return textEditOf(*textView).viewport()->mapTo(&area, viewportPoint);
     }
     void press(QPoint point, Qt::KeyboardModifiers modifiers = {})
     {

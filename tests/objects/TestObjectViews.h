@@ -66,11 +66,11 @@ class HostingFixture : public NoteTextViewFixture
 public:
     HostingFixture()
     {
-        auto made = std::make_unique<TestSlot>(view->floatingObjectHost().context(),
+        auto made = std::make_unique<TestSlot>(objectHostOf(*view).context(),
                                                floatingKindTraits<FloatingClicker>());
         slot = made.get();
         slot->setAdapter(adapter());
-        view->floatingObjectHost().installSlot(std::move(made));
+        objectHostOf(*view).installSlot(std::move(made));
     }
 
     TestSlot::Adapter adapter()

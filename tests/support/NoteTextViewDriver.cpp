@@ -33,3 +33,13 @@ FloatingObjectHost &objectHostOf(const MirvoTextView &view)
 {
     return view.floatingObjectHost();
 }
+
+QSizeF textInsetOf(const MirvoTextView &view)
+{
+    return view.textContainerInset();
+}
+
+double layoutWidthOf(const MirvoTextView &view)
+{
+    return view.floatingLayoutWidth();
+}

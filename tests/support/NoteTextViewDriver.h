@@ -3,6 +3,7 @@
 class FloatingObjectHost;
 class MirvoTextView;
 class QObject;
+class QSizeF;
 class QTextEdit;
 class QWidget;
 class Scheduler;
@@ -22,3 +23,7 @@ MirvoTextView *asTextView(QWidget *widget);
 MirvoTextView *textViewIn(const QObject &root);
 // The floating objects of the note the view shows.
 FloatingObjectHost &objectHostOf(const MirvoTextView &view);
+// The space between the view's edges and its text, which layout widths leave out.
+QSizeF textInsetOf(const MirvoTextView &view);
+// The width object frames are laid out against.
+double layoutWidthOf(const MirvoTextView &view);

@@ -51,17 +51,29 @@
 #include "editor/textview/layout/TextGeometry.h"
 #include "editor/textview/layout/TextLayers.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewClipboard.h"
 #include "editor/textview/reach/TextViewColours.h"
 #include "editor/textview/reach/TextViewDocument.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewFlow.h"
 #include "editor/textview/reach/TextViewFocus.h"
+#include "editor/textview/reach/TextViewInlineChecklists.h"
+#include "editor/textview/reach/TextViewInlineItems.h"
 #include "editor/textview/reach/TextViewIntake.h"
+#include "editor/textview/reach/TextViewKeywordPills.h"
+#include "editor/textview/reach/TextViewLinks.h"
 #include "editor/textview/reach/TextViewObjectCommands.h"
+#include "editor/textview/reach/TextViewObjectInserter.h"
+#include "editor/textview/reach/TextViewObjectViews.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewPointerButtons.h"
+#include "editor/textview/reach/TextViewRedaction.h"
+#include "editor/textview/reach/TextViewSmartCalc.h"
 #include "editor/textview/reach/TextViewSync.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewTyping.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleBand.h"
@@ -935,4 +947,89 @@ void revealInsertedObject(MirvoTextView &view, const QUuid &id)
 TitleStripForObjects &titleStripForObjects(const MirvoTextView &view)
 {
     return view.titleStripForObjects();
+}
+
+void lendPointerButtons(MirvoTextView &view, PointerButtons *buttons)
+{
+    view.pointerButtons = buttons;
+}
+
+FloatingSelection &floatingSelection(const MirvoTextView &view)
+{
+    return view.floatingSelection();
+}
+
+TextLinks &textLinks(const MirvoTextView &view)
+{
+    return view.textLinks();
+}
+
+FloatingObjectInserter &objectInserter(const MirvoTextView &view)
+{
+    return view.objectInserter();
+}
+
+FloatingObjectViews &floatingObjectViews(const MirvoTextView &view)
+{
+    return view.floatingObjectViews();
+}
+
+void setNoteTextColor(MirvoTextView &view, const QColor &color)
+{
+    view.setTextColor(color);
+}
+
+void setNotePaperColor(MirvoTextView &view, const std::optional<QColor> &color)
+{
+    view.setNotePaperColor(color);
+}
+
+void setNoteTextOpacity(MirvoTextView &view, double opacity)
+{
+    view.setNoteTextOpacity(opacity);
+}
+
+TextClipboard &textClipboard(const MirvoTextView &view)
+{
+    return view.textClipboard();
+}
+
+void typedTextDidChange(MirvoTextView &view, bool deletion)
+{
+    view.typedTextDidChange(deletion);
+}
+
+void documentReplaced(MirvoTextView &view)
+{
+    view.documentReplaced();
+}
+
+InlineChecklistHost &inlineChecklistHost(const MirvoTextView &view)
+{
+    return view.inlineChecklistHost();
+}
+
+SmartCalcSwitch &smartCalc(const MirvoTextView &view)
+{
+    return view.smartCalc();
+}
+
+TextFlow &textFlow(const MirvoTextView &view)
+{
+    return view.textFlow();
+}
+
+RedactionReveal &redactionReveal(const MirvoTextView &view)
+{
+    return view.redactionReveal();
+}
+
+InlineItems &inlineItems(const MirvoTextView &view)
+{
+    return view.inlineItems();
+}
+
+KeywordPills &keywordPills(const MirvoTextView &view)
+{
+    return view.keywordPills();
 }

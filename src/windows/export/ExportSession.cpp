@@ -1,6 +1,7 @@
 #include "windows/export/ExportSession.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "windows/export/NoteExport.h"
@@ -8,9 +9,11 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/reach/NoteWindowTextView.h"
 
+#include <QtWidgets/QTextEdit>
+
 ExportSession::ExportSession(NoteExport &exporter, MirvoTextView &textView, Writer writer,
                              std::function<void()> finished)
-    : m_exporter(&exporter), m_textView(&textView), m_writer(std::move(writer)),
+    : m_exporter(&exporter), m_textView(&asTextEdit(textView)), m_writer(std::move(writer)),
       m_finished(std::move(finished))
 {}
 
@@ -31,7 +34,7 @@ void ExportSession::start(NoteExport &exporter, MirvoTextView &textView, Writer 
 
 void ExportSession::resume()
 {
-    m_writer(m_exporter.data(), m_textView.data());
+    m_writer(m_exporter.data(), asNoteTextView(m_textView.data()));
     if (m_finished)
         m_finished();
     deleteLater();
@@ -42,8 +45,8 @@ std::optional<NoteRecord> ExportSession::recheckNote(NoteExport &exporter, const
 {
     NoteWindowRegistry &windows = exporter.windows();
     NoteWindow *noteWindow = windows.window(noteID);
-    auto *textView =
-        noteWindow ? qobject_cast<MirvoTextView *>(noteWindowTextView(noteWindow)) : nullptr;
+    const MirvoTextView *textView =
+        noteWindow ? asNoteTextView(noteWindowTextView(noteWindow)) : nullptr;
     if (!textView || textView != preflightView)
         return std::nullopt;
     const std::optional<NoteRecord> note = exporter.store().noteByID(noteID);

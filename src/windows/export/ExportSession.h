@@ -10,6 +10,7 @@
 class MirvoTextView;
 class NoteExport;
 struct NoteRecord;
+class QTextEdit;
 
 // One PDF or PNG export across its one wait, the video posters: the export room and the text
 // view are held weakly, so the writer learns that either went away meanwhile and fails or,
@@ -38,7 +39,7 @@ private:
     void resume();
 
     QPointer<NoteExport> m_exporter;
-    QPointer<MirvoTextView> m_textView;
+    QPointer<QTextEdit> m_textView;
     Writer m_writer;
     std::function<void()> m_finished;
 };

@@ -3,7 +3,10 @@
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewInlineItems.h"
+#include "editor/textview/reach/TextViewObjectViews.h"
+#include "editor/textview/reach/TextViewRedaction.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
@@ -22,6 +25,7 @@
 
 #include <QtCore/QDir>
 #include <QtGui/QPainter>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -34,13 +38,12 @@ bool writeNotePDFPages(MirvoTextView &textView, const Rect &capture, const NoteR
     PDFPagesRequest request;
     request.capture = capture.size.toQSizeF();
     request.contentBottom =
-        pdfContentBottom(textView, textView.floatingObjectViews().floatingObjectsMaxY());
+        pdfContentBottom(asTextEdit(textView), floatingObjectViews(textView).floatingObjectsMaxY());
     // Image views exist only near the visible part; breaks must see every image of the note.
-    const std::optional<Rect> shownImages =
-        textView.floatingObjectViews().floatingImageExportRect();
-    textView.floatingObjectViews().setFloatingImageExportRect(capture);
-    PDFPageBreakSource source = pdfPageBreakSource(textView);
-    textView.floatingObjectViews().setFloatingImageExportRect(shownImages);
+    const std::optional<Rect> shownImages = floatingObjectViews(textView).floatingImageExportRect();
+    floatingObjectViews(textView).setFloatingImageExportRect(capture);
+    PDFPageBreakSource source = pdfPageBreakSource(asTextEdit(textView));
+    floatingObjectViews(textView).setFloatingImageExportRect(shownImages);
     request.pageBreak = [source = std::move(source)](double proposed, double start) {
         return pdfPageBreak(source, proposed, start);
     };
@@ -52,7 +55,7 @@ bool writeNotePDFPages(MirvoTextView &textView, const Rect &capture, const NoteR
         request.bitmapScale = scale;
     request.pdfPath = pdfPath;
     return writePDFPages(request, [&textView](QPainter &painter, const QRectF &slice) {
-        renderViewForExport(textView, painter, Rect::from(slice));
+        renderViewForExport(asTextEdit(textView), painter, Rect::from(slice));
         return true;
     });
 }
@@ -77,13 +80,13 @@ void writeNoteAsPDF(NoteExport *exporterLeft, const QUuid &noteID, MirvoTextView
         return fail(ExportTexts::couldNotCapture());
     MirvoTextView &textView = *preflightView;
     // A redaction the user had revealed is hidden again before anything is drawn.
-    textView.redactionReveal().endBlackoutReveal();
+    redactionReveal(textView).endBlackoutReveal();
 
     const QString pdfPath = QDir(folder.path).filePath(folder.name + QStringLiteral(".pdf"));
-    const bool redacted = ExportNoteChecks::holdsRedaction(*textView.document());
-    const double scale = exportCaptureScale(textView);
+    const bool redacted = ExportNoteChecks::holdsRedaction(*asTextEdit(textView).document());
+    const double scale = exportCaptureScale(asTextEdit(textView));
     const ExportMinimumWidth wide(textView);
-    const Rect capture = exportCaptureRect(textView);
+    const Rect capture = exportCaptureRect(asTextEdit(textView));
     if (redacted &&
         !bitmapFitsExportLimit(
             Rect(0, 0, capture.width(), std::min(capture.height(), pdfExportPageContent)), scale))
@@ -101,8 +104,8 @@ void writeNoteAsPDF(NoteExport *exporterLeft, const QUuid &noteID, MirvoTextView
     }
 
     const QString attachments = QDir(folder.path).filePath(QStringLiteral("attachments"));
-    const NoteRecord copy = exporter.exportCopyWithoutBlackout(
-        *note, textView.inlineItems().contentWithInlineMarkers());
+    const NoteRecord copy =
+        exporter.exportCopyWithoutBlackout(*note, inlineItems(textView).contentWithInlineMarkers());
     const ExportedAttachments files = exporter.exportAttachmentFiles(copy, attachments);
     if (files.names.isEmpty())
         QDir(attachments).removeRecursively();

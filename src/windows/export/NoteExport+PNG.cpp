@@ -1,7 +1,8 @@
 #include "windows/export/NoteExport.h"
 
 #include "editor/formatting/RedactionReveal.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewRedaction.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/export/ExportSession.h"
@@ -15,6 +16,7 @@
 #include "windows/manager/rooms/shell/ShellFiles.h"
 
 #include <QtCore/QDir>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -25,13 +27,13 @@ bool writeNotePNG(MirvoTextView &textView, const Rect &capture, const NoteRecord
     request.capture = capture.size.toQSizeF();
     if (!(request.capture.width() > 0) || !(request.capture.height() > 0))
         return false;
-    request.scale = exportCaptureScale(textView);
+    request.scale = exportCaptureScale(asTextEdit(textView));
     request.paper = exportPaperColours(note, preferences.isDarkMode);
     if (ExportNoteChecks::showsTitleChrome(textView))
         request.badges = exportNoteBadges(note);
     request.badgesOnLeft = preferences.chromeBadgesOnLeft;
     request.destination = destination;
-    const std::optional<QImage> snapshot = captureViewBitmap(textView, capture);
+    const std::optional<QImage> snapshot = captureViewBitmap(asTextEdit(textView), capture);
     return snapshot && renderNotePNG(request, *snapshot);
 }
 
@@ -49,11 +51,11 @@ void writeNoteAsPNG(NoteExport *exporterLeft, const QUuid &noteID, MirvoTextView
         return exporter.showExportFailedAlert(ExportTexts::couldNotCapture());
     MirvoTextView &textView = *preflightView;
     // A redaction the user had revealed is hidden again before the picture is taken.
-    textView.redactionReveal().endBlackoutReveal();
+    redactionReveal(textView).endBlackoutReveal();
 
     const ExportMinimumWidth wide(textView);
-    const Rect capture = exportCaptureRect(textView);
-    if (!bitmapFitsExportLimit(capture, exportCaptureScale(textView)))
+    const Rect capture = exportCaptureRect(asTextEdit(textView));
+    if (!bitmapFitsExportLimit(capture, exportCaptureScale(asTextEdit(textView))))
         return exporter.showExportFailedAlert(ExportTexts::text(
             "This note is too large to export as a PNG. Export it as a PDF instead."));
 

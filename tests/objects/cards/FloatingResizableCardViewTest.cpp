@@ -1,6 +1,6 @@
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "TestKindSlot.h"
-#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/FloatingResizableCardView.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
@@ -14,6 +14,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -26,14 +27,13 @@ struct ResizableCardFixture
     {
         area.setWidgetResizable(true);
         area.resize(700, 500);
-        view->setScheduler(scheduler);
-        area.setWidget(view);
+        area.setWidget(&textEditOf(*view));
         area.show();
-        view->setFocus();
+        textEditOf(*view).setFocus();
     }
 
-    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
-    QWidget *viewport() const { return view->viewport(); }
+    NoteHistoryDriver undo() const { return noteHistory(*view); }
+    QWidget *viewport() const { return textEditOf(*view).viewport(); }
 
     // A point given in a card's units, in the viewport the presses go to.
     static QPoint inViewport(const FloatingResizableCardView &card, QPointF cardPoint)
@@ -62,9 +62,9 @@ struct ResizableCardFixture
 
     ManualScheduler scheduler;
     QScrollArea area;
-    MirvoTextView *view = new MirvoTextView;
-    ClickerHosting &hosting = *ClickerHosting::of(view->floatingObjectHost());
-    TestKindSlotOf<ClickerHosting::Slot> clickers{view->floatingObjectHost()};
+    MirvoTextView *view = &newTextView(scheduler);
+    ClickerHosting &hosting = *ClickerHosting::of(objectHostOf(*view));
+    TestKindSlotOf<ClickerHosting::Slot> clickers{objectHostOf(*view)};
 };
 
 // A card that resizes by its width alone, as the progress card does, 122 pt high.
@@ -214,7 +214,7 @@ TEST(FloatingResizableCardViewTest, EscapeHandsTheKeyboardBackAndTabMovesOn)
     EXPECT_TRUE(card.isSelected()) << "Ctrl+Escape is not the card's";
     QTest::keyClick(&card, Qt::Key_Escape);
     EXPECT_FALSE(card.isSelected());
-    EXPECT_EQ(f.area.focusWidget(), f.view);
+    EXPECT_EQ(f.area.focusWidget(), &textEditOf(*f.view));
 
     f.area.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.area));
@@ -243,8 +243,8 @@ TEST(FloatingResizableCardViewTest, AWidthOnlyCardKeepsItsHeightWithinItsWidths)
     EXPECT_EQ(card->frame().height(), 134);
     EXPECT_EQ(card->frame().origin, (Point{34, 34}));
     card->continueCardResize(mouseEvent(QEvent::MouseMove, *card, right + QPointF(5000, 0)));
-    const double inset = f.view->textContainerInset().width();
-    EXPECT_DOUBLE_EQ(card->frame().maxX() - 6, inset + f.view->floatingLayoutWidth() + 9)
+    const double inset = textInsetOf(*f.view).width();
+    EXPECT_DOUBLE_EQ(card->frame().maxX() - 6, inset + layoutWidthOf(*f.view) + 9)
         << "9 pt past the text column at most";
     EXPECT_TRUE(card->endCardResize());
     EXPECT_EQ(card->commits, 1);

@@ -1,6 +1,7 @@
 #include "FloatingChecklistFixture.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ struct ChecklistFixture : NoteTextViewFixture
     ChecklistFixture()
     {
         standInFootnotes(host(), &footnotes);
-        view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
+        floatingSelection(*view).confirmFloatingObjectDeletion = [this](const auto &statuses) {
             asked.append(statuses);
             return answer;
         };

@@ -6,6 +6,7 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "model/checklists/TextMeasurer.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistRowTextView.h"
@@ -80,7 +81,7 @@ struct ChecklistPanelFixture : ::testing::Test, NoteTextViewFixture
         area.resize(640, 700);
         hosting.textMeasurer = &measurer;
         standInFootnotes(host(), &footnotes);
-        view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
+        floatingSelection(*view).confirmFloatingObjectDeletion = [this](const auto &statuses) {
             asked.append(statuses);
             return answer;
         };
@@ -107,7 +108,7 @@ struct ChecklistPanelFixture : ::testing::Test, NoteTextViewFixture
     }
     void mouse(QEvent::Type type, const QPointF &viewportPoint, Qt::MouseButtons buttons)
     {
-        QWidget *viewport = view->viewport();
+        QWidget *viewport = textEditOf(*view).viewport();
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, viewportPoint, viewport->mapToGlobal(viewportPoint), button,
                           buttons, Qt::NoModifier);

@@ -1,5 +1,6 @@
 #include "FloatingChecklistFixture.h"
 #include "editor/formatting/FontCommands.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/fonts/NoteFontChoice.h"
 #include "objects/tables/TableHosting.h"
 

@@ -1,12 +1,14 @@
 #include "FloatingChecklistFixture.h"
+#include "NoteTextViewDriver.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -81,7 +83,7 @@ TEST_F(ChecklistPanelPointerTest, AMoveAndAResizeAreOneStepEach)
     FloatingChecklist checklist = checklistOf({u"a"_qs, u"b"_qs});
     checklist.rowDensity = 0.6;
     FloatingChecklistView &panel = load(checklist);
-    ASSERT_GE(view->floatingLayoutWidth(), 500);
+    ASSERT_GE(layoutWidthOf(*view), 500);
 
     drag(panel, backgroundPoint(panel), {30, 20});
     endHostingUndoStep();
@@ -309,8 +311,9 @@ TEST_F(ChecklistPanelPointerTest, ARightClickOffersTheItemsMenuOnARowAndTheCheck
     FloatingChecklistView &panel = load(checklistOf({u"a"_qs}));
     const auto rightClick = [&](const QPointF &point) {
         const QPoint at = inViewport(panel, point).toPoint();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view->viewport(), &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at,
+                                textEditOf(*view).viewport()->mapToGlobal(at));
+        QApplication::sendEvent(textEditOf(*view).viewport(), &event);
         return poppedMenu();
     };
     QMenu *menu = rightClick(centre(row(panel, 0).boxRect));
@@ -346,7 +349,7 @@ TEST_F(ChecklistPanelPointerTest, ADragIntoTheNotesBottomEdgeScrollsThePanelAlon
     QString text;
     for (int i = 0; i < 200; ++i)
         text += u"line\n"_qs;
-    view->setPlainText(text);
+    textEditOf(*view).setPlainText(text);
     FloatingChecklistView &panel = load(checklistOf({u"a"_qs}));
     // The shared auto-scroll on the fixture's clock, the button held, until the test ends.
     struct HeldAutoScroll

@@ -1,5 +1,6 @@
 #include "CodeBlockFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/textview/reach/TextViewObjectInserter.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/richtext/rtf/RtfReader.h"
 #include "model/richtext/rtf/RtfWriter.h"
@@ -249,7 +250,7 @@ TEST(CodeBlockEditingTest, CopyAndSearchSnippets)
     EXPECT_EQ(textData.text(), QStringLiteral("plain"));
     EXPECT_FALSE(textData.hasHtml()) << "no rich text to give";
 
-    const QList<CodeSnippet> snippets = f.view->objectInserter().codeSnippetsForSearch();
+    const QList<CodeSnippet> snippets = objectInserter(*f.view).codeSnippetsForSearch();
     ASSERT_EQ(snippets.size(), 2);
     EXPECT_EQ(snippets.first().id, code.id);
     EXPECT_EQ(snippets.first().tabSize, 4);

@@ -3,8 +3,8 @@
 #include "../../editor/TestFloatingFootnotes.h"
 #include "HostStandIns.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "TestKindSlot.h"
-#include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "platform/defaults/MemoryUserDefaults.h"
@@ -14,6 +14,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 
 // A note text view in its scroll view, shown offscreen, whose blocks have the note's colours,
 // footnotes in memory and user defaults of their own.
@@ -23,10 +24,9 @@ struct CodeBlockFixture
     {
         area.setWidgetResizable(true);
         area.resize(700, 500);
-        view = new MirvoTextView;
-        view->setScheduler(scheduler);
-        area.setWidget(view);
-        hosting = CodeBlockHosting::of(view->floatingObjectHost());
+        view = &newTextView(scheduler);
+        area.setWidget(&textEditOf(*view));
+        hosting = CodeBlockHosting::of(objectHostOf(*view));
         hosting->controller().setTheme(theme);
         hosting->userDefaults = &defaults;
         standInFootnotes(host(), &footnotes);
@@ -38,23 +38,23 @@ struct CodeBlockFixture
     {
         area.activateWindow();
         (void)QTest::qWaitForWindowActive(&area);
-        view->setFocus();
+        textEditOf(*view).setFocus();
     }
     ~CodeBlockFixture() { standInFootnotes(host(), nullptr); }
 
     void setLayoutWidth(double width)
     {
-        const int inset = int(view->textContainerInset().width());
+        const int inset = int(textInsetOf(*view).width());
         area.resize(int(width) + 2 * inset + 2 * area.frameWidth(), area.height());
     }
     TestKindSlot<FloatingCodeBlock, FloatingCodeBlockView> blocks() const
     {
-        return TestKindSlot<FloatingCodeBlock, FloatingCodeBlockView>(view->floatingObjectHost());
+        return TestKindSlot<FloatingCodeBlock, FloatingCodeBlockView>(objectHostOf(*view));
     }
     FloatingCodeBlockView *viewOf(const QUuid &id) const { return blocks().view(id); }
     const FloatingCodeBlock &record(int index = 0) const { return blocks().records().at(index); }
-    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
-    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+    NoteHistoryDriver undo() const { return noteHistory(*view); }
+    FloatingObjectHost &host() const { return objectHostOf(*view); }
 
     static FloatingCodeBlock blockAt(double x, double y, double width = 320, double height = 150)
     {

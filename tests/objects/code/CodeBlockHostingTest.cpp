@@ -1,6 +1,8 @@
 #include "CodeBlockFixture.h"
+#include "NoteTextViewDriver.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/code/FloatingCodeBlockView.h"
@@ -11,6 +13,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -24,7 +27,7 @@ TEST(CodeBlockHostingTest, TheWidthRuleLaysBlocksOutWithinTheNote)
     } inserts[] = {{150, 168}, {400, 320}};
     for (const auto &c : inserts) {
         f.setLayoutWidth(c.layoutWidth);
-        ASSERT_EQ(f.view->floatingLayoutWidth(), c.layoutWidth);
+        ASSERT_EQ(layoutWidthOf(*f.view), c.layoutWidth);
         const QUuid id = f.hosting->insertBlank(false);
         EXPECT_EQ(f.blocks().record(id)->width, c.newWidth) << c.layoutWidth;
         EXPECT_EQ(f.blocks().record(id)->height, 150);
@@ -108,7 +111,7 @@ TEST(CodeBlockHostingTest, GesturesMoveTheFrameAndCommitOnceNamedByWhatMoved)
     const FloatingCodeBlock block = CodeBlockFixture::blockAt(60, 60);
     f.blocks().reload({block});
     CodeBlockFixture::endUndoStep();
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     FloatingCodeBlockView *view = f.viewOf(block.id);
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(150, 120));
@@ -168,7 +171,7 @@ TEST(CodeBlockHostingTest, DeletingTakesTheFootnoteInOneStep)
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Footnote"));
 
     QList<FloatingObjectDeletionAttachmentStatus> asked;
-    f.view->floatingSelection().confirmFloatingObjectDeletion = [&](const auto &statuses) {
+    floatingSelection(*f.view).confirmFloatingObjectDeletion = [&](const auto &statuses) {
         asked = statuses;
         return false;
     };
@@ -178,7 +181,7 @@ TEST(CodeBlockHostingTest, DeletingTakesTheFootnoteInOneStep)
     EXPECT_TRUE(asked.first().hasFootnote);
     EXPECT_EQ(f.blocks().records().size(), 1);
 
-    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &) {
+    floatingSelection(*f.view).confirmFloatingObjectDeletion = [](const auto &) {
         return true;
     };
     EXPECT_TRUE(f.hosting->deleteSelected());
@@ -213,7 +216,7 @@ TEST(CodeBlockHostingTest, StackingDuplicatingCaptionsOutlines)
     EXPECT_FALSE(f.undo().canUndo()) << "already in place";
     f.hosting->bringToFront(a.id);
     EXPECT_EQ(f.blocks().records().last().id, a.id);
-    const QList<QObject *> layer = f.view->viewport()->children();
+    const QList<QObject *> layer = textEditOf(*f.view).viewport()->children();
     EXPECT_GT(layer.indexOf(f.viewOf(a.id)), layer.indexOf(f.viewOf(b.id))) << "restacked";
     CodeBlockFixture::endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Bring to Front"));
@@ -264,7 +267,7 @@ TEST(CodeBlockHostingTest, FitToContentStaysWithinTheView)
     f.hosting->fitToContent(empty.id);
     EXPECT_EQ(f.blocks().record(empty.id)->height, 90) << "16.9 + 36, raised to 90";
     // The view's height follows its content, so the ceiling is read from it.
-    const double viewHeight = f.view->height();
+    const double viewHeight = textEditOf(*f.view).height();
     f.hosting->fitToContent(text.id);
     EXPECT_DOUBLE_EQ(f.blocks().record(text.id)->height, 0.8 * viewHeight)
         << "0.8 of the view's height";

@@ -1,8 +1,11 @@
 #include "CodeBlockFixture.h"
+#include "NoteTextViewDriver.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewColours.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
-#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/FloatingCodeBlockView.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QClipboard>
@@ -10,6 +13,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,8 +134,8 @@ TEST(FloatingCodeBlockViewTest, HoverPressAndTheNoteOpacityFadeTheCard)
     const FloatingCodeBlock block = CodeBlockFixture::blockAt(60, 60);
     f.blocks().reload({block});
     FloatingCodeBlockView *view = f.viewOf(block.id);
-    f.view->setNoteTextOpacity(0.5);
-    QWidget *viewport = f.view->viewport();
+    setNoteTextOpacity(*f.view, 0.5);
+    QWidget *viewport = textEditOf(*f.view).viewport();
     QTest::mouseMove(viewport, atBody(*view, {100, 50}));
     EXPECT_TRUE(view->isHovering());
     EXPECT_DOUBLE_EQ(view->fade(), 0.5 * 0.78);
@@ -156,7 +160,7 @@ TEST(FloatingCodeBlockViewTest, ClickOpensTheEditorAndHandlesResizeToTheMinimum)
     const FloatingCodeBlock block = CodeBlockFixture::blockAt(200, 200, 300, 200);
     f.blocks().reload({block});
     FloatingCodeBlockView *view = f.viewOf(block.id);
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, atBody(*view, {50, 50}));
     QTest::mouseMove(viewport, atBody(*view, {52, 52}));
     EXPECT_TRUE(view->isPressed()) << "within 4 pt the press may still be a click";
@@ -190,7 +194,7 @@ TEST(FloatingCodeBlockViewTest, CopyButtonCopiesAndShowsItsTickForASpell)
     block.code = QStringLiteral("let x = 1");
     f.blocks().reload({block});
     FloatingCodeBlockView *view = f.viewOf(block.id);
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     const QPoint copy = view->mapToParent(view->layout().copy.center()).toPoint();
     QTest::mousePress(viewport, Qt::LeftButton, {}, copy);
     EXPECT_TRUE(view->isCopyPressed());
@@ -289,7 +293,7 @@ TEST(FloatingCodeBlockViewTest, CaptionAndTitleAreEditedInPlace)
     CountingFaceRenderer renderer;
     view->setFaceRenderer(&renderer);
     (void)view->grab();
-    QTest::mousePress(f.view->viewport(), Qt::LeftButton, {},
+    QTest::mousePress(textEditOf(*f.view).viewport(), Qt::LeftButton, {},
                       view->mapToParent(view->titleRect().center()).toPoint());
     InlineTitleEditor *editor = view->titleEditor();
     ASSERT_TRUE(editor) << "a press on a text block's title renames it";

@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextFlow.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

@@ -1,17 +1,23 @@
+#include "NoteTextViewDriver.h"
 #include "editor/footnotes/FootnoteBalloonColors.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "platform/time/ManualScheduler.h"
 
+#include <QtGui/QColor>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(FootnoteBalloonColors, OutsideANoteTheViewsOwnColoursShowAtFullStrength)
 {
-    MirvoTextView view;
-    view.setTextColor(QColor(10, 20, 30));
-    QPalette colors = view.palette();
+    ManualScheduler scheduler;
+    MirvoTextView &view = newTextView(scheduler);
+    const std::unique_ptr<QTextEdit> edit(&textEditOf(view));
+    setNoteTextColor(view, QColor(10, 20, 30));
+    QPalette colors = edit->palette();
     colors.setColor(QPalette::Window, QColor(200, 100, 50));
-    view.setPalette(colors);
+    edit->setPalette(colors);
     FootnoteBalloonSource::Colors shown = footnoteBalloonColors(view, false);
     EXPECT_EQ(shown.accent, Rgb::fromQColor(QColor(200, 100, 50)));
     EXPECT_EQ(shown.text, Rgb::fromQColor(QColor(10, 20, 30)));
@@ -19,7 +25,7 @@ TEST(FootnoteBalloonColors, OutsideANoteTheViewsOwnColoursShowAtFullStrength)
 
     // A see-through background gives way to the text colour.
     colors.setColor(QPalette::Window, QColor(0, 0, 0, 0));
-    view.setPalette(colors);
+    edit->setPalette(colors);
     shown = footnoteBalloonColors(view, false);
     EXPECT_EQ(shown.accent, Rgb::fromQColor(QColor(10, 20, 30)));
 }

@@ -1,9 +1,13 @@
+#include "NoteTextViewDriver.h"
 #include "TestObjectViews.h"
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/footnotes/FloatingFootnotes.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingDivider.h"
 #include "model/objects/media/FloatingImage.h"
@@ -13,6 +17,7 @@
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingKind.h"
 
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,13 +59,13 @@ TEST(FloatingDeletionTest, UndoOfDeleteDividerShowsItAtOnce)
     DividerSlot &dividers = installTestDividers(f);
     const FloatingDivider rule = testDivider(60);
     dividers.reload({rule});
-    f.view->setPlainText(QStringLiteral("text"));
+    textEditOf(*f.view).setPlainText(QStringLiteral("text"));
     f.host().select(FloatingKind::divider, rule.id);
     endHostingUndoStep();
 
-    QTest::keyClick(f.view, Qt::Key_Backspace);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Backspace);
     EXPECT_TRUE(dividers.records().isEmpty());
-    EXPECT_EQ(f.view->string(), QStringLiteral("text")) << "the key went to the divider";
+    EXPECT_EQ(noteText(*f.view), QStringLiteral("text")) << "the key went to the divider";
     EXPECT_FALSE(dividers.selectedID());
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Divider"));
 
@@ -75,7 +80,7 @@ TEST(FloatingDeletionTest, UndoOfDeleteDividerShowsItAtOnce)
 TEST(FloatingDeletionTest, ACancelledQuestionKeepsTheObjectAndLeavesNoStep)
 {
     HostingFixture f;
-    f.view->setPlainText(QStringLiteral("text"));
+    textEditOf(*f.view).setPlainText(QStringLiteral("text"));
     FloatingImage image;
     image.id = QUuid::createUuid();
     image.footnoteID = QUuid::createUuid();
@@ -85,55 +90,55 @@ TEST(FloatingDeletionTest, ACancelledQuestionKeepsTheObjectAndLeavesNoStep)
     endHostingUndoStep();
     const int steps = f.undo().stepCount();
     QList<FloatingObjectDeletionAttachmentStatus> asked;
-    f.view->floatingSelection().confirmFloatingObjectDeletion =
+    floatingSelection(*f.view).confirmFloatingObjectDeletion =
         [&asked](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
             asked += statuses;
             return false;
         };
 
-    QTest::keyClick(f.view, Qt::Key_Delete);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Delete);
     endHostingUndoStep();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.first().hasFootnote);
     EXPECT_EQ(asked.first().reminderAnchor,
               (ReminderAnchor{ReminderAnchor::Kind::floatingImage, image.id, {}}));
     EXPECT_EQ(images.records().size(), 1);
-    EXPECT_EQ(f.view->string(), QStringLiteral("text"));
+    EXPECT_EQ(noteText(*f.view), QStringLiteral("text"));
     EXPECT_EQ(f.undo().stepCount(), steps);
 }
 
 TEST(FloatingDeletionTest, SelectAllThenACaretMoveDeletesNothingUnasked)
 {
     HostingFixture f;
-    f.view->setPlainText(QStringLiteral("keep me"));
+    textEditOf(*f.view).setPlainText(QStringLiteral("keep me"));
     f.slot->reload({testClicker(20, 20), testClicker(150, 20)});
     int asked = 0;
-    f.view->floatingSelection().confirmFloatingObjectDeletion = [&asked](const auto &) {
+    floatingSelection(*f.view).confirmFloatingObjectDeletion = [&asked](const auto &) {
         ++asked;
         return true;
     };
 
-    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(isFloatingSelectAllActive(*f.view));
-    QTest::keyClick(f.view, Qt::Key_Right);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Right);
     EXPECT_FALSE(isFloatingSelectAllActive(*f.view));
     EXPECT_FALSE(f.slot->liveViews().first()->isSelected());
-    QTest::keyClick(f.view, Qt::Key_Backspace);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Backspace);
     EXPECT_EQ(f.slot->records().size(), 2) << "no object went";
-    EXPECT_EQ(f.view->string(), QStringLiteral("keep m"));
+    EXPECT_EQ(noteText(*f.view), QStringLiteral("keep m"));
     EXPECT_EQ(asked, 0);
 
     // In an empty note the caret cannot move, and the key ends it all the same.
-    f.view->setPlainText(QString());
-    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(f.view, Qt::Key_Right);
+    textEditOf(*f.view).setPlainText(QString());
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Right);
     EXPECT_FALSE(isFloatingSelectAllActive(*f.view));
-    QTest::keyClick(f.view, Qt::Key_Backspace);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Backspace);
     EXPECT_EQ(f.slot->records().size(), 2);
 
     // A click in the text ends it as well, even where the caret stays.
-    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
-    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(300, 250));
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseClick(textEditOf(*f.view).viewport(), Qt::LeftButton, {}, QPoint(300, 250));
     EXPECT_FALSE(isFloatingSelectAllActive(*f.view));
 }
 
@@ -149,7 +154,7 @@ TEST(FloatingDeletionTest, AMultiSelectionGoesAsOneStepAndComesBackWithOneUndo)
     endHostingUndoStep();
     const int steps = f.undo().stepCount();
 
-    QTest::keyClick(f.view, Qt::Key_Backspace);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Backspace);
     endHostingUndoStep();
     EXPECT_EQ(f.slot->records(), QList<FloatingClicker>({b}));
     EXPECT_TRUE(floatingMultiSelectedIDs(*f.view).isEmpty());
@@ -218,12 +223,12 @@ TEST(FloatingDeletionTest, ChecklistsTakeTheirFootnotesAlongWhenEverythingGoes)
     }});
     checklists.reload({list});
     images.reload({image});
-    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &) {
+    floatingSelection(*f.view).confirmFloatingObjectDeletion = [](const auto &) {
         return true;
     };
 
     f.view->selectAll();
-    EXPECT_TRUE(f.view->floatingSelection().deleteFloatingSelectAll());
+    EXPECT_TRUE(floatingSelection(*f.view).deleteFloatingSelectAll());
     EXPECT_TRUE(checklists.records().isEmpty());
     EXPECT_TRUE(images.records().isEmpty());
     EXPECT_EQ(footnotes.removed, QList<QUuid>({*list.footnoteID, *item.footnoteID}))

@@ -1,4 +1,5 @@
 #include "TestObjectViews.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 
 #include <QtWidgets/QScrollBar>

@@ -1,4 +1,5 @@
 #include "TestObjectViews.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingEditFinishing.h"
@@ -44,14 +45,14 @@ TEST(FloatingEditFinishingTest, KindsAndOtherHooksRunStepByStepInTheFixedOrder)
     f.host().slot(FloatingKind::table).sweepEdits = log.entry("table");
     f.host().slot(FloatingKind::mindMap).sweepEdits = log.entry("mindMap");
 
-    f.view->finishFloatingObjectEdits(true, true);
+    finishFloatingObjectEdits(*f.view, true, true);
     EXPECT_EQ(log.lines,
               QStringList({"table ending labels", "tally ending labels", "mindMap ending labels",
                            "shape ending labels", "textBox ending labels", "title ending labels"}));
 
     log.lines.clear();
     // Persisting never ends label editors, whatever the caller asks.
-    f.view->finishFloatingObjectEdits(false, true);
+    finishFloatingObjectEdits(*f.view, false, true);
     EXPECT_EQ(log.lines.first(), "table persisting -");
     EXPECT_EQ(log.lines.size(), 6);
 }
@@ -73,8 +74,8 @@ TEST(FloatingEditFinishingTest, AHookGoesWithItsOwnerEvenWhenItRemovesItself)
                      [&gones](const FloatingEditPass &) { ++gones; });
     delete gone;
 
-    f.view->finishFloatingObjectEdits(true, false);
-    f.view->finishFloatingObjectEdits(true, false);
+    finishFloatingObjectEdits(*f.view, true, false);
+    finishFloatingObjectEdits(*f.view, true, false);
     EXPECT_EQ(captions, 1);
     EXPECT_EQ(gones, 0);
 }
@@ -89,7 +90,7 @@ TEST(FloatingEditFinishingTest, ACardResizeUnderWayLandsWhenTheNoteIsFinished)
     card.y = 40;
     countdowns.reload({card});
     endHostingUndoStep();
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     FloatingCountdownView *view = countdowns.view(card.id);
 
     // A selected card's corner held without moving: ending it changes nothing and leaves no
@@ -99,7 +100,7 @@ TEST(FloatingEditFinishingTest, ACardResizeUnderWayLandsWhenTheNoteIsFinished)
     const int steps = f.undo().stepCount();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(245, 142));
     ASSERT_TRUE(view->isResizing());
-    f.view->finishFloatingObjectEdits(true, false);
+    finishFloatingObjectEdits(*f.view, true, false);
     EXPECT_FALSE(view->isResizing());
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(245, 142));
     endHostingUndoStep();
@@ -108,7 +109,7 @@ TEST(FloatingEditFinishingTest, ACardResizeUnderWayLandsWhenTheNoteIsFinished)
     // Dragged wider, then the note is read for export: the new size is stored.
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(245, 142));
     QTest::mouseMove(viewport, QPoint(286, 142));
-    f.view->finishFloatingObjectEdits(false, false);
+    finishFloatingObjectEdits(*f.view, false, false);
     EXPECT_FALSE(view->isResizing());
     const double grown = 41 / (1 + std::pow(102.0 / 205, 2));
     EXPECT_DOUBLE_EQ(countdowns.records().first().scale, (205 + grown) / 205);

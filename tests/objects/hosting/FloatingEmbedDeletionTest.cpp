@@ -1,9 +1,13 @@
+#include "NoteTextViewDriver.h"
 #include "TestObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/hosting/FloatingKind.h"
 
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,21 +16,21 @@ template<class Record>
 void embedDeletionGoesAndComesBack(FloatingKind kind, const QString &actionName)
 {
     HostingFixture f;
-    f.view->setPlainText(QStringLiteral("text"));
+    textEditOf(*f.view).setPlainText(QStringLiteral("text"));
     auto &slot = installTestViewSlot<Record>(f.host());
     const auto embed = testRecordAt<Record>(20, 120);
     slot.reload({embed});
-    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &statuses) {
+    floatingSelection(*f.view).confirmFloatingObjectDeletion = [](const auto &statuses) {
         // Asked with the embed as a possible reminder anchor.
         return statuses.size() == 1 && statuses.first().reminderAnchor.has_value();
     };
     f.host().select(kind, embed.id);
     endHostingUndoStep();
-    QTest::keyClick(f.view, Qt::Key_Backspace);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Backspace);
     endHostingUndoStep();
     EXPECT_TRUE(slot.records().isEmpty());
     EXPECT_FALSE(slot.selectedID());
-    EXPECT_EQ(f.view->string(), QStringLiteral("text"));
+    EXPECT_EQ(noteText(*f.view), QStringLiteral("text"));
     EXPECT_EQ(f.undo().undoActionName(), actionName);
     f.undo().undo();
     ASSERT_EQ(slot.records().size(), 1);
@@ -50,15 +54,15 @@ TEST(FloatingEmbedDeletionTest, BackspaceRemovesAFolderEmbedAsOneUndoableStep)
 TEST(FloatingEmbedDeletionTest, AStaleEmbedSelectionUsesTheKeyAndChangesNothing)
 {
     HostingFixture f;
-    f.view->setPlainText(QStringLiteral("text"));
+    textEditOf(*f.view).setPlainText(QStringLiteral("text"));
     auto &slot = installTestViewSlot<FloatingFolderShortcut>(f.host());
     slot.reload({testRecordAt<FloatingFolderShortcut>(20, 120)});
-    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &) {
+    floatingSelection(*f.view).confirmFloatingObjectDeletion = [](const auto &) {
         return true;
     };
-    QTest::keyClick(f.view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_End, Qt::ControlModifier);
     f.host().select(FloatingKind::folderShortcut, QUuid::createUuid());
-    QTest::keyClick(f.view, Qt::Key_Backspace);
-    EXPECT_EQ(f.view->string(), QStringLiteral("text"));
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Backspace);
+    EXPECT_EQ(noteText(*f.view), QStringLiteral("text"));
     EXPECT_EQ(slot.records().size(), 1);
 }

@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/footnotes/FloatingFootnotes.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingKind.h"
@@ -48,7 +49,7 @@ TEST(FloatingFootnoteCommandTest, AnExistingFootnoteOpensOnceTheCommandIsDone)
     f.host().slotFor<FloatingTextBox, FloatingTextBoxView>().reload({box});
     f.host().select(FloatingKind::textBox, box.id);
 
-    EXPECT_TRUE(f.view->floatingSelection().insertOrOpenFootnoteForSelection());
+    EXPECT_TRUE(floatingSelection(*f.view).insertOrOpenFootnoteForSelection());
     EXPECT_TRUE(footnotes.shown.isEmpty());
     f.scheduler.runDue();
     EXPECT_EQ(footnotes.shown, QList<QUuid>({footnote}));
@@ -66,7 +67,7 @@ TEST(FloatingFootnoteCommandTest, AnObjectWithoutOneGetsANewFootnoteAsOneStep)
     boxes.reload({box});
     f.host().select(FloatingKind::textBox, box.id);
 
-    EXPECT_TRUE(f.view->floatingSelection().insertOrOpenFootnoteForSelection());
+    EXPECT_TRUE(floatingSelection(*f.view).insertOrOpenFootnoteForSelection());
     endHostingUndoStep();
     ASSERT_EQ(footnotes.made.size(), 1);
     EXPECT_EQ(boxes.record(box.id)->footnoteID, footnotes.made.first());
@@ -84,7 +85,7 @@ TEST(FloatingFootnoteCommandTest, KindsWithoutFootnotesAndViewlessImagesLeaveItT
     const FloatingClicker clicker = testClicker(20, 20);
     f.slot->reload({clicker});
     f.host().select(FloatingKind::clicker, clicker.id);
-    EXPECT_FALSE(f.view->floatingSelection().insertOrOpenFootnoteForSelection());
+    EXPECT_FALSE(floatingSelection(*f.view).insertOrOpenFootnoteForSelection());
 
     FloatingImage image;
     image.id = QUuid::createUuid();
@@ -93,10 +94,10 @@ TEST(FloatingFootnoteCommandTest, KindsWithoutFootnotesAndViewlessImagesLeaveItT
         f.host().context(), floatingKindTraits<FloatingImage>()));
     f.host().slotFor<FloatingImage>().reload({image});
     f.host().select(FloatingKind::image, image.id);
-    EXPECT_FALSE(f.view->floatingSelection().insertOrOpenFootnoteForSelection())
+    EXPECT_FALSE(floatingSelection(*f.view).insertOrOpenFootnoteForSelection())
         << "no live image view";
 
     deselectAllFloatingObjects(*f.view);
-    EXPECT_FALSE(f.view->floatingSelection().insertOrOpenFootnoteForSelection());
+    EXPECT_FALSE(floatingSelection(*f.view).insertOrOpenFootnoteForSelection());
     EXPECT_TRUE(footnotes.made.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "TestObjectViews.h"
 #include "editor/ChromeDragPhase.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/WindowDragZone.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 

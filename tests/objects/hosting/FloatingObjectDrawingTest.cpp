@@ -1,10 +1,13 @@
+#include "NoteTextViewDriver.h"
 #include "TestObjectViews.h"
 #include "editor/host/FloatingAccentColor.h"
+#include "editor/textview/reach/TextViewColours.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 TEST(FloatingObjectDrawingTest, CornerHandlesAreWhiteDotsRingedInTheStroke)
@@ -23,8 +26,8 @@ TEST(FloatingObjectDrawingTest, CornerHandlesAreWhiteDotsRingedInTheStroke)
 TEST(FloatingObjectDrawingTest, AccentColourPrefersTheObjectsOwnThenTheTextView)
 {
     HostingFixture f;
-    f.view->setTextColor(QColor(0x12, 0x34, 0x56));
-    auto *object = new QWidget(f.view->viewport());
+    setNoteTextColor(*f.view, QColor(0x12, 0x34, 0x56));
+    auto *object = new QWidget(textEditOf(*f.view).viewport());
     EXPECT_EQ(floatingObjectAccentColor(*object), QColor(0x12, 0x34, 0x56)) << "no note window";
     EXPECT_EQ(floatingObjectAccentColor(*object, QColor(Qt::green)), QColor(Qt::green));
 

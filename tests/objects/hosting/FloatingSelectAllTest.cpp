@@ -1,15 +1,18 @@
+#include "NoteTextViewDriver.h"
 #include "TestObjectViews.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/hosting/FloatingKind.h"
 
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 TEST(FloatingSelectAllTest, SelectAllTakesOverSingleSelectionsButAFolderEmbedKeepsItsOwn)
 {
     HostingFixture f;
-    f.view->setPlainText(QStringLiteral("text"));
+    textEditOf(*f.view).setPlainText(QStringLiteral("text"));
     const FloatingClicker first = testClicker(20, 20);
     const FloatingClicker second = testClicker(150, 20);
     f.slot->reload({first, second});
@@ -21,20 +24,20 @@ TEST(FloatingSelectAllTest, SelectAllTakesOverSingleSelectionsButAFolderEmbedKee
     shortcuts.reload({shortcut});
 
     f.host().select(FloatingKind::clicker, first.id);
-    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(isFloatingSelectAllActive(*f.view));
-    EXPECT_EQ(f.view->selectedRange(), (TextRange{0, 4}));
+    EXPECT_EQ(selectedRange(*f.view), (TextRange{0, 4}));
     EXPECT_FALSE(f.slot->selectedID());
     for (FloatingObjectView *view : f.host().liveViews())
         EXPECT_TRUE(view->isSelected());
 
     f.host().select(FloatingKind::folderShortcut, shortcut.id);
-    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(shortcuts.selectedID(), shortcut.id);
     EXPECT_TRUE(references.view(reference.id)->isSelected());
 
     // A second Select All changes nothing.
-    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(shortcuts.selectedID(), shortcut.id);
     EXPECT_TRUE(f.viewOf(second)->isSelected());
 }

@@ -1,6 +1,7 @@
 #include "TestObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "TestObjectViews.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewObjectViews.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -38,19 +40,19 @@ TEST(FloatingViewsOfTextViewTest, TheFirstKindWithASelectedIDDecidesEvenWithoutI
     ASSERT_NE(tables.view(table.id), nullptr);
 
     tables.setSelectedID(table.id);
-    EXPECT_EQ(f.view->floatingSelection().selectedFloatingView(), nullptr)
+    EXPECT_EQ(floatingSelection(*f.view).selectedFloatingView(), nullptr)
         << "tables never take part";
 
     f.slot->setSelectedID(clicker.id);
-    EXPECT_EQ(f.view->floatingSelection().selectedFloatingView(), f.viewOf(clicker));
+    EXPECT_EQ(floatingSelection(*f.view).selectedFloatingView(), f.viewOf(clicker));
     videos.setSelectedID(video.id);
     codeBlocks.setSelectedID(codeBlock.id);
-    EXPECT_EQ(f.view->floatingSelection().selectedFloatingView(), codeBlocks.view(codeBlock.id))
+    EXPECT_EQ(floatingSelection(*f.view).selectedFloatingView(), codeBlocks.view(codeBlock.id))
         << "code blocks come before videos";
 
     // The image kind shows no views yet: its selected id still ends the search.
     f.host().slot(FloatingKind::image).setSelectedID(QUuid::createUuid());
-    EXPECT_EQ(f.view->floatingSelection().selectedFloatingView(), nullptr);
+    EXPECT_EQ(floatingSelection(*f.view).selectedFloatingView(), nullptr);
 }
 
 TEST(FloatingViewsOfTextViewTest, TheAlphaReachesTheKindsThatTakeItAndOnlyWhenItChanges)
@@ -64,20 +66,20 @@ TEST(FloatingViewsOfTextViewTest, TheAlphaReachesTheKindsThatTakeItAndOnlyWhenIt
     TestObjectView &clickerView = *f.viewOf(clicker);
     TestObjectView &fileView = *files.view(file.id);
 
-    f.view->floatingObjectViews().applyFloatingObjectAlpha(0.4);
+    floatingObjectViews(*f.view).applyFloatingObjectAlpha(0.4);
     EXPECT_EQ(clickerView.objectAlpha(), 0.4);
     EXPECT_EQ(fileView.objectAlpha(), 1) << "file chips keep their own look";
 
     settlePaints();
     clickerView.paints = 0;
-    f.view->floatingObjectViews().applyFloatingObjectAlpha(0.4);
+    floatingObjectViews(*f.view).applyFloatingObjectAlpha(0.4);
     settlePaints();
     EXPECT_EQ(clickerView.paints, 0) << "an equal alpha leaves the view untouched";
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (int round = 0; round < 2; ++round) {
         clickerView.paints = 0;
-        f.view->floatingObjectViews().applyFloatingObjectAlpha(nan);
+        floatingObjectViews(*f.view).applyFloatingObjectAlpha(nan);
         settlePaints();
         EXPECT_TRUE(std::isnan(clickerView.objectAlpha()));
         EXPECT_GT(clickerView.paints, 0) << "not a number always counts as a change";
@@ -87,7 +89,7 @@ TEST(FloatingViewsOfTextViewTest, TheAlphaReachesTheKindsThatTakeItAndOnlyWhenIt
 TEST(FloatingViewsOfTextViewTest, EveryViewIsListedKindByKindInTheListingOrder)
 {
     HostingFixture f;
-    EXPECT_TRUE(f.view->floatingObjectViews().allFloatingObjectViews().isEmpty());
+    EXPECT_TRUE(floatingObjectViews(*f.view).allFloatingObjectViews().isEmpty());
     auto &tables = installTestViewSlot<FloatingTable>(f.host());
     auto &images = installTestViewSlot<FloatingImage>(f.host());
     auto &videos = installTestViewSlot<FloatingVideo>(f.host());
@@ -101,7 +103,7 @@ TEST(FloatingViewsOfTextViewTest, EveryViewIsListedKindByKindInTheListingOrder)
     images.reload({image});
     // Videos come after the cards of links and contacts but before text boxes and tables;
     // clickers come after shapes.
-    EXPECT_EQ(f.view->floatingObjectViews().allFloatingObjectViews(),
+    EXPECT_EQ(floatingObjectViews(*f.view).allFloatingObjectViews(),
               (QList<FloatingObjectView *>{images.view(image.id), videos.view(video.id),
                                            tables.view(table.id), f.viewOf(clicker)}));
 }

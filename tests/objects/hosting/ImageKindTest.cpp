@@ -71,9 +71,9 @@ TEST(ImageKindTest, ArrowKeysMoveTheImageItselfWhateverItsFrame)
     images.setSelectedID(image.id);
 
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, {});
-    QApplication::sendEvent(f.view, &right);
+    QApplication::sendEvent(&textEditOf(*f.view), &right);
     QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
-    QApplication::sendEvent(f.view, &shiftDown);
+    QApplication::sendEvent(&textEditOf(*f.view), &shiftDown);
 
     ASSERT_EQ(images.records().size(), 1);
     EXPECT_DOUBLE_EQ(images.records().first().x, 151);

@@ -1,5 +1,6 @@
 #include "TestObjectViews.h"
 #include "editor/formatting/NoteTextColours.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/kinds/ImageKind.h"

@@ -102,7 +102,7 @@ TEST(FloatingMindMapViewKeyboardTest, TheKeysOnASelectedIdea)
         {"Escape deselects and gives the note the keyboard", 2, Qt::Key_Escape, {}, "\x1b",
          [](MindMapEditingFixture &f) {
              EXPECT_EQ(f.mapView->selectedNodeID(), std::nullopt);
-             EXPECT_EQ(f.area.focusWidget(), f.view);
+             EXPECT_EQ(f.area.focusWidget(), &textEditOf(*f.view));
          }},
     };
     for (const auto &c : cases) {

@@ -1,6 +1,7 @@
 #include "MindMapViewTestSupport.h"
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/mindmap/MindMapHosting.h"
@@ -298,7 +299,7 @@ TEST(FloatingMindMapViewPointerTest, QuittingDuringAGroupMoveLandsTheWholeGroup)
     second.y = 300;
     f.slot.reload({first, second});
     f.endUndoStep();
-    f.view->floatingSelection().setFloatingMultiSelectedIDs({first.id, second.id});
+    floatingSelection(*f.view).setFloatingMultiSelectedIDs({first.id, second.id});
     FloatingMindMapView &view = *f.slot.view(first.id);
     const QPoint start = inViewport(view, emptyCanvas);
 

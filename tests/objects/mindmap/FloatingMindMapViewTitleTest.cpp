@@ -47,7 +47,7 @@ TEST(FloatingMindMapViewTitleTest, TheTitleEditorShowsTheBandAndStoresWhatIsType
     EXPECT_FALSE(f.mapView->titleEditor());
     EXPECT_FALSE(f.mapView->hasBand());
     EXPECT_EQ(f.map().title, QStringLiteral("Plans")) << "cancelling keeps the stored draft";
-    EXPECT_EQ(f.area.focusWidget(), f.view);
+    EXPECT_EQ(f.area.focusWidget(), &textEditOf(*f.view));
 
     f.mapView->beginTitleEditing();
     EXPECT_EQ(f.mapView->titleEditor()->selectedText(), QStringLiteral("Plans"));

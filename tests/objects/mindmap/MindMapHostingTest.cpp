@@ -1,5 +1,6 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/textview/reach/TextViewObjectInserter.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -60,7 +61,7 @@ TEST(MindMapHostingTest, InsertSizesTheMapToTheText)
     for (const auto &c : cases) {
         MapFixture f;
         f.setLayoutWidth(c.layoutWidth);
-        const QUuid id = *f.view->objectInserter().insertFloatingMindMap();
+        const QUuid id = *objectInserter(*f.view).insertFloatingMindMap();
         const FloatingMindMap &made = f.slot.records().first();
         EXPECT_EQ(made.width, c.width) << c.layoutWidth;
         EXPECT_EQ(made.height, 236);

@@ -1,4 +1,5 @@
 #include "PlainCardFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "objects/mindmap/MindMapPanZoom.h"

@@ -1,6 +1,8 @@
 #include "ContactFixture.h"
+#include "NoteTextViewDriver.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/links/TextLinks.h"
+#include "editor/textview/reach/TextViewLinks.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/contacts/ContactPromptDialog.h"
 #include "objects/references/contacts/FloatingContactCardView.h"
@@ -10,6 +12,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 TEST(ContactCardHostingTest, TheFrameGrowsByTheMarginAndTheBadgeStrip)
@@ -28,7 +31,7 @@ TEST(ContactCardHostingTest, TheFrameGrowsByTheMarginAndTheBadgeStrip)
     // Too wide for the note: shown at the column plus 18, the record keeps its width.
     card.widthPoints = 1000;
     f.add(card);
-    const double column = f.view->floatingLayoutWidth();
+    const double column = layoutWidthOf(*f.view);
     EXPECT_EQ(f.cards.view(card.id)->frame().width(), std::min(620.0, column + 18) + 62);
     EXPECT_EQ(f.stored(card.id).widthPoints, 1000);
 }
@@ -38,7 +41,7 @@ TEST(ContactCardHostingTest, DraggingMovesTheFrameLiveAndCommitsOneStep)
     ContactFixture f;
     const QUuid id = f.add(contactAt(60, 60));
     endHostingUndoStep();
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(150, 80));
     QTest::mouseMove(viewport, QPoint(200, 110));
     FloatingContactCardView *view = f.cards.view(id);
@@ -65,7 +68,7 @@ TEST(ContactCardHostingTest, DraggingMovesTheFrameLiveAndCommitsOneStep)
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(200, 110));
     QTest::mouseMove(viewport, QPoint(-300, 110));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(-300, 110));
-    EXPECT_EQ(f.stored(id).x, f.view->textContainerInset().width() - 9);
+    EXPECT_EQ(f.stored(id).x, textInsetOf(*f.view).width() - 9);
 
     f.undo().undo();
     EXPECT_EQ(f.stored(id).x, 110);
@@ -79,7 +82,7 @@ TEST(ContactCardHostingTest, ACardLeadingAMultiSelectionMovesItsFollowersAsMoveI
     extendFloatingMultiSelection(*f.view, leader);
     extendFloatingMultiSelection(*f.view, follower);
     endHostingUndoStep();
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(150, 80));
     QTest::mouseMove(viewport, QPoint(170, 80));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(170, 80));
@@ -102,7 +105,7 @@ TEST(ContactCardHostingTest, TheCornerResizesWithinTheLimits)
     // The handles take presses only while the card is selected.
     f.hosting.select(id);
     // The body's lower right corner: (360, 160).
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(355, 155));
     QTest::mouseMove(viewport, QPoint(100, 100));
     FloatingContactCardView *view = f.cards.view(id);
@@ -136,7 +139,7 @@ TEST(ContactCardHostingTest, ACardStoredOutsideItsLimitsIsStoredAsShownWhenItsCo
     // The handles take presses only while the card is selected.
     f.hosting.select(id);
     const QPoint corner(int(shown.minX() + 6 + 240 - 5), int(shown.minY() + 6 + 82 - 5));
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, corner);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, corner);
     EXPECT_EQ(f.stored(id).widthPoints, 240);
@@ -201,7 +204,7 @@ TEST(ContactCardHostingTest, ActionsOpenThroughTheLinkHandlerOrBeepAndKeepTheSel
     const QUuid id = f.add(card);
     QStringList opened;
     bool handled = true;
-    f.view->textLinks().linkClickHandler = [&](const QString &link) {
+    textLinks(*f.view).linkClickHandler = [&](const QString &link) {
         opened.append(link);
         return handled;
     };

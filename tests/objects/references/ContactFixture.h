@@ -3,6 +3,7 @@
 #include "HostStandIns.h"
 #include "ReferenceCardFixture.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "objects/references/contacts/ContactCardHosting.h"
 
 #include <QtCore/QSet>
@@ -61,7 +62,7 @@ struct ContactFixture : NoteTextViewFixture
         hosting.hasAnchoredReminder = [this](const QUuid &id) {
             return reminded.contains(id);
         };
-        answerDeletionQuestions(view->floatingSelection(), confirmDeletion, asked);
+        answerDeletionQuestions(floatingSelection(*view), confirmDeletion, asked);
     }
 
     QUuid add(const FloatingContactCard &card)

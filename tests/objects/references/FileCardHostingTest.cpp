@@ -1,9 +1,12 @@
 #include "CardPointerSteps.h"
+#include "NoteTextViewDriver.h"
 #include "ReferenceCardFixture.h"
 #include "SavePanelSupport.h"
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewClipboard.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKind.h"
@@ -25,6 +28,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -125,7 +129,7 @@ TEST(FileCardHostingTest, DraggingACardStoresItsBodyCornerAsOneStep)
     FileCardFixture f;
     const QUuid id = f.add(60, 60);
     endHostingUndoStep();
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 80));
     QTest::mouseMove(viewport, QPoint(130, 110));
     EXPECT_TRUE(f.card(id)->isDragging());
@@ -145,7 +149,7 @@ TEST(FileCardHostingTest, CopyPutsTheStagedFileItsNameTheBytesAndTheMarker)
     const QUuid id = f.add(60, 60, QStringLiteral("Notes.txt"), QByteArray("hello"));
     f.host().select(FloatingKind::file, id);
     QGuiApplication::clipboard()->clear();
-    f.view->textClipboard().copyToClipboard();
+    textClipboard(*f.view).copyToClipboard();
 
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
@@ -166,7 +170,7 @@ TEST(FileCardHostingTest, AMissingStoredFileMakesEveryFileOperationANoOp)
     auto *marker = new QMimeData;
     marker->setText(QStringLiteral("before"));
     QGuiApplication::clipboard()->setMimeData(marker);
-    f.view->textClipboard().copyToClipboard();
+    textClipboard(*f.view).copyToClipboard();
     for (const QString &item : {QStringLiteral("Open"), QStringLiteral("Show in File Manager")})
         triggerMenuItem(*f.card(id), item);
     f.hosting.beginDragOut(*f.card(id));
@@ -180,8 +184,8 @@ TEST(FileCardHostingTest, AMissingStoredFileMakesEveryFileOperationANoOp)
 
     // Saving a copy says why it cannot, and asks nothing.
     triggerMenuItem(*f.card(id), QStringLiteral("Save As…"));
-    EXPECT_EQ(openSavePanel(*f.view), nullptr);
-    const QList<QMessageBox *> alerts = openAlerts(*f.view);
+    EXPECT_EQ(openSavePanel(textEditOf(*f.view)), nullptr);
+    const QList<QMessageBox *> alerts = openAlerts(textEditOf(*f.view));
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.front()->text(), QStringLiteral("The original file is missing"));
     EXPECT_TRUE(f.cards.record(id));
@@ -217,7 +221,7 @@ TEST(FileCardHostingTest, SaveAsCopiesTheFileOverWhatWasThereAndLeavesTheStoredF
     old.write("old");
     old.close();
     f.hosting.saveCopy(id);
-    QFileDialog *panel = openSavePanel(*f.view);
+    QFileDialog *panel = openSavePanel(textEditOf(*f.view));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(QFileInfo(panel->selectedFiles().value(0)).fileName(), QStringLiteral("Plan.pdf"));
     confirmSavePanel(*panel, target);
@@ -240,7 +244,7 @@ TEST(FileCardHostingTest, DragOutPutsTheCardsBackAndDragsStagedCopiesOfTheFilesT
     const int steps = f.undo().stepCount();
     const Rect followerStart = f.card(follower)->frame();
 
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 80));
     QTest::mouseMove(viewport, QPoint(120, 140));
     EXPECT_NE(f.card(follower)->frame(), followerStart) << "the follower moves along";
@@ -310,9 +314,9 @@ TEST(FileCardHostingTest, TheDeleteKeyTakesOnlyASelectedCard)
 {
     FileCardFixture f;
     const QUuid id = f.add(60, 60);
-    EXPECT_FALSE(f.view->floatingSelection().handleFloatingObjectDeletion()) << "nothing selected";
+    EXPECT_FALSE(floatingSelection(*f.view).handleFloatingObjectDeletion()) << "nothing selected";
     f.host().select(FloatingKind::file, id);
-    EXPECT_TRUE(f.view->floatingSelection().handleFloatingObjectDeletion());
+    EXPECT_TRUE(floatingSelection(*f.view).handleFloatingObjectDeletion());
     EXPECT_FALSE(f.cards.record(id));
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete File"));
 }
@@ -321,10 +325,10 @@ TEST(FileCardHostingTest, ExtentsReachTheFarthestObject)
 {
     FileCardFixture f;
     EXPECT_EQ(f.host().floatingObjectsRightEdge(), 0);
-    EXPECT_EQ(f.host().blankLinesBelowFloatingObjects(f.view->font()), 0);
+    EXPECT_EQ(f.host().blankLinesBelowFloatingObjects(textEditOf(*f.view).font()), 0);
     const QUuid id = f.add(200, 300);
     EXPECT_EQ(f.host().floatingObjectsRightEdge(), f.card(id)->frame().maxX());
-    EXPECT_GT(f.host().blankLinesBelowFloatingObjects(f.view->font()), 0);
+    EXPECT_GT(f.host().blankLinesBelowFloatingObjects(textEditOf(*f.view).font()), 0);
 
     struct Case
     {
@@ -362,7 +366,7 @@ TEST(FileCardHostingTest, DragOutShowsEveryCardWhereItLiesAndDipsThem)
     const QUuid follower = f.add(200, 60, QStringLiteral("Two.pdf"));
     extendFloatingMultiSelection(*f.view, leader);
     extendFloatingMultiSelection(*f.view, follower);
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 80));
     QTest::mouseMove(viewport, QPoint(100, 90));
     QTest::mouseMove(viewport, QPoint(-300, 90));
@@ -452,7 +456,7 @@ TEST(FileCardHostingTest, ATypedPathReachesNoPathButOneLeaf)
         << staged.filePath().toStdString();
 
     f.hosting.saveCopy(id);
-    QFileDialog *panel = openSavePanel(*f.view);
+    QFileDialog *panel = openSavePanel(textEditOf(*f.view));
     ASSERT_NE(panel, nullptr);
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QFileInfo suggested(panel->selectedFiles().value(0));
@@ -486,7 +490,7 @@ TEST(FileCardHostingTest, BadgesLieRightOfTheFrameAndStillTakePresses)
     f.runPostedWork();
     f.footnotes.presented.clear();
     // The footnote badge at (66, 41) of the frame at (57, 57): released 3 outside still counts.
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     const QPoint badge(57 + 74, 57 + 49);
     QTest::mousePress(viewport, Qt::LeftButton, {}, badge);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, badge + QPoint(0, 8 + 3));
@@ -540,11 +544,11 @@ TEST(FileCardHostingTest, PressesSelectDragOpenAndRenameByWhereTheyLand)
         f.area.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f.area));
         const QUuid id = f.add(60, 60);
-        f.view->setReadOnly(c.readOnly);
+        textEditOf(*f.view).setReadOnly(c.readOnly);
         qulonglong clock = 1000;
         if (c.activating)
             FloatingObjectsProcessState::setFirstMouseEventNumber(clock + 1);
-        playSteps(*f.view->viewport(), c.steps, clock);
+        playSteps(*textEditOf(*f.view).viewport(), c.steps, clock);
         FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
         EXPECT_EQ(f.host().selectedObject().has_value(), c.selected) << c.name;
         EXPECT_EQ(f.launcher.opened.size(), c.opened) << c.name;
@@ -576,7 +580,7 @@ TEST(FileCardHostingTest, APressOnTheBodyLooksPressedUntilItDragsOrEnds)
         qulonglong clock = 1000;
         if (c.activating)
             FloatingObjectsProcessState::setFirstMouseEventNumber(clock + 1);
-        playSteps(*f.view->viewport(), c.steps, clock);
+        playSteps(*textEditOf(*f.view).viewport(), c.steps, clock);
         FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
         EXPECT_EQ(f.card(id)->isPressedLook(), c.pressed) << c.name;
         f.card(id)->finishGesture();

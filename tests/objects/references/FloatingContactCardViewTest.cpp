@@ -1,6 +1,7 @@
 #include "CardPointerSteps.h"
 #include "ContactFixture.h"
 #include "editor/links/TextLinks.h"
+#include "editor/textview/reach/TextViewLinks.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
@@ -35,7 +36,7 @@ struct ContactViewFixture : ContactFixture
     {
         area.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&area));
-        view->textLinks().linkClickHandler = [this](const QString &link) {
+        textLinks(*view).linkClickHandler = [this](const QString &link) {
             opened.append(link);
             return true;
         };
@@ -81,7 +82,10 @@ struct ContactViewFixture : ContactFixture
         ADD_FAILURE() << "no such pill";
         return {};
     }
-    void play(const QList<CardPointerStep> &steps) { playSteps(*view->viewport(), steps, clock); }
+    void play(const QList<CardPointerStep> &steps)
+    {
+        playSteps(*textEditOf(*view).viewport(), steps, clock);
+    }
     // Runs the queued menu items and lets a prompt come and go.
     void settle()
     {
@@ -355,7 +359,7 @@ TEST(FloatingContactCardViewTest, TheMapPillAloneCarriesATipAndEveryPillIsAnAcce
     };
     EXPECT_EQ(view.toolTipAt(framePoint(f.pillCentre(Action::call))), std::nullopt);
     // Resting over the map pill of the note shows its tip.
-    QTest::mouseMove(f.view->viewport(), f.pillCentre(Action::map));
+    QTest::mouseMove(textEditOf(*f.view).viewport(), f.pillCentre(Action::map));
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return QToolTip::text() == QStringLiteral("Opens this address in Maps"); }, 5000));
 
@@ -409,7 +413,7 @@ TEST(FloatingContactCardViewTest, AReadOnlyNoteKeepsItsPhotos)
         ++panels;
         return std::optional<QString>();
     };
-    f.view->setReadOnly(true);
+    textEditOf(*f.view).setReadOnly(true);
     f.hosting.choosePhoto(f.id);
     f.hosting.removePhoto(f.id);
     EXPECT_EQ(panels, 0);

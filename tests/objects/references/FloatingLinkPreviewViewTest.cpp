@@ -49,7 +49,10 @@ struct LinkViewFixture : LinkFixture
         return titles;
     }
 
-    void play(const QList<CardPointerStep> &steps) { playSteps(*view->viewport(), steps, clock); }
+    void play(const QList<CardPointerStep> &steps)
+    {
+        playSteps(*textEditOf(*view).viewport(), steps, clock);
+    }
     Point bodyOrigin() const { return {stored(id).x, stored(id).y}; }
 
     QUuid id;
@@ -128,9 +131,10 @@ TEST(FloatingLinkPreviewViewTest, MarginsLetPressesThroughAndHandlesResizeOnlyWh
 {
     LinkViewFixture f;
     FloatingLinkPreviewView &card = *f.links.view(f.id);
-    const QPointF inCard = card.mapFrom(f.view->viewport(), besideBody);
+    const QPointF inCard = card.mapFrom(textEditOf(*f.view).viewport(), besideBody);
     EXPECT_EQ(card.hitTest(inCard), nullptr);
-    EXPECT_EQ(card.hitTest(card.mapFrom(f.view->viewport(), onLowerRightHandle)), nullptr);
+    EXPECT_EQ(card.hitTest(card.mapFrom(textEditOf(*f.view).viewport(), onLowerRightHandle)),
+              nullptr);
 
     f.links.select(f.id);
     f.play({pressAt(onLowerRightHandle), moveTo(onLowerRightHandle + QPoint(30, 10)),
@@ -199,7 +203,7 @@ TEST(FloatingLinkPreviewViewTest, TheCaptionEditorCommitsTrimmedAndEscapeKeepsTh
 
     card.beginCaptionEditing();
     ASSERT_TRUE(card.captionEditor());
-    EXPECT_EQ(card.captionEditor()->parentWidget(), f.view->viewport());
+    EXPECT_EQ(card.captionEditor()->parentWidget(), textEditOf(*f.view).viewport());
     card.captionEditor()->setText(QStringLiteral("Changed"));
     QTest::keyClick(card.captionEditor(), Qt::Key_Escape);
     EXPECT_EQ(f.stored(f.id).caption, QStringLiteral("Old"));

@@ -57,7 +57,7 @@ struct EmbedViewFixture : ReferenceCardFixture
     FloatingNoteReferenceView &card() const { return *hosting.view(id); }
     void play(const QList<EmbedStep> &steps)
     {
-        QWidget *viewport = view->viewport();
+        QWidget *viewport = textEditOf(*view).viewport();
         const QPointF centre = card().mapTo(viewport, card().bodyRect().center().toPoint());
         for (const EmbedStep &step : steps) {
             const QPointF at = centre + step.offset;

@@ -1,3 +1,4 @@
+#include "NoteTextViewDriver.h"
 #include "ReferenceCardFixture.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -12,6 +13,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,7 +128,7 @@ TEST(FolderShortcutHostingTest, TheBodyFollowsTheNameWithinItsLimits)
     EXPECT_EQ(FolderShortcutHosting::nameWidth(QStringLiteral("A")), 132);
     EXPECT_EQ(FolderShortcutHosting::nameWidth(QString(200, u'W')), 320);
     EXPECT_EQ(f.cards.view(shortName)->frame().size, (Size{132 + 16, 44 + 16}));
-    const double column = f.view->floatingLayoutWidth();
+    const double column = layoutWidthOf(*f.view);
     EXPECT_EQ(f.cards.view(longName)->bodyInFrame().width(), std::min(320.0, column + 18));
 
     FloatingFolderShortcut narrow = f.stored(shortName);
@@ -149,7 +151,7 @@ TEST(FolderShortcutHostingTest, AResizeStoresTheBodySoTheCardIsDrawnTheSameAgain
     FloatingFolderShortcutView *view = f.cards.view(id);
     const Rect start = view->frame();
     const QPointF corner = view->bodyRect().bottomRight() - QPointF(4, 4);
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     const QPoint press = view->mapTo(viewport, corner.toPoint());
     QTest::mousePress(viewport, Qt::LeftButton, {}, press);
     QTest::mouseMove(viewport, press + QPoint(60, 30));
@@ -241,7 +243,7 @@ TEST(FolderShortcutHostingTest, AClickOpensTheFolderAndOnlyADragSelects)
         f.area.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f.area));
         const QUuid id = f.add(f.makeFolder(QStringLiteral("Docs")), QStringLiteral("Docs"));
-        QWidget *viewport = f.view->viewport();
+        QWidget *viewport = textEditOf(*f.view).viewport();
         FloatingFolderShortcutView *card = f.hosting.view(id);
         const QPoint centre = card->mapTo(viewport, card->bodyRect().center().toPoint());
         qulonglong timestamp = 9000;

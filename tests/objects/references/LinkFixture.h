@@ -4,6 +4,8 @@
 #include "ReferenceCardFixture.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/links/TextLinks.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewLinks.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/network/LinkPreviewMetadata.h"
 
@@ -47,8 +49,8 @@ struct LinkFixture : NoteTextViewFixture
         links.hasAnchoredReminder = [this](const QUuid &id) {
             return reminded.contains(id);
         };
-        answerDeletionQuestions(view->floatingSelection(), confirmDeletion, asked);
-        view->textLinks().linkClickHandler = [this](const QString &link) {
+        answerDeletionQuestions(floatingSelection(*view), confirmDeletion, asked);
+        textLinks(*view).linkClickHandler = [this](const QString &link) {
             opened.append(link);
             return true;
         };

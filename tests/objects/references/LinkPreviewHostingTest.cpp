@@ -1,4 +1,5 @@
 #include "LinkFixture.h"
+#include "NoteTextViewDriver.h"
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/paste/CopiedObjectPaste.h"
 #include "objects/hosting/FloatingKind.h"
@@ -63,7 +64,7 @@ TEST(LinkPreviewHostingTest, TheFrameHoldsTheBodyWithinItsLimitsAndGrowsByStrips
     FloatingLinkPreview sized = linkAt(60, 60);
     sized.heightPoints = 10;
     sized.widthPoints = 1000;
-    const double layout = f.view->floatingLayoutWidth();
+    const double layout = layoutWidthOf(*f.view);
     EXPECT_EQ(f.links.frameFor(sized).height(), 48 + 12);
     EXPECT_EQ(f.links.frameFor(sized).width(), std::min(620.0, layout + 18) + 12);
     sized.widthPoints = 100;
@@ -72,8 +73,8 @@ TEST(LinkPreviewHostingTest, TheFrameHoldsTheBodyWithinItsLimitsAndGrowsByStrips
     for (const double x : {-5000.0, 5000.0, std::nan("")}) {
         FloatingLinkPreview far = linkAt(x, std::nan(""));
         const Rect frame = f.links.frameFor(far);
-        EXPECT_GE(frame.minX() + 6, f.view->textContainerInset().width() - 9) << x;
-        EXPECT_LE(frame.minX() + 6 + 250, f.view->textContainerInset().width() + layout + 9) << x;
+        EXPECT_GE(frame.minX() + 6, textInsetOf(*f.view).width() - 9) << x;
+        EXPECT_LE(frame.minX() + 6 + 250, textInsetOf(*f.view).width() + layout + 9) << x;
         EXPECT_TRUE(std::isfinite(frame.minY()));
     }
 }

@@ -1,3 +1,4 @@
+#include "NoteTextViewDriver.h"
 #include "ReferenceCardFixture.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -9,6 +10,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,7 +51,8 @@ struct EmbedFixture : ReferenceCardFixture
     }
     QPoint bodyCentre(const QUuid &id) const
     {
-        return card(id)->mapTo(view->viewport(), card(id)->bodyRect().center().toPoint());
+        return card(id)->mapTo(textEditOf(*view).viewport(),
+                               card(id)->bodyRect().center().toPoint());
     }
 
     NoteReferenceHosting &hosting = *NoteReferenceHosting::of(host());
@@ -75,7 +78,7 @@ TEST(NoteReferenceHostingTest, AnEmbedFollowsItsTargetsTitleUntilItIsResized)
     EXPECT_EQ(f.card(shortEmbed)->bodyInFrame().size, (Size{100, 44}));
     const QUuid longEmbed = f.hosting.insert(longNote);
     EXPECT_EQ(f.card(longEmbed)->bodyInFrame().width(),
-              std::min(520.0, f.view->floatingLayoutWidth() + 18));
+              std::min(520.0, layoutWidthOf(*f.view) + 18));
 
     f.titles.insert(shortNote, QString(20, u'W'));
     f.hosting.refreshViews();
@@ -150,7 +153,7 @@ TEST(NoteReferenceHostingTest, AClickOpensTheTargetAndADragMovesInstead)
     EmbedFixture f;
     const QUuid id = f.embedPlans();
     const QUuid target = f.plans;
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     const QPoint inside = f.bodyCentre(id);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, inside);
     EXPECT_EQ(f.opened, QList<QUuid>{target});
@@ -168,7 +171,7 @@ TEST(NoteReferenceHostingTest, TheClickThatClosedAPanelOpensNothing)
     EmbedFixture f;
     const QUuid id = f.embedPlans();
     const QUuid target = f.plans;
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     const QPoint inside = f.bodyCentre(id);
 
     notePanelDismissed(f.scheduler.clock());
@@ -208,7 +211,7 @@ TEST(NoteReferenceHostingTest, AWobbleIsStillAClickAndShiftKeepsADragToOneAxis)
     EmbedFixture f;
     const QUuid id = f.embedPlans();
     const QUuid target = f.plans;
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     const QPoint inside = f.bodyCentre(id);
     const auto send = [&](QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;

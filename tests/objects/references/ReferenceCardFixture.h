@@ -5,6 +5,7 @@
 #include "TestKindSlot.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
 
@@ -57,7 +58,7 @@ struct ReferenceCardFixture : NoteTextViewFixture
         area.resize(600, 400);
         standInFootnotes(host(), &footnotes);
         standInLinkOpener(host(), &opener);
-        answerDeletionQuestions(view->floatingSelection(), confirmDeletion, asked);
+        answerDeletionQuestions(floatingSelection(*view), confirmDeletion, asked);
         QObject::connect(&opener, &LinkOpener::alertRequested,
                          [this](const AlertRequest &alert) { openerAlerts.append(alert); });
     }

@@ -1,5 +1,6 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/textview/reach/TextViewObjectInserter.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/host/FloatingHostReach.h"
@@ -26,7 +27,7 @@ FloatingShortcut shortcutAt(double x, double y)
 TEST(ShortcutHostingTest, ANewCardIsUnboundAndOfTheDefaultSize)
 {
     ShortcutFixture f;
-    const QUuid id = *f.view->objectInserter().insertFloatingShortcut();
+    const QUuid id = *objectInserter(*f.view).insertFloatingShortcut();
     const FloatingShortcut &made = f.slot.records().first();
     EXPECT_EQ(made.id, id);
     EXPECT_TRUE(made.shortcutID.isEmpty());

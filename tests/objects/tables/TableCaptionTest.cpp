@@ -1,4 +1,5 @@
 #include "TableViewFixture.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
 
 #include <QtWidgets/QLineEdit>
 
@@ -47,7 +48,7 @@ TEST_F(TableCaptionTest, EscapeAndAnUnchangedCaptionRecordNothingButFitTheView)
     endHostingUndoStep();
     // Nothing recorded, and the keys never reached the note's text.
     EXPECT_FALSE(undo().canUndo());
-    EXPECT_TRUE(text->toPlainText().isEmpty());
+    EXPECT_TRUE(textEditOf(*text).toPlainText().isEmpty());
     EXPECT_EQ(view.frame().height(), height);
 
     // A table without a caption reserves the band only while it is edited.
@@ -74,7 +75,7 @@ TEST_F(TableCaptionTest, BeginningTwiceKeepsTheFieldAndLosingTheKeyboardStoresIt
         QRectF(view.captionEditor()->geometry()).translated(-view.frameInWidget().topLeft());
     EXPECT_NEAR(field.top(), view.currentLayout().totalSize.height() - 20 + 4, 1);
     EXPECT_EQ(field.height(), 16);
-    text->setFocus();
+    textEditOf(*text).setFocus();
     EXPECT_FALSE(view.isEditingCaption());
     EXPECT_EQ(storedTable(table.id).caption, "typed");
 }
@@ -85,7 +86,7 @@ TEST_F(TableCaptionTest, AStoringSweepKeepsTheCaptionFieldOpen)
     FloatingTableView &view = show(table);
     view.beginCaptionEditing();
     view.captionEditor()->setText(QStringLiteral("Draft"));
-    text->finishFloatingObjectEdits(false, false);
+    finishFloatingObjectEdits(*text, false, false);
     EXPECT_EQ(storedTable(table.id).caption, "Draft");
     EXPECT_TRUE(view.isEditingCaption());
     EXPECT_EQ(lastStepName(), "Add Caption");

@@ -1,4 +1,5 @@
 #include "TableViewFixture.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -149,7 +150,7 @@ TEST_F(TableCellEditorTest, LosingTheKeyboardStoresTheCellOnTheNextTurnOnce)
 {
     FloatingTableView &view = editing();
     type(view, QStringLiteral("moved"));
-    text->setFocus();
+    textEditOf(*text).setFocus();
     EXPECT_NE(view.activeEditor(), nullptr);
     scheduler.runDue();
     EXPECT_EQ(view.activeEditor(), nullptr);
@@ -163,7 +164,7 @@ TEST_F(TableCellEditorTest, LosingTheKeyboardStoresTheCellOnTheNextTurnOnce)
 TEST_F(TableCellEditorTest, KeyboardBackBeforeTheTurnKeepsTheEditorOpen)
 {
     FloatingTableView &view = editing();
-    text->setFocus();
+    textEditOf(*text).setFocus();
     typing(view)->setFocus();
     scheduler.runDue();
     EXPECT_NE(view.activeEditor(), nullptr);
@@ -208,7 +209,7 @@ TEST_F(TableCellEditorTest, AStoringSweepKeepsTheEditorOpenAndUndoTakesTheTyping
 {
     FloatingTableView &view = editing();
     type(view, QStringLiteral("kept"));
-    text->finishFloatingObjectEdits(false, false);
+    finishFloatingObjectEdits(*text, false, false);
     EXPECT_EQ(cellText(storedTable(table.id), 0, 0), "kept");
     ASSERT_NE(view.activeEditor(), nullptr);
     EXPECT_EQ(lastStepName(), "Edit Table Cell");
@@ -217,7 +218,7 @@ TEST_F(TableCellEditorTest, AStoringSweepKeepsTheEditorOpenAndUndoTakesTheTyping
     EXPECT_EQ(cellText(storedTable(table.id), 0, 0), "r0c0");
     // An ending sweep closes the editor.
     open(view, cell(1, 0));
-    text->finishFloatingObjectEdits(true, false);
+    finishFloatingObjectEdits(*text, true, false);
     EXPECT_EQ(view.activeEditor(), nullptr);
 }
 

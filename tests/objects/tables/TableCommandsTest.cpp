@@ -1,6 +1,7 @@
 #include "TableViewFixture.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "objects/tables/view/TableCellsClipboard.h"
 
 #include <QtCore/QMimeData>
@@ -141,7 +142,7 @@ TEST_F(TableCommandsTest, DeletingAsksOnlyWhenAFootnoteGoesToo)
     FloatingTableView &view = show(plain);
     // Asked only about objects that take something with them, and refused.
     int asked = 0;
-    text->floatingSelection().confirmFloatingObjectDeletion = [&asked](const auto &statuses) {
+    floatingSelection(*text).confirmFloatingObjectDeletion = [&asked](const auto &statuses) {
         const bool attached = std::any_of(statuses.cbegin(), statuses.cend(),
                                           [](const auto &status) { return status.hasFootnote; });
         asked += attached ? 1 : 0;

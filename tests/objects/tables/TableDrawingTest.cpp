@@ -1,4 +1,6 @@
+#include "NoteTextViewDriver.h"
 #include "TableViewFixture.h"
+#include "editor/textview/reach/TextViewColours.h"
 #include "model/tables/CellParagraphStyle.h"
 #include "objects/tables/view/TableHairlines.h"
 #include "objects/tables/view/TableText.h"
@@ -7,6 +9,7 @@
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -68,10 +71,10 @@ TEST_F(TableDrawingTest, PaintedWithItsNoteTheCardLandsWhereTheViewIs)
     table.x = 120;
     table.y = 90;
     FloatingTableView &view = show(table);
-    text->setNotePaperColor(QColor(Qt::white));
-    QImage note(text->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    setNotePaperColor(*text, QColor(Qt::white));
+    QImage note(textEditOf(*text).viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     note.fill(Qt::white);
-    text->viewport()->render(&note, {}, {}, QWidget::DrawChildren);
+    textEditOf(*text).viewport()->render(&note, {}, {}, QWidget::DrawChildren);
     const Rect frame = view.frame();
     const QPoint inside(int(frame.minX() + 4), int(frame.midY()));
     const QPoint before(int(frame.minX() - 11), int(frame.midY()));
@@ -147,10 +150,10 @@ TEST_F(TableDrawingTest, TheOpenEditorFadesWithTheNoteText)
     const TableFocus cell = TableFocus::body(table.rows[0].id, table.columns[0].id);
     view.openCellEditor(cell, false, nullptr, *view.cellRect(cell));
     ASSERT_NE(view.activeEditor(), nullptr);
-    text->setNoteTextOpacity(0.4);
+    setNoteTextOpacity(*text, 0.4);
     rendered(view);
     EXPECT_DOUBLE_EQ(WidgetOpacity::of(*view.activeEditor()), 0.4);
-    text->setNoteTextOpacity(1);
+    setNoteTextOpacity(*text, 1);
     rendered(view);
     EXPECT_DOUBLE_EQ(WidgetOpacity::of(*view.activeEditor()), 1);
 }

@@ -1,6 +1,7 @@
 #include "HostStandIns.h"
 #include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingChecklist.h"
 #include "objects/hosting/FloatingRecordSlot.h"

@@ -1,4 +1,5 @@
 #include "TableViewFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/tables/view/TableCellsClipboard.h"
 
 #include <QtCore/QMimeData>

@@ -1,5 +1,6 @@
 #include "TableViewFixture.h"
 #include "editor/links/TextLinks.h"
+#include "editor/textview/reach/TextViewLinks.h"
 #include "objects/text/HyperlinkPromptDialog.h"
 
 #include <QtGui/QClipboard>
@@ -13,7 +14,7 @@ class TableLinksTest : public TableViewTest
 protected:
     TableLinksTest()
     {
-        text->textLinks().linkClickHandler = [this](const QString &link) {
+        textLinks(*text).linkClickHandler = [this](const QString &link) {
             opened.append(link);
             return true;
         };

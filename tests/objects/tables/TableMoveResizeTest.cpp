@@ -1,8 +1,10 @@
+#include "NoteTextViewDriver.h"
 #include "TablePointerFixture.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -56,11 +58,11 @@ TEST_F(TableMoveResizeTest, AfterTheNoteScrolledUnderAMovingTableItStaysUnderThe
     QString lines;
     for (int i = 0; i < 300; ++i)
         lines += QStringLiteral("line %1\n").arg(i);
-    text->setPlainText(lines);
+    textEditOf(*text).setPlainText(lines);
     FloatingTable table = textTable({"A", "B"}, 2);
     table.y = 200;
     FloatingTableView &view = show(table);
-    QWidget *note = text->viewport();
+    QWidget *note = textEditOf(*text).viewport();
     const QPointF pressed = press(view, cellCentre(view, 0, 0));
     const double grip = pressed.y() - view.frame().minY();
     moveTo(pressed + QPointF(0, 20));
@@ -122,7 +124,7 @@ TEST_F(TableMoveResizeTest, ACornerResizeKeepsItsWidthAndHeightLimits)
     EXPECT_EQ(storedTable(table.id).manualHeight, std::nullopt);
     drag(view, knob(Corner::se), {2000, 0});
     EXPECT_EQ(view.frame().width(),
-              std::min(FloatingTable::maximumWidth, text->floatingLayoutWidth() + 18));
+              std::min(FloatingTable::maximumWidth, layoutWidthOf(*text) + 18));
     EXPECT_EQ(lastStepName(), "Resize Table");
 
 }

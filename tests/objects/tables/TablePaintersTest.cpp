@@ -1,5 +1,6 @@
 // What each part of a table paints, read back from the pixels of the view drawn alone.
 #include "TableViewFixture.h"
+#include "editor/textview/reach/TextViewColours.h"
 
 #include <QtGui/QImage>
 
@@ -10,8 +11,8 @@ class TablePaintersTest : public TableViewTest
 protected:
     TablePaintersTest()
     {
-        text->setTextColor(QColor(200, 0, 0));
-        text->setNotePaperColor(QColor(Qt::white));
+        setNoteTextColor(*text, QColor(200, 0, 0));
+        setNotePaperColor(*text, QColor(Qt::white));
     }
     // The view without its child widgets, so open editors hide nothing.
     static QImage rendered(FloatingTableView &view)

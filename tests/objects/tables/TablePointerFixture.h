@@ -39,7 +39,7 @@ protected:
     void send(QEvent::Type type, const QPointF &notePoint, Qt::MouseButtons buttons,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget *viewport = text->viewport();
+        QWidget *viewport = textEditOf(*text).viewport();
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, notePoint, viewport->mapToGlobal(notePoint), button, buttons,
                           modifiers);

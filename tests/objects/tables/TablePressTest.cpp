@@ -1,4 +1,5 @@
 #include "TablePointerFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/TextViewCursor.h"
 

@@ -2,6 +2,7 @@
 // that move or take away the cell being edited.
 #include "../../model/tables/TableFormulaFixture.h"
 #include "TableViewFixture.h"
+#include "editor/textview/reach/TextViewColours.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
 
 #include <QtGui/QTextCharFormat>
@@ -42,8 +43,8 @@ TEST_F(TableRelayoutTest, TheNotesNewLookRefitsAndRestylesTheTableAndItsEditor)
     EXPECT_EQ(view.cachedDisplayText(0, 1), "1.5") << "the grid outlives a change of locale";
     CellEditorTextView *editing = view.activeEditor()->textView();
     editing->applyStyle(QFont(QStringLiteral("Serif"), 30, QFont::Light), Qt::green);
-    text->setTextColor(QColor(0x20, 0x30, 0x60));
-    text->setNotePaperColor(QColor(0xf4, 0xe8, 0xc8));
+    setNoteTextColor(*text, QColor(0x20, 0x30, 0x60));
+    setNotePaperColor(*text, QColor(0xf4, 0xe8, 0xc8));
 
     hosting().refreshFloatingTableAppearance();
     EXPECT_EQ(view.cachedDisplayText(0, 1), "1,5");

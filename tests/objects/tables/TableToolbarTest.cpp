@@ -1,10 +1,13 @@
+#include "NoteTextViewDriver.h"
 #include "TableViewFixture.h"
+#include "editor/textview/reach/TextViewColours.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
 #include "objects/tables/toolbar/ToolbarButton.h"
 #include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtGui/QEnterEvent>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -27,17 +30,17 @@ protected:
 
 TEST_F(TableToolbarTest, TheToolbarSitsBelowTheTableWhenThereIsRoomElseAboveIt)
 {
-    text->setMinimumHeight(600);
+    textEditOf(*text).setMinimumHeight(600);
     FloatingTableView &view = selectedAt(100, 40);
     FloatingTableToolbar *toolbar = view.toolbar();
     ASSERT_NE(toolbar, nullptr);
-    EXPECT_EQ(toolbar->parentWidget(), text->viewport());
+    EXPECT_EQ(toolbar->parentWidget(), textEditOf(*text).viewport());
     EXPECT_EQ(toolbar->y(), std::lround(view.frame().maxY() + 8));
     EXPECT_EQ(toolbar->geometry().height(), 36);
     EXPECT_NEAR(toolbar->x() + toolbar->width() / 2.0, view.frame().midX(), 1);
 
     // Near the bottom of the note: above, never higher than 8.
-    const double height = text->viewport()->height();
+    const double height = textEditOf(*text).viewport()->height();
     FloatingTable low = view.record();
     low.y = height - view.frame().height() - 10;
     view.setRecord(low);
@@ -51,10 +54,10 @@ TEST_F(TableToolbarTest, ItsWidthFollowsTheNoteWithinItsLimitsAndStaysInside)
     FloatingTableView &view = selectedAt(20, 40);
     FloatingTableToolbar *toolbar = view.toolbar();
     const int fitting = toolbar->sizeHint().width();
-    area.resize(150 + area.width() - text->viewport()->width(), 600);
+    area.resize(150 + area.width() - textEditOf(*text).viewport()->width(), 600);
     QCoreApplication::processEvents();
     view.positionToolbar();
-    ASSERT_EQ(text->viewport()->width(), 150);
+    ASSERT_EQ(textEditOf(*text).viewport()->width(), 150);
     EXPECT_EQ(toolbar->width(), 160);
     // Never left of 8, even past the right edge.
     EXPECT_EQ(toolbar->x(), 8);
@@ -63,7 +66,7 @@ TEST_F(TableToolbarTest, ItsWidthFollowsTheNoteWithinItsLimitsAndStaysInside)
     QCoreApplication::processEvents();
     view.positionToolbar();
     EXPECT_EQ(toolbar->width(), std::max(fitting, 220));
-    EXPECT_LE(toolbar->geometry().right() + 1, text->viewport()->width() - 8);
+    EXPECT_LE(toolbar->geometry().right() + 1, textEditOf(*text).viewport()->width() - 8);
 }
 
 TEST_F(TableToolbarTest, ItFadesOutForAMoveAndBackForTheSelectedTable)
@@ -115,11 +118,11 @@ TEST_F(TableToolbarTest, OverTextOrAnotherTableTheToolbarIsOverContent)
     const QRectF below(toolbar->geometry());
     EXPECT_FALSE(view.isRectOverContent(below));
 
-    text->setPlainText(QStringLiteral("\n\n\n\n\n\n\n\n\n\n\n\n\n \n  \n"));
+    textEditOf(*text).setPlainText(QStringLiteral("\n\n\n\n\n\n\n\n\n\n\n\n\n \n  \n"));
     EXPECT_FALSE(view.isRectOverContent(QRectF(0, 0, 600, 400)));
-    text->setPlainText(QStringLiteral("words\nmore words\n\uFFFC"));
+    textEditOf(*text).setPlainText(QStringLiteral("words\nmore words\n\uFFFC"));
     EXPECT_TRUE(view.isRectOverContent(QRectF(0, 0, 600, 400)));
-    text->setPlainText(QString());
+    textEditOf(*text).setPlainText(QString());
     EXPECT_FALSE(view.isRectOverContent(below));
 
     // Another table counts; its own table never does.
@@ -189,7 +192,7 @@ TEST_F(TableToolbarTest, OverContentTheCapsuleTakesThePaperAndALighterEdge)
 {
     FloatingTableView &view = selectedAt(100, 40);
     FloatingTableToolbar *toolbar = view.toolbar();
-    text->setNotePaperColor(QColor(Qt::yellow));
+    setNotePaperColor(*text, QColor(Qt::yellow));
     view.positionToolbar();
     EXPECT_EQ(toolbar->paperUnderlay(), QColor(Qt::yellow));
     toolbar->setOverContent(true);

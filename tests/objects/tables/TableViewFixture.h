@@ -54,20 +54,18 @@ protected:
     {
         area.setWidgetResizable(true);
         area.resize(700, 600);
-        text = new MirvoTextView;
-        text->setScheduler(scheduler);
-        area.setWidget(text);
+        text = &newTextView(scheduler);
+        area.setWidget(&textEditOf(*text));
         area.show();
         area.activateWindow();
         QApplication::setActiveWindow(&area);
-        footnotes.setHistory(text->mirvoUndoManager());
-        standInFootnotes(text->floatingObjectHost(), &footnotes);
-        sendRecordChangesTo(text->floatingObjectHost(), note,
-                            [this] { stored = note.floatingTables; });
+        footnotes.setHistory(&noteHistory(*text).history());
+        standInFootnotes(objectHostOf(*text), &footnotes);
+        sendRecordChangesTo(objectHostOf(*text), note, [this] { stored = note.floatingTables; });
     }
 
-    TableHosting &hosting() const { return *TableHosting::of(text->floatingObjectHost()); }
-    NoteHistoryDriver undo() const { return NoteHistoryDriver(*text->mirvoUndoManager()); }
+    TableHosting &hosting() const { return *TableHosting::of(objectHostOf(*text)); }
+    NoteHistoryDriver undo() const { return noteHistory(*text); }
 
     // Shows the table on the note; its view, with the recording beeper.
     FloatingTableView &show(const FloatingTable &table)

@@ -1,12 +1,16 @@
+#include "NoteTextViewDriver.h"
 #include "ShapeFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewObjectInserter.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 
+#include <QtWidgets/QTextEdit>
 #include <numbers>
 
 using std::numbers::pi;
@@ -169,7 +173,7 @@ TEST_F(ShapeHostingTest, SelectingNoneKeepsTheMultiSelection)
     insert(b);
     hosting->selectFloatingShape(a.id);
     EXPECT_TRUE(hosting->view(a.id)->hasFocus() || !area.isActiveWindow());
-    textView->floatingSelection().setFloatingMultiSelectedIDs({b.id});
+    floatingSelection(*textView).setFloatingMultiSelectedIDs({b.id});
     hosting->selectFloatingShape(std::nullopt);
     EXPECT_EQ(hosting->slotBase().selectedID(), std::nullopt);
     EXPECT_EQ(floatingMultiSelectedIDs(*textView), QSet<QUuid>{b.id});
@@ -179,7 +183,7 @@ TEST_F(ShapeHostingTest, FramesFollowTheDisplayedSizeAndTheTextViewsEdges)
 {
     FloatingShape wide = shape(-2000, -300, 5000, 100);
     FloatingShapeView *view = insert(wide);
-    const double available = textView->floatingLayoutWidth() + 18;
+    const double available = layoutWidthOf(*textView) + 18;
     const Size shown = hosting->floatingShapeBodySize(wide);
     EXPECT_NEAR(shown.width, available, 1e-9);
     EXPECT_NEAR(shown.height, std::max(100 * available / 5000, 30.0), 1e-9);
@@ -189,7 +193,7 @@ TEST_F(ShapeHostingTest, FramesFollowTheDisplayedSizeAndTheTextViewsEdges)
     EXPECT_NEAR(view->frame().minY() + ShapeGeometry::margin, 0, 1e-9);
     // A sticker may use the whole width of the text view.
     FloatingShape sticker = shape(0, 0, 5000, 5000, FloatingShapeKind::emoji);
-    EXPECT_NEAR(hosting->floatingShapeBodySize(sticker).width, textView->width(), 1e-9);
+    EXPECT_NEAR(hosting->floatingShapeBodySize(sticker).width, textEditOf(*textView).width(), 1e-9);
 }
 
 TEST_F(ShapeHostingTest, WrapFollowsTheBoxUnlessBehindTheText)
@@ -208,7 +212,7 @@ TEST_F(ShapeHostingTest, InsertedStickersFollowThePickersSwitches)
     hosting->userDefaults = &defaults;
     EmojiStickerDefaults::setBorderEnabled(defaults, false);
     EmojiStickerDefaults::setRemovesTextWrapping(defaults, true);
-    const std::optional<QUuid> id = textView->objectInserter().insertFloatingShape(
+    const std::optional<QUuid> id = objectInserter(*textView).insertFloatingShape(
         FloatingShapeKind::emoji, QStringLiteral("x \u2B50 y"));
     ASSERT_TRUE(id);
     endStep();
@@ -221,7 +225,7 @@ TEST_F(ShapeHostingTest, InsertedStickersFollowThePickersSwitches)
     EXPECT_EQ(hosting->slotBase().selectedID(), id);
 
     const std::optional<QUuid> figure =
-        textView->objectInserter().insertFloatingShape(FloatingShapeKind::diamond);
+        objectInserter(*textView).insertFloatingShape(FloatingShapeKind::diamond);
     endStep();
     EXPECT_EQ(stored(*figure).kind, FloatingShapeKind::diamond);
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Shape"));

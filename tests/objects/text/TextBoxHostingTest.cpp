@@ -1,8 +1,10 @@
+#include "NoteTextViewDriver.h"
 #include "TextBoxFixture.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewObjectInserter.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -14,6 +16,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSlider>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -37,7 +40,7 @@ TEST(TextBoxHostingTest, InsertingGivesASelectedBoxWithABackgroundThatOneUndoRem
 {
     TextBoxFixture f;
     f.setLayoutWidth(400);
-    const auto id = f.view->objectInserter().insertFloatingTextBox();
+    const auto id = objectInserter(*f.view).insertFloatingTextBox();
     ASSERT_TRUE(id);
     f.endUndoStep();
     const FloatingTextBox &box = f.record();
@@ -81,7 +84,7 @@ TEST(TextBoxHostingTest, RecordsAreShownWithinTheLayoutAndStackedLargestInFront)
     const FloatingTextBox medium = TextBoxFixture::boxAt(30, 30, 190, 190);
     const FloatingTextBox small = TextBoxFixture::boxAt(40, 40, 92, 92);
     f.slot().reload({large, small, medium});
-    const QObjectList children = f.view->viewport()->children();
+    const QObjectList children = textEditOf(*f.view).viewport()->children();
     const auto stackIndex = [&](const QUuid &id) {
         return children.indexOf(f.viewOf(id));
     };
@@ -240,7 +243,7 @@ TEST(TextBoxHostingTest, DeleteAsksForAFootnoteAndTakesItAlongInOneStep)
     f.add({box});
     int asked = 0;
     bool answer = false;
-    f.view->floatingSelection().confirmFloatingObjectDeletion = [&](const auto &statuses) {
+    floatingSelection(*f.view).confirmFloatingObjectDeletion = [&](const auto &statuses) {
         ++asked;
         EXPECT_TRUE(statuses.value(0).hasFootnote);
         return answer;
@@ -273,7 +276,7 @@ TEST(TextBoxHostingTest, BoxesBehindTheTextAreFoundInnermostFirst)
     EXPECT_EQ(f.hosting->behindTextViewAt({120, 120}), f.viewOf(inner.id));
     EXPECT_EQ(f.hosting->behindTextViewAt({60, 300}), f.viewOf(outer.id));
     EXPECT_EQ(f.hosting->behindTextViewAt({60, 520}), nullptr) << "a box in front is no answer";
-    std::unique_ptr<QMenu> menu(f.view->objectInserter().behindTextBoxMenu({120, 120}));
+    std::unique_ptr<QMenu> menu(objectInserter(*f.view).behindTextBoxMenu({120, 120}));
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Bring to Front"));
 

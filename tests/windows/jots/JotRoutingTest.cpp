@@ -1,5 +1,5 @@
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/NoteLimit.h"
 #include "model/note/record/NoteRecord.h"
 #include "windows/jots/JotRouting.h"
@@ -95,7 +95,7 @@ TEST_F(JotRoutingTest, AJotWithNoOpenNoteMakesANoteInTheDefaultListStyle)
     EXPECT_GE(activations, 1);
     MirvoTextView *view = textView(*id);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->selectedRange(), (TextRange{13, 0}));
+    EXPECT_EQ(selectedRange(*view), (TextRange{13, 0}));
 }
 
 TEST_F(JotRoutingTest, TheNoteLimitStopsANewNoteAndItsPromptTriesAgain)
@@ -132,7 +132,7 @@ TEST_F(JotRoutingTest, ImplicitJotsGoToTheNoteViewedLastAndClosedNotesChangeOnly
     EXPECT_EQ(windows.room<JotRouting>().jotToNote(u"jot"_s, std::nullopt, false, {}, {}, false),
               newer.id);
     ASSERT_NE(textView(newer.id), nullptr);
-    EXPECT_EQ(textView(newer.id)->string(), u"newer\n\njot"_s);
+    EXPECT_EQ(noteText(*textView(newer.id)), u"newer\n\njot"_s);
 
     EXPECT_EQ(windows.room<JotRouting>().jotToNote(u"later"_s, closed.id, false, {}, {}, false),
               closed.id);
@@ -163,7 +163,7 @@ TEST_F(JotRoutingTest, LockedDeletedAndOverfullTargetsSendTheJotWholeToANewNote)
         EXPECT_EQ(stored(*id).text, u"0123456789"_s);
         EXPECT_EQ(stored(*id).reminders.size(), 1) << "the reminder goes with the jot";
     }
-    EXPECT_EQ(textView(full.id)->textLength(), 99995) << "the full note is left as it was";
+    EXPECT_EQ(textLength(*textView(full.id)), 99995) << "the full note is left as it was";
     EXPECT_TRUE(stored(full.id).reminders.isEmpty());
 
     windows.room<ObservedNoteState>().unlockedNoteIDs.insert(locked.id);

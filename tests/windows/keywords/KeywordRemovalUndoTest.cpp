@@ -1,8 +1,10 @@
 #include "InlineKeywordBuildRunner.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/inline/KeywordPills.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewKeywordPills.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/richtext/AttributedText.h"
@@ -45,15 +47,15 @@ protected:
     MirvoTextView *textView(const QUuid &noteID) const
     {
         NoteWindow *window = desktop->window(noteID);
-        return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+        return window ? asTextView(window->textView()) : nullptr;
     }
 
     QStringList shownTerms(const QUuid &noteID) const
     {
         QStringList shown;
         MirvoTextView *view = textView(noteID);
-        for (const InlineKeywordRange &range : view->keywordPills().inlineKeywordRanges())
-            shown.append(view->string(range.range));
+        for (const InlineKeywordRange &range : keywordPills(*view).inlineKeywordRanges())
+            shown.append(noteText(*view, range.range));
         return shown;
     }
 

@@ -1,5 +1,6 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/values/Identifier.h"
 #include "windows/launch/LaunchSequence.h"
 #include "windows/manager/LastViewedNote.h"
@@ -112,10 +113,10 @@ TEST_F(LaunchPaintsTest, EachWindowIsPaintedOnceWithItsCaretAtTheEndOfItsText)
         EXPECT_GE(shown.paintCount(), 1);
         EXPECT_LE(shown.paintCount(), 1 + activations.after(&shown))
             << note.text.left(8).toStdString();
-        const auto *text = qobject_cast<const MirvoTextView *>(shown.textView());
+        const auto *text = asTextView(shown.textView());
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->selectedRange(), (TextRange{text->textLength(), 0}));
-        EXPECT_EQ(text->string(), note.text);
+        EXPECT_EQ(selectedRange(*text), (TextRange{textLength(*text), 0}));
+        EXPECT_EQ(noteText(*text), note.text);
     }
 }
 
@@ -133,7 +134,7 @@ TEST_F(LaunchPaintsTest, TheLaunchsEditorsWaitUntilTheirWindowsAreSeenAndNoneWai
         if (const NoteEditorSurface *surface = surfaceOf(note)) {
             ++opened;
             EXPECT_TRUE(surface->isEditorWaiting()) << note.text.left(8).toStdString();
-            EXPECT_EQ(surface->findChild<MirvoTextView *>(), nullptr);
+            EXPECT_EQ(textViewIn(*surface), nullptr);
         }
     }
     EXPECT_EQ(opened, LaunchSequence::launchWindowsOpenedAtOnce);
@@ -143,7 +144,7 @@ TEST_F(LaunchPaintsTest, TheLaunchsEditorsWaitUntilTheirWindowsAreSeenAndNoneWai
         NoteEditorSurface *surface = surfaceOf(note);
         ASSERT_NE(surface, nullptr);
         EXPECT_FALSE(surface->isEditorWaiting()) << note.text.left(8).toStdString();
-        ASSERT_NE(surface->findChild<MirvoTextView *>(), nullptr);
-        EXPECT_EQ(surface->findChild<MirvoTextView *>()->string(), note.text);
+        ASSERT_NE(textViewIn(*surface), nullptr);
+        EXPECT_EQ(noteText(*textViewIn(*surface)), note.text);
     }
 }

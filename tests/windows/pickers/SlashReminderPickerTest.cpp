@@ -1,7 +1,8 @@
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "ShownPickerPanel.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/reminders/JotReminderOption.h"
 #include "widgets/pickers/SlashPickerRow.h"
 #include "widgets/pickers/SlashReminderDropdownView.h"
@@ -9,6 +10,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 using ReminderOption = JotReminderOption;
@@ -22,15 +24,15 @@ protected:
     {
         seedNotes({edited});
         TestDesktop &windows = startDesktop();
-        text = qobject_cast<MirvoTextView *>(windows.window(edited.id)->textView());
+        text = asTextView(windows.window(edited.id)->textView());
         windows.window(edited.id)->activateWindow();
-        text->setFocus();
+        textEditOf(*text).setFocus();
         return windows;
     }
     bool noteKeepsTheKeyboard() const
     {
-        return QApplication::focusWidget() == text &&
-               QApplication::activeWindow() == text->window();
+        return QApplication::focusWidget() == &textEditOf(*text) &&
+               QApplication::activeWindow() == textEditOf(*text).window();
     }
     static SlashReminderDropdownView *dropdown()
     {
@@ -55,7 +57,7 @@ TEST_F(SlashReminderPickerTest, TheKeysSteerTheDropdownWhileTheNoteKeepsTheKeybo
 {
     TestDesktop &windows = start();
     ASSERT_TRUE(processEventsUntil([&] { return noteKeepsTheKeyboard(); }));
-    text->setSelectedRange({text->textLength(), 0});
+    setSelectedRange(*text, {textLength(*text), 0});
     windows.room<NoteReminders>().showSlashReminderPicker(edited.id, Rect(300, 500, 2, 18));
     SlashReminderDropdownView *view = dropdown();
     ASSERT_TRUE(view);
@@ -64,19 +66,19 @@ TEST_F(SlashReminderPickerTest, TheKeysSteerTheDropdownWhileTheNoteKeepsTheKeybo
     EXPECT_TRUE(processEventsUntil([&] { return noteKeepsTheKeyboard(); }))
         << "the note keeps the keyboard";
 
-    QTest::keyClick(text, Qt::Key_Up);
+    QTest::keyClick(&textEditOf(*text), Qt::Key_Up);
     EXPECT_EQ(highlighted(*view), 4) << "Up from the first wraps to the last";
-    QTest::keyClick(text, Qt::Key_Down);
-    QTest::keyClick(text, Qt::Key_Down);
+    QTest::keyClick(&textEditOf(*text), Qt::Key_Down);
+    QTest::keyClick(&textEditOf(*text), Qt::Key_Down);
     EXPECT_EQ(highlighted(*view), 1);
-    QTest::keyClick(text, Qt::Key_A);
-    EXPECT_EQ(text->string(), u"remind mea"_s) << "letters go on into the note";
+    QTest::keyClick(&textEditOf(*text), Qt::Key_A);
+    EXPECT_EQ(noteText(*text), u"remind mea"_s) << "letters go on into the note";
     ASSERT_TRUE(shownPickerPanel());
 
     const Date chosenAt = scheduler.clock().now();
-    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClick(&textEditOf(*text), Qt::Key_Return);
     EXPECT_FALSE(shownPickerPanel());
-    EXPECT_EQ(text->string(), u"remind mea"_s) << "Return was the dropdown's";
+    EXPECT_EQ(noteText(*text), u"remind mea"_s) << "Return was the dropdown's";
     const QList<NoteReminder> reminders = stored(edited.id).reminders;
     ASSERT_EQ(reminders.size(), 1) << "In 1 hour";
     EXPECT_EQ(reminders.first().nextFireDate, chosenAt.addingSeconds(3600));
@@ -89,7 +91,7 @@ TEST_F(SlashReminderPickerTest, TheKeysSteerTheDropdownWhileTheNoteKeepsTheKeybo
     ASSERT_TRUE(dropdown());
     EXPECT_EQ(dropdown()->rows().size(), 6);
     EXPECT_EQ(dropdown()->rows().last()->text(), u"Clear reminder"_s);
-    QTest::keyClick(text, Qt::Key_Escape);
+    QTest::keyClick(&textEditOf(*text), Qt::Key_Escape);
     EXPECT_FALSE(shownPickerPanel());
     EXPECT_TRUE(noteKeepsTheKeyboard());
     EXPECT_EQ(stored(edited.id).reminders.size(), 1);

@@ -1,7 +1,7 @@
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "TestShell.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "voice/FakeVoiceRecorder.h"
 #include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/rooms/shell/ShellLaunch.h"
@@ -17,6 +17,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QTextEdit>
 
 // The live-editor budget and what hidden notes let go of over time, on real windows over a
 // real store in a temporary folder, with the scheduler's clock moved by hand.
@@ -64,7 +65,7 @@ protected:
 
     void typeUndoably(TestDesktop &windows, const QUuid &noteID)
     {
-        windows.shownTextView(noteID)->insertPlainText(QStringLiteral(" typed"));
+        textEditOf(*windows.shownTextView(noteID)).insertPlainText(QStringLiteral(" typed"));
         letTheUndoStepClose();
         ASSERT_TRUE(noteHistory(*windows.shownTextView(noteID)).canUndo());
     }
@@ -242,7 +243,7 @@ TEST_F(HiddenNoteEconomyTest, AHiddenEditorGoesAfterAMinuteAndTheWindowAfterTenK
     // Show Hidden Notes brings the parked note back in a new window.
     windows.room<HiddenNotes>().showHiddenNotes();
     ASSERT_NE(windows.window(noteID), nullptr);
-    EXPECT_EQ(windows.liveTextView(noteID)->toPlainText(), QStringLiteral("note 0"));
+    EXPECT_EQ(textEditOf(*windows.liveTextView(noteID)).toPlainText(), QStringLiteral("note 0"));
 }
 
 TEST_F(HiddenNoteEconomyTest, AShownWindowIsNeverParkedAndItsItemsAreNotScheduled)

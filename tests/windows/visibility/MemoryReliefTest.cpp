@@ -1,8 +1,8 @@
 #include "FullPictureSteps.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "VisibilityFixture.h"
 #include "editor/bridge/NoteUndoRegistration.h"
-#include "editor/textview/MirvoTextView.h"
 #include "platform/process/MemoryPressureEvents.h"
 #include "platform/process/MemoryRelief.h"
 #include "store/attachments/AttachmentFolder.h"
@@ -68,8 +68,7 @@ TEST_F(MemoryReliefTest, QueuedFilesAndUndoStepsGoOnlyOnceTheEditsAreSaved)
     const QString removed = queueRemovedAttachment();
     store->updateNote(record.id, true, [](NoteRecord &r) { r.text = QStringLiteral("edited"); });
     letTheUndoStepClose();
-    const NoteHistoryDriver undo(
-        *desktop->window(record.id)->findChild<MirvoTextView *>()->mirvoUndoManager());
+    const NoteHistoryDriver undo = noteHistory(*textViewIn(*desktop->window(record.id)));
     NoteUndoRegistration::registerChange(
         undo.history(), [] {}, [] {});
     letTheUndoStepClose();

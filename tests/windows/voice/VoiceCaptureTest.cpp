@@ -1,7 +1,7 @@
 #include "FakeSpeech.h"
 #include "FakeVoiceRecorder.h"
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/placement/NotePlacement.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -28,6 +28,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 using StartResult = VoiceRecorder::StartResult;
@@ -137,13 +138,13 @@ TEST_F(VoiceCaptureTest, TextTypedWhileRecordingStaysWhenTheMemoArrives)
     startRecording(record.id);
     MirvoTextView *textView = desktop->noteTextView(record.id);
     ASSERT_TRUE(textView);
-    QTextCursor cursor(textView->document());
+    QTextCursor cursor(textEditOf(*textView).document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(u" after"_s);
     desktop->room<VoiceMemos>().stopVoiceRecording();
     EXPECT_EQ(memos(record.id).size(), 1);
     EXPECT_EQ(stored(record.id).text, u"before after");
-    EXPECT_EQ(desktop->noteTextView(record.id)->toPlainText(), u"before after");
+    EXPECT_EQ(textEditOf(*desktop->noteTextView(record.id)).toPlainText(), u"before after");
 }
 
 TEST_F(VoiceCaptureTest, ANoteWithoutAWindowGetsItsMemoAtFortyFortyAndAClosedNoteKeepsItsMemo)

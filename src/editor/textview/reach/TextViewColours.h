@@ -13,3 +13,8 @@ std::optional<QColor> notePaperColor(const MirvoTextView &view);
 double noteTextOpacity(const MirvoTextView &view);
 double noteBaseFontSize(const MirvoTextView &view);
 QFont noteBaseFont(const MirvoTextView &view);
+
+// Setting them as the note does (MirvoTextView::setTextColor and the rest).
+void setNoteTextColor(MirvoTextView &view, const QColor &color);
+void setNotePaperColor(MirvoTextView &view, const std::optional<QColor> &color);
+void setNoteTextOpacity(MirvoTextView &view, double opacity);

@@ -1,5 +1,7 @@
+#include "NoteTextViewDriver.h"
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/textview/reach/TextViewObjectInserter.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
 #include "objects/hosting/FloatingContentBand.h"
@@ -7,6 +9,7 @@
 #include "objects/hosting/host/FloatingHostReach.h"
 
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 #include <limits>
 
@@ -49,7 +52,7 @@ TEST(ClickerHostingTest, TheFrameHoldsTheScaleAndNarrowsWithTheNote)
     }
 
     f.setLayoutWidth(100);
-    ASSERT_EQ(f.view->floatingLayoutWidth(), 100);
+    ASSERT_EQ(layoutWidthOf(*f.view), 100);
     const Rect narrow = f.hosting.frameFor(clickerAt(40, 40));
     EXPECT_EQ(narrow.width(), 130) << "body 118: the layout width + 18";
     EXPECT_NEAR(narrow.height(), 82.54, 0.005) << "body 70.54: 110/184 of the width";
@@ -60,7 +63,7 @@ TEST(ClickerHostingTest, TheFrameHoldsTheScaleAndNarrowsWithTheNote)
 TEST(ClickerHostingTest, InsertPlacesSelectsAndUndoes)
 {
     ClickerFixture f;
-    const QUuid id = *f.view->objectInserter().insertFloatingClicker();
+    const QUuid id = *objectInserter(*f.view).insertFloatingClicker();
     ASSERT_EQ(f.clickers.records().size(), 1);
     const FloatingClicker &made = f.clickers.records().first();
     EXPECT_EQ(made.id, id);
@@ -77,7 +80,7 @@ TEST(ClickerHostingTest, InsertPlacesSelectsAndUndoes)
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Clicker"));
 
-    const QUuid second = *f.view->objectInserter().insertFloatingClicker();
+    const QUuid second = *objectInserter(*f.view).insertFloatingClicker();
     EXPECT_FALSE(f.viewOf(id)->frame().intersects(f.viewOf(second)->frame())) << "a free spot";
     f.undo().undo();
     f.undo().undo();
@@ -90,7 +93,7 @@ TEST(ClickerHostingTest, ADragMovesTheCardLiveAndCommitsOnce)
     const FloatingClicker card = clickerAt(40, 40);
     f.clickers.reload({card});
     f.endUndoStep();
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     FloatingClickerView *view = f.viewOf(card.id);
 
     // A press and release in place: selected, nothing stored, no step.
@@ -169,7 +172,7 @@ TEST(ClickerHostingTest, TheCornerScalesTheCardAndItsChangesAreNamedSteps)
     const FloatingClicker card = clickerAt(40, 40);
     f.clickers.reload({card});
     f.endUndoStep();
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     FloatingClickerView *view = f.viewOf(card.id);
 
     // A selected card's bottom-right handle sits on the body's corner: 40 + 184, 40 + 110.

@@ -258,16 +258,16 @@ TEST(FloatingClickerViewTest, KeysCountTheStepAndTheTextHandsOverPlusAndMinus)
     FloatingClickerView &view = f.card(clicker);
     f.click(f.at(view, {10, 100}));
     ASSERT_EQ(f.slot.selectedID(), view.clickerID());
-    ASSERT_TRUE(f.view->hasFocus());
+    ASSERT_TRUE(textEditOf(*f.view).hasFocus());
 
     // Typed in the note while the card is selected: counted, not typed.
-    QTest::keyClicks(f.view, u"++="_s);
+    QTest::keyClicks(&textEditOf(*f.view), u"++="_s);
     EXPECT_EQ(f.record().count, 15);
-    QTest::keyClick(f.view, Qt::Key_Minus);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Minus);
     QKeyEvent minusSign(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"\u2212"_s);
-    QApplication::sendEvent(f.view, &minusSign);
+    QApplication::sendEvent(&textEditOf(*f.view), &minusSign);
     EXPECT_EQ(f.record().count, 5);
-    EXPECT_TRUE(f.view->toPlainText().isEmpty());
+    EXPECT_TRUE(textEditOf(*f.view).toPlainText().isEmpty());
 
     // The card's own keys, when it has the keyboard.
     view.setFocus();
@@ -283,7 +283,7 @@ TEST(FloatingClickerViewTest, KeysCountTheStepAndTheTextHandsOverPlusAndMinus)
     EXPECT_EQ(f.record().count, 10) << "Shift+= types a plus";
     QApplication::sendEvent(&view, &minusSign);
     EXPECT_EQ(f.record().count, 5);
-    EXPECT_TRUE(f.view->toPlainText().isEmpty());
+    EXPECT_TRUE(textEditOf(*f.view).toPlainText().isEmpty());
     QTest::keyClick(&view, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(f.record().count, 5) << "with Ctrl the key is not the card's";
     QTest::keyClick(&view, Qt::Key_Delete);

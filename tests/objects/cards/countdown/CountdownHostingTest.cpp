@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "NoteTextViewDriver.h"
 #include "TestKindSlot.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownHosting.h"
@@ -7,6 +8,7 @@
 #include "objects/hosting/host/FloatingHostReach.h"
 
 #include <QtCore/QDateTime>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -61,9 +63,9 @@ TEST(CountdownHostingTest, TheFrameRuleClampsScaleAndShrinksInANarrowNote)
     for (const auto &c : cases)
         EXPECT_EQ(f.hosting.frameFor(countdownAt(40, 40, c.scale)).width(), 205 * c.drawn + 12);
 
-    const int inset = int(f.view->textContainerInset().width());
+    const int inset = int(textInsetOf(*f.view).width());
     f.area.resize(100 + 2 * inset + 2 * f.area.frameWidth(), f.area.height());
-    ASSERT_EQ(f.view->floatingLayoutWidth(), 100);
+    ASSERT_EQ(layoutWidthOf(*f.view), 100);
     const Rect narrow = f.hosting.frameFor(countdownAt(40, 40, 1));
     EXPECT_EQ(narrow.width(), 118 + 12) << "at most layout width + 18";
     EXPECT_DOUBLE_EQ(narrow.height(), 102 * 118.0 / 205 + 12);
@@ -74,7 +76,7 @@ TEST(CountdownHostingTest, AFarLeftCardIsDrawnAtTheLimitAndKeepsItsRecord)
     CountdownFixture f;
     const FloatingCountdown far = countdownAt(-500, 40);
     f.countdowns.reload({far});
-    const double inset = f.view->textContainerInset().width();
+    const double inset = textInsetOf(*f.view).width();
     ASSERT_NE(f.countdowns.view(far.id), nullptr);
     EXPECT_EQ(f.countdowns.view(far.id)->frame().minX(), inset - 9 - 6);
     EXPECT_EQ(f.countdowns.records().first().x, -500);
@@ -138,7 +140,7 @@ TEST(CountdownHostingTest, DraggingMovesLiveAndCommitsOneMoveStep)
     const FloatingCountdown card = countdownAt(40, 40);
     f.countdowns.reload({card});
     endHostingUndoStep();
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(60, 60));
     QTest::mouseMove(viewport, QPoint(70, 90));
     FloatingCountdownView *view = f.countdowns.view(card.id);
@@ -206,7 +208,7 @@ TEST(CountdownHostingTest, ACornerResizeHoldsTheFrameThenStoresTheScale)
     const FloatingCountdown card = countdownAt(40, 40);
     f.countdowns.reload({card});
     endHostingUndoStep();
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     FloatingCountdownView *view = f.countdowns.view(card.id);
 
     // The handles are there once the card is selected; the bottom-right one sits on the body's
@@ -246,7 +248,7 @@ TEST(CountdownHostingTest, AMultiDragIsToldOfEveryStepAndEndsBeforeTheCardCommit
         calls << QStringLiteral("end y=%1").arg(f.countdowns.records().first().y);
         return true;
     };
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(60, 60));
     QTest::mouseMove(viewport, QPoint(60, 70));
     QTest::mouseMove(viewport, QPoint(60, 80));

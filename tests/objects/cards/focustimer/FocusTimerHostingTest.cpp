@@ -1,5 +1,7 @@
+#include "NoteTextViewDriver.h"
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/textview/reach/TextViewObjectInserter.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -42,7 +44,7 @@ TEST(FocusTimerHostingTest, TheFrameHoldsTheScaleAndNarrowsWithTheNote)
     }
 
     f.setLayoutWidth(100);
-    ASSERT_EQ(f.view->floatingLayoutWidth(), 100);
+    ASSERT_EQ(layoutWidthOf(*f.view), 100);
     const Rect narrow = f.hosting.frameFor(timerAt(40, 40));
     EXPECT_NEAR(narrow.width() - 12, 118, 1e-9);
     EXPECT_NEAR(narrow.height() - 12, 129.8, 1e-9);
@@ -53,7 +55,7 @@ TEST(FocusTimerHostingTest, TheFrameHoldsTheScaleAndNarrowsWithTheNote)
 TEST(FocusTimerHostingTest, InsertMakesAStoppedFocusCycle)
 {
     TimerFixture f;
-    const QUuid id = *f.view->objectInserter().insertFloatingFocusTimer();
+    const QUuid id = *objectInserter(*f.view).insertFloatingFocusTimer();
     ASSERT_EQ(f.slot.records().size(), 1);
     const FloatingFocusTimer &made = f.slot.records().first();
     EXPECT_EQ(made.id, id);

@@ -40,20 +40,21 @@ TEST(FloatingProgressViewKeysTest, TheNotesTextOffersTypedKeysToTheSelectedCardF
 {
     ProgressCardFixture f;
     FloatingProgressView &card = f.place(ProgressCardFixture::card(5, 100));
-    const QString before = f.view->toPlainText();
+    const QString before = textEditOf(*f.view).toPlainText();
     f.hosting.select(card.progressID());
-    f.view->setFocus();
-    QTest::keyClicks(f.view, u"++-"_s);
+    textEditOf(*f.view).setFocus();
+    QTest::keyClicks(&textEditOf(*f.view), u"++-"_s);
     EXPECT_EQ(f.stored().current, 6);
-    QTest::keyClick(f.view, Qt::Key_End);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_End);
     EXPECT_EQ(f.stored().current, 100);
-    EXPECT_EQ(f.view->toPlainText(), before) << "nothing reached the text";
+    EXPECT_EQ(textEditOf(*f.view).toPlainText(), before) << "nothing reached the text";
 
     // Once the card is not selected, the text takes the key.
     f.hosting.select(std::nullopt);
-    QTest::keyClicks(f.view, u"+"_s);
+    QTest::keyClicks(&textEditOf(*f.view), u"+"_s);
     EXPECT_EQ(f.stored().current, 100);
-    EXPECT_EQ(f.view->toPlainText(), before + u"+"_s) << "unselected, the text takes it";
+    EXPECT_EQ(textEditOf(*f.view).toPlainText(), before + u"+"_s)
+        << "unselected, the text takes it";
 }
 
 TEST(FloatingProgressViewKeysTest, EscapeDropsAHoldAndReturnAsksForTheAmount)
@@ -83,14 +84,14 @@ TEST(FloatingProgressViewKeysTest, TheSelectedCardTakesItsKeysFromTheNotesText)
     FloatingProgressView &card = f.place(ProgressCardFixture::card(5, 100));
     f.click(card, {10, 120});
     ASSERT_EQ(f.slot.selectedID(), card.progressID());
-    ASSERT_TRUE(f.view->hasFocus()) << "the press gave the keyboard to the text";
+    ASSERT_TRUE(textEditOf(*f.view).hasFocus()) << "the press gave the keyboard to the text";
     const Rect frame = card.frame();
 
-    QTest::keyClick(f.view, Qt::Key_Up);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Up);
     EXPECT_EQ(f.stored().current, 6);
-    QTest::keyClick(f.view, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(f.stored().current, 16);
-    QTest::keyClick(f.view, Qt::Key_Down);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Down);
     EXPECT_EQ(f.stored().current, 15);
     EXPECT_EQ(card.frame(), frame) << "stepped, not nudged";
 
@@ -99,17 +100,17 @@ TEST(FloatingProgressViewKeysTest, TheSelectedCardTakesItsKeysFromTheNotesText)
     f.press(card, plus);
     f.scheduler.advanceSeconds(0.4 + 3.0 / 12);
     ASSERT_EQ(card.scrubValue(), 18);
-    QTest::keyClick(f.view, Qt::Key_Escape);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Escape);
     EXPECT_EQ(card.scrubValue(), std::nullopt);
     EXPECT_EQ(f.slot.selectedID(), card.progressID());
     f.release(card, plus);
     EXPECT_EQ(f.stored().current, 15) << "the value went back to the record";
-    QTest::keyClick(f.view, Qt::Key_Escape);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Escape);
     EXPECT_EQ(f.slot.selectedID(), std::nullopt);
 
     f.hosting.select(card.progressID());
     FormPanelScript script({FormPanelScript::typeAndConfirm(u"Set Amount"_s, u"42"_s)});
-    QTest::keyClick(f.view, Qt::Key_Return);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Return);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(f.stored().current, 42);
 }

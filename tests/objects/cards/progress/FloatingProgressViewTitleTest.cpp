@@ -1,4 +1,5 @@
 #include "ProgressCardFixture.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
 #include "widgets/InlineTitleEditor.h"
 
 using namespace Qt::StringLiterals;
@@ -53,7 +54,7 @@ TEST(FloatingProgressViewTitleTest, SweepingTheNotesEditsLandsEveryHoldScrubAndR
     const QRectF bar = card.layout().bar;
     f.press(card, {bar.left() + bar.width() * 0.5, bar.center().y()});
     EXPECT_EQ(card.scrubValue(), 50);
-    f.view->finishFloatingObjectEdits(true, false);
+    finishFloatingObjectEdits(*f.view, true, false);
     EXPECT_EQ(card.scrubValue(), std::nullopt);
     EXPECT_EQ(f.stored().current, 50);
     f.release(card, {bar.left() + bar.width() * 0.5, bar.center().y()});
@@ -62,7 +63,7 @@ TEST(FloatingProgressViewTitleTest, SweepingTheNotesEditsLandsEveryHoldScrubAndR
     const QPointF plus = card.layout().plus.center();
     f.press(card, plus);
     f.scheduler.advanceSeconds(0.4 + 2.0 / 12);
-    f.view->finishFloatingObjectEdits(true, false);
+    finishFloatingObjectEdits(*f.view, true, false);
     EXPECT_EQ(f.stored().current, 52);
     f.scheduler.advanceSeconds(1);
     EXPECT_EQ(f.stored().current, 52) << "the hold ended";
@@ -70,7 +71,7 @@ TEST(FloatingProgressViewTitleTest, SweepingTheNotesEditsLandsEveryHoldScrubAndR
 
     card.beginTitleEditing();
     QTest::keyClicks(card.titleEditor(), u"Reps"_s);
-    f.view->finishFloatingObjectEdits(true, true);
+    finishFloatingObjectEdits(*f.view, true, true);
     EXPECT_EQ(f.stored().title, u"Reps"_s);
     EXPECT_EQ(card.titleEditor(), nullptr);
 }

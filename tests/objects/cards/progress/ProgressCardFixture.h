@@ -2,8 +2,8 @@
 
 #include "FormPanelScript.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "TestKindSlot.h"
-#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -20,6 +20,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 // Haptics that count what the card asks for.
@@ -46,12 +47,11 @@ struct ProgressCardFixture
         AccessibilitySettings::setReduceMotion(false);
         area.setWidgetResizable(true);
         area.resize(700, 500);
-        view->setScheduler(scheduler);
-        area.setWidget(view);
+        area.setWidget(&textEditOf(*view));
         area.show();
         // A press in an inactive window only activates it.
         QApplication::setActiveWindow(&area);
-        view->setFocus();
+        textEditOf(*view).setFocus();
     }
     ~ProgressCardFixture()
     {
@@ -142,16 +142,16 @@ struct ProgressCardFixture
             scheduler.advance(Clock::seconds(1.0 / 60));
     }
 
-    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
-    QWidget *viewport() const { return view->viewport(); }
-    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+    NoteHistoryDriver undo() const { return noteHistory(*view); }
+    QWidget *viewport() const { return textEditOf(*view).viewport(); }
+    FloatingObjectHost &host() const { return objectHostOf(*view); }
 
     QLocale previousLocale;
     CountingProgressHaptics haptics;
     bool leftButtonDown = false;
     ManualScheduler scheduler;
     QScrollArea area;
-    MirvoTextView *view = new MirvoTextView;
-    ProgressHosting &hosting = *ProgressHosting::of(view->floatingObjectHost());
-    TestKindSlot<FloatingProgress, FloatingProgressView> slot{view->floatingObjectHost()};
+    MirvoTextView *view = &newTextView(scheduler);
+    ProgressHosting &hosting = *ProgressHosting::of(objectHostOf(*view));
+    TestKindSlot<FloatingProgress, FloatingProgressView> slot{objectHostOf(*view)};
 };

@@ -1,5 +1,6 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/textview/reach/TextViewObjectInserter.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/host/FloatingHostReach.h"
@@ -51,7 +52,7 @@ TEST(ProgressHostingTest, InsertCopiesTheTemplateToAFreeSpot)
     shape.title = QStringLiteral("Pages");
     shape.target = 300;
     shape.unit = QStringLiteral("pp");
-    const QUuid id = *f.view->objectInserter().insertFloatingProgress(shape);
+    const QUuid id = *objectInserter(*f.view).insertFloatingProgress(shape);
     ASSERT_EQ(f.slot.records().size(), 1);
     const FloatingProgress &made = f.slot.records().first();
     EXPECT_EQ(made.id, id);

@@ -143,8 +143,9 @@ TEST(CodeBlockSearchControllerTest, OpensTheHitSelectedAndFollowsTheNote)
     const QUuid noteID = QUuid::createUuid();
 
     CodeBlockSearchController &controller =
-        CodeBlockSearchController::show(noteID, *f.view, f.view->window());
-    EXPECT_EQ(&CodeBlockSearchController::show(noteID, *f.view, f.view->window()), &controller)
+        CodeBlockSearchController::show(noteID, *f.view, textEditOf(*f.view).window());
+    EXPECT_EQ(&CodeBlockSearchController::show(noteID, *f.view, textEditOf(*f.view).window()),
+              &controller)
         << "one panel a note";
     controller.state().setQuery(QStringLiteral("X = "));
     ASSERT_EQ(controller.state().matches().size(), 1);

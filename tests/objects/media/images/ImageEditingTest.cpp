@@ -83,7 +83,7 @@ TEST(ImageEditingTest, GesturesChangeTheViewLiveAndTheRecordOnceAtTheEnd)
     const FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
     f.images().reload({image});
     ImageFixture::endUndoStep();
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     FloatingImageView *view = f.viewOf(image.id);
     ASSERT_NE(view, nullptr);
 
@@ -133,7 +133,7 @@ TEST(ImageEditingTest, RotatingACaptionedImageDropsTheCaptionAndUndoBringsItBack
     f.images().reload({image});
     f.hosting->select(image.id);
     ImageFixture::endUndoStep();
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     FloatingImageView *view = f.viewOf(image.id);
     const double captionArea = view->captionAreaHeight();
     ASSERT_GT(captionArea, 0);

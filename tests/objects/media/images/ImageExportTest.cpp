@@ -7,6 +7,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/FileAttachmentDragSource.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextFlow.h"
 #include "model/richtext/rtf/RtfdPackage.h"
 #include "objects/hosting/input/FloatingDragPulse.h"

@@ -6,8 +6,9 @@
 #include "HostStandIns.h"
 #include "MenuTestSupport.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "TestKindSlot.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "objects/hosting/input/FloatingHitRouter.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/ImageHosting.h"
@@ -21,6 +22,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 
 // A note text view in its scroll view, shown offscreen, with footnotes in memory and a real
 // attachment folder and temporary roots in a temporary folder.
@@ -30,17 +32,16 @@ struct ImageFixture
     {
         area.setWidgetResizable(true);
         area.resize(700, 500);
-        view = new MirvoTextView;
-        view->setScheduler(scheduler);
-        view->setIntakeServices(services);
-        area.setWidget(view);
+        view = &newTextView(scheduler);
+        setIntakeServices(*view, services);
+        area.setWidget(&textEditOf(*view));
         services->showNote(noteID, view);
-        hosting = ImageHosting::of(view->floatingObjectHost());
+        hosting = ImageHosting::of(objectHostOf(*view));
         standInFootnotes(host(), &footnotes);
         area.show();
         // Presses into an inactive window only activate it.
         QApplication::setActiveWindow(&area);
-        view->setFocus();
+        textEditOf(*view).setFocus();
     }
     ~ImageFixture()
     {
@@ -59,17 +60,17 @@ struct ImageFixture
 
     void setLayoutWidth(double width)
     {
-        const int inset = int(view->textContainerInset().width());
+        const int inset = int(textInsetOf(*view).width());
         area.resize(int(width) + 2 * inset + 2 * area.frameWidth(), area.height());
     }
     TestKindSlot<FloatingImage, FloatingImageView> images() const
     {
-        return TestKindSlot<FloatingImage, FloatingImageView>(view->floatingObjectHost());
+        return TestKindSlot<FloatingImage, FloatingImageView>(objectHostOf(*view));
     }
     FloatingImageView *viewOf(const QUuid &id) const { return images().view(id); }
     const FloatingImage &record(int index = 0) const { return images().records().at(index); }
-    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
-    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+    NoteHistoryDriver undo() const { return noteHistory(*view); }
+    FloatingObjectHost &host() const { return objectHostOf(*view); }
 
     // A picture of `size` pixels: a red left half and a blue right half.
     static QImage halves(QSize size)
@@ -121,12 +122,13 @@ struct ImageFixture
     {
         const Point inView = view.layout().bodyToView(body);
         const QPointF inWidget = view.frameInWidget().topLeft() + QPointF(inView.x, inView.y);
-        return view.mapTo(this->view->viewport(), inWidget.toPoint());
+        return view.mapTo(textEditOf(*this->view).viewport(), inWidget.toPoint());
     }
     // What takes a press at a viewport point: an object's widget, or none for the text.
     QWidget *widgetAt(QPoint viewportPoint) const
     {
-        return view->viewport()->findChild<FloatingHitRouter *>()->widgetAt(viewportPoint);
+        return textEditOf(*view).viewport()->findChild<FloatingHitRouter *>()->widgetAt(
+            viewportPoint);
     }
     static QStringList titles(const QMenu &menu) { return menuItemTitles(menu); }
     static QAction *item(const QMenu &menu, const QString &title)

@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/intake/AttachmentIntake.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"

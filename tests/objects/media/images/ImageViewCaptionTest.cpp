@@ -1,5 +1,6 @@
 #include "ImageFixture.h"
 #include "editor/intake/AttachmentIntake.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/media/images/ImageCaptionEditor.h"
 

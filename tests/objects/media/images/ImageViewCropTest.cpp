@@ -1,4 +1,5 @@
 #include "ImageFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppearanceEnums.h"
 
 #include <gtest/gtest.h>

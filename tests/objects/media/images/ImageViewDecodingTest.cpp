@@ -118,7 +118,7 @@ TEST(ImageViewDecodingTest, AHiddenWindowLetsLargePicturesGoAndGetsThemBack)
     EXPECT_FALSE(view->isStaticImageReleased());
 
     // A picture being dragged is never let go; the next request after the drag is.
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     const QPoint centre = f.onViewport(*view, {150, 75});
     QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
     QTest::mouseMove(viewport, centre + QPoint(0, 30));

@@ -13,7 +13,7 @@ namespace {
 QColor drawnAt(ImageFixture &f, FloatingImageView &view, Point body)
 {
     const QImage shown = view.grab().toImage();
-    const QPoint at = view.mapFrom(f.view->viewport(), f.onViewport(view, body));
+    const QPoint at = view.mapFrom(textEditOf(*f.view).viewport(), f.onViewport(view, body));
     return QColor(shown.pixel(at * int(shown.devicePixelRatio())));
 }
 

@@ -58,7 +58,7 @@ TEST(ImageViewPointerTest, ShiftKeepsAMoveOnItsLargerAxis)
     ImageFixture f;
     FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
     FloatingImageView *view = f.show(image);
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     const QPoint start = f.onViewport(*view, {150, 75});
     QTest::mousePress(viewport, Qt::LeftButton, {}, start);
     moveHolding(viewport, start + QPoint(20, 20), Qt::ShiftModifier);
@@ -77,7 +77,7 @@ TEST(ImageViewPointerTest, TheRotationHandleSnapsToAQuarterTurnWithOneTick)
     image.widthPoints = 100;
     FloatingImageView *view = f.show(image);
     f.hosting->select(image.id);
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     const QPointF centre(f.onViewport(*view, {50, 50}));
     const auto at = [&](double degreesTurned) {
         const double angle = (degreesTurned - 90) * std::numbers::pi / 180;
@@ -109,7 +109,7 @@ TEST(ImageViewPointerTest, AFootnoteBadgeOpensItsBalloonOnlyWhenReleasedOnIt)
     FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
     image.footnoteID = QUuid::createUuid();
     FloatingImageView *view = f.show(image);
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     // 7 pt from the picture's right edge, 6 pt above its bottom.
     const QPoint badge = f.onViewport(*view, {300 - 15, 150 - 14});
     QTest::mousePress(viewport, Qt::LeftButton, {}, badge);
@@ -138,7 +138,7 @@ TEST(ImageViewPointerTest, TheClickThatActivatesTheWindowSelectsNothingButStillD
     ImageFixture f;
     const FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
     FloatingImageView *view = f.show(image);
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     const QPoint at = f.onViewport(*view, {150, 75});
     constexpr qulonglong activating = 424242;
     FloatingObjectsProcessState::setFirstMouseEventNumber(activating);

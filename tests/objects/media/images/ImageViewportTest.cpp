@@ -1,5 +1,6 @@
 #include "../../../editor/EditorTestSupport.h"
 #include "ImageFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,5 +1,5 @@
 #include "../../../editor/EditorTestSupport.h"
-#include "editor/textview/MirvoTextView.h"
+#include "NoteTextViewDriver.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingAudioIconButton.h"
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 TEST(AudioBarAppearanceTest, TheBarTakesTheNotesNewColoursAtOnce)
 {
     EditorFixture f;
-    VideoHosting &videos = *VideoHosting::of(f.view()->floatingObjectHost());
+    VideoHosting &videos = *VideoHosting::of(objectHostOf(*f.view()));
     FloatingVideo audio;
     audio.id = QUuid::createUuid();
     audio.isAudioOnly = true;
@@ -22,7 +22,7 @@ TEST(AudioBarAppearanceTest, TheBarTakesTheNotesNewColoursAtOnce)
     audio.filename = u"Interview.wav"_s;
     audio.x = 40;
     audio.y = 40;
-    FloatingRecords<FloatingVideo>::reload(f.view()->floatingObjectHost(), {audio});
+    FloatingRecords<FloatingVideo>::reload(objectHostOf(*f.view()), {audio});
     FloatingAudioControlsView *bar = videos.view(audio.id)->audioControls();
     ASSERT_NE(bar, nullptr);
     const QColor darkNoteTint = bar->playButton()->tint();

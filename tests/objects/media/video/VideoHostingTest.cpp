@@ -3,6 +3,8 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/reach/TextViewClipboard.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/MediaFileMimeData.h"
@@ -129,8 +131,8 @@ TEST_F(VideoHostingTest, ACopyOfSeveralObjectsCarriesTheirMediaFiles)
     const FloatingVideo gone = clip(true, false);
     videos().reload({video, audio, gone});
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    view->floatingSelection().setFloatingMultiSelectedIDs({video.id, audio.id, gone.id});
-    view->textClipboard().copyToClipboard();
+    floatingSelection(*view).setFloatingMultiSelectedIDs({video.id, audio.id, gone.id});
+    textClipboard(*view).copyToClipboard();
 
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
@@ -168,12 +170,12 @@ TEST_F(VideoHostingTest, DeletingAsksOnlyForAFootnoteAndIsOneStep)
 {
     const FloatingVideo plain = clip(false);
     videos().reload({plain});
-    view->floatingSelection().confirmFloatingObjectDeletion = nullptr;
+    floatingSelection(*view).confirmFloatingObjectDeletion = nullptr;
     hosting().deleteFloatingVideo(plain.id);
     EXPECT_TRUE(videos().records().isEmpty());
     EXPECT_EQ(viewOf(plain), nullptr);
 
-    view->floatingSelection().confirmFloatingObjectDeletion =
+    floatingSelection(*view).confirmFloatingObjectDeletion =
         [this](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
             questions.append(statuses);
             return confirmDeletion;

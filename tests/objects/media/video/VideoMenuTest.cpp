@@ -1,5 +1,6 @@
 #include "../../../editor/EditorTestSupport.h"
 #include "VideoViewFixture.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
 #include "objects/media/video/VideoPlayerWindow.h"
 
 #include <QtGui/QContextMenuEvent>
@@ -48,8 +49,8 @@ TEST_F(VideoMenuTest, ARightClickSelectsTheObjectAndItsDeleteRemovesIt)
     videos().reload({video});
     const QPointF middle = onViewport(video, {188, 109});
     QContextMenuEvent event(QContextMenuEvent::Mouse, middle.toPoint(),
-                            view->viewport()->mapToGlobal(middle.toPoint()));
-    QApplication::sendEvent(view->viewport(), &event);
+                            textEditOf(*view).viewport()->mapToGlobal(middle.toPoint()));
+    QApplication::sendEvent(textEditOf(*view).viewport(), &event);
     EXPECT_TRUE(viewOf(video)->isSelected());
     QMenu *shown = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -85,7 +86,7 @@ TEST_F(VideoMenuTest, ACaptionIsEditedInPlaceTrimmedAndOnlyChangesAreSteps)
     QTest::keyClick(made.captionEditor(), Qt::Key_Escape);
     EXPECT_EQ(stored().caption, "Harbour");
     EXPECT_FALSE(made.isEditingCaption());
-    EXPECT_TRUE(view->hasFocus());
+    EXPECT_TRUE(textEditOf(*view).hasFocus());
 
     // Nothing but spaces removes it, and the caption band with it.
     const double captioned = made.frame().height();
@@ -101,7 +102,7 @@ TEST_F(VideoMenuTest, ACaptionIsEditedInPlaceTrimmedAndOnlyChangesAreSteps)
     // A caption still being typed when the note's edits are ended is kept.
     made.beginCaptionEdit();
     made.captionEditor()->setText(QStringLiteral("Typed before closing"));
-    view->finishFloatingObjectEdits(true, false);
+    finishFloatingObjectEdits(*view, true, false);
     EXPECT_EQ(stored().caption, "Typed before closing");
     EXPECT_FALSE(made.isEditingCaption());
 }

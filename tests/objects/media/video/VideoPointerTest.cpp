@@ -1,6 +1,7 @@
 #include "VideoViewFixture.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
@@ -21,7 +22,7 @@ protected:
         videos().reload({video});
         QApplication::processEvents();
     }
-    void SetUp() override { ASSERT_TRUE(view->viewport()->isActiveWindow()); }
+    void SetUp() override { ASSERT_TRUE(textEditOf(*view).viewport()->isActiveWindow()); }
     FloatingVideoView &made() const { return *viewOf(video); }
     QPointF at(double x, double y) const { return onViewport(video, {x, y}); }
     QPointF middle() const { return at(188, 109); }
@@ -142,7 +143,7 @@ TEST_F(VideoPointerTest, TheClickThatActivatesTheNoteSelectsNothingButMoves)
     const QPointF start = band();
     press(start);
     EXPECT_FALSE(made().isSelected());
-    EXPECT_TRUE(view->hasFocus()) << "the keyboard goes to the text";
+    EXPECT_TRUE(textEditOf(*view).hasFocus()) << "the keyboard goes to the text";
     dragTo(start + QPointF(0, 25));
     release(start + QPointF(0, 25));
     endHostingUndoStep();
@@ -155,7 +156,7 @@ TEST_F(VideoPointerTest, OneOfSeveralSelectedObjectsLeadsThemAll)
     FloatingVideo second = clip(true);
     second.y = 400;
     videos().reload({video, second});
-    view->floatingSelection().setFloatingMultiSelectedIDs({video.id, second.id});
+    floatingSelection(*view).setFloatingMultiSelectedIDs({video.id, second.id});
     refreshFloatingSelectedStates(host());
     const QPointF start = band();
     press(start);
@@ -188,7 +189,7 @@ TEST_F(VideoPointerTest, DeleteKeysDeleteItAndEscapeGivesTheKeyboardBack)
     click(band());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&made(), &escape);
-    EXPECT_TRUE(view->hasFocus());
+    EXPECT_TRUE(textEditOf(*view).hasFocus());
 }
 
 TEST_F(VideoPointerTest, BadgesRiseWhileHoveredAndStayUpThreeSecondsAfterAClick)
@@ -219,7 +220,7 @@ TEST_F(VideoPointerTest, LeavingTheNoteSidewaysDragsTheFileOutAndAboveOrBelowOnl
 {
     VideoDelegateSpy spy;
     FloatingVideoView spied(video, mediaPath(video), &spy);
-    spied.setParent(view->viewport());
+    spied.setParent(textEditOf(*view).viewport());
     spied.setFrame(hosting().frameFor(video));
     spied.show();
     const QRect note = spied.window()->frameGeometry();

@@ -9,6 +9,8 @@
 #include "UndoableFootnotes.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
 
@@ -26,15 +28,14 @@ protected:
     {
         area.setWidgetResizable(true);
         area.resize(700, 500);
-        view = new MirvoTextView;
-        view->setScheduler(scheduler);
-        view->setIntakeServices(services);
-        area.setWidget(view);
+        view = &newTextView(scheduler);
+        setIntakeServices(*view, services);
+        area.setWidget(&textEditOf(*view));
         area.show();
         area.activateWindow();
         // The window is exposed on the next turn.
         QApplication::processEvents();
-        footnotes.setHistory(view->mirvoUndoManager());
+        footnotes.setHistory(&noteHistory(*view).history());
         standInFootnotes(host(), &footnotes);
         hosting().playerFactory = [this](const QString &path, bool showsPicture,
                                          QObject *parent) -> MediaPlayer * {
@@ -44,20 +45,20 @@ protected:
             return player;
         };
         hosting().mediaToolInstance = tool;
-        view->floatingSelection().confirmFloatingObjectDeletion =
+        floatingSelection(*view).confirmFloatingObjectDeletion =
             [this](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
                 questions.append(statuses);
                 return confirmDeletion;
             };
     }
 
-    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+    FloatingObjectHost &host() const { return objectHostOf(*view); }
     VideoHosting &hosting() const { return *VideoHosting::of(host()); }
     TestKindSlot<FloatingVideo, FloatingVideoView> videos() const
     {
         return TestKindSlot<FloatingVideo, FloatingVideoView>(host());
     }
-    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
+    NoteHistoryDriver undo() const { return noteHistory(*view); }
     FloatingVideoView *viewOf(const FloatingVideo &video) const { return videos().view(video.id); }
     const FloatingVideo &stored(int index = 0) const { return videos().records()[index]; }
 
@@ -101,7 +102,7 @@ protected:
     void send(QEvent::Type type, QPointF viewportPoint, Qt::MouseButton button,
               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget *target = view->viewport();
+        QWidget *target = textEditOf(*view).viewport();
         QMouseEvent event(type, viewportPoint, target->mapToGlobal(viewportPoint), button, buttons,
                           modifiers);
         event.setTimestamp(++eventNumber);
