@@ -8,15 +8,14 @@
 #include "store/NoteStore.h"
 #include "store/files/SerialQueue.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFutureWatcher>
-#include <QtCore/QPromise>
 #include <QtCore/QSet>
 #include <QtCore/QTextBoundaryFinder>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -73,8 +72,9 @@ DesktopSearchIndexer::DesktopSearchIndexer(DesktopSearchItems &items, Scheduler 
 
 struct DesktopSearchIndexer::ItemsReader
 {
-    std::thread thread;
-    bool reindexes = true; // false once the items were all deleted meanwhile
+    QFuture<DesktopSearchItemsFile::Reading> reading;
+    QList<NoteRecord> notes; // what the rebuild indexes once the file is read
+    bool reindexes = true;   // false once the items were all deleted meanwhile
 };
 
 DesktopSearchIndexer::~DesktopSearchIndexer()
@@ -82,10 +82,8 @@ DesktopSearchIndexer::~DesktopSearchIndexer()
     if (!m_itemsReader)
         return;
     // The read touches nothing of this object: an ending program is not held up by a large file.
-    if (m_terminating)
-        m_itemsReader->thread.detach();
-    else
-        m_itemsReader->thread.join();
+    if (!m_terminating)
+        m_itemsReader->reading.waitForFinished();
 }
 
 void DesktopSearchIndexer::writeLater(DesktopSearchItems::FileWrite write,
@@ -273,37 +271,39 @@ void DesktopSearchIndexer::reindexIfNeeded(const QList<NoteRecord> &notes)
     if (m_defaults.value<int>(indexVersionKey, 0) > indexVersion - 1)
         return;
     qCInfo(lcDesktopSearch) << "indexing every note:" << notes.size();
-    if (!m_items.isLoaded() && !m_items.filePath().isEmpty() && !m_itemsReader)
+    if (m_itemsReader) {
+        // The run under way takes this list: it may follow a switch off and on meanwhile.
+        m_itemsReader->notes = notes;
+        m_itemsReader->reindexes = true;
+    } else if (!m_items.isLoaded() && !m_items.filePath().isEmpty()) {
         readItemsThenReindex(notes);
-    else
+    } else {
         reindexEvery(notes);
+    }
 }
 
 void DesktopSearchIndexer::readItemsThenReindex(const QList<NoteRecord> &notes)
 {
-    // A change handed over meanwhile waits for this run, which reads every note afresh.
+    // A change handed over meanwhile waits for this run; a note it does not list is indexed at
+    // its next save, as during the run's batches. A query meanwhile reads the file itself, and
+    // this reading is then dropped.
     m_inFlight = true;
-    QPromise<DesktopSearchItemsFile::Reading> promise;
+    m_itemsReader = std::make_unique<ItemsReader>();
+    m_itemsReader->notes = notes;
+    m_itemsReader->reading =
+        QtConcurrent::run(&DesktopSearchItemsFile::readFrom, m_items.filePath());
     auto *watcher = new QFutureWatcher<DesktopSearchItemsFile::Reading>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, notes] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
-        m_itemsReader->thread.join();
-        const bool reindexes = std::exchange(m_itemsReader, nullptr)->reindexes;
+        const std::unique_ptr<ItemsReader> reader = std::exchange(m_itemsReader, nullptr);
         if (m_terminating)
             return;
-        m_items.adopt(watcher->result());
+        m_items.adopt(reader->reading.result());
         m_inFlight = false;
-        if (reindexes)
-            reindexEvery(notes);
+        if (reader->reindexes)
+            reindexEvery(reader->notes);
     });
-    watcher->setFuture(promise.future());
-    m_itemsReader = std::make_unique<ItemsReader>();
-    m_itemsReader->thread =
-        std::thread([promise = std::move(promise), path = m_items.filePath()]() mutable {
-            promise.start();
-            promise.addResult(DesktopSearchItemsFile::readFrom(path));
-            promise.finish();
-        });
+    watcher->setFuture(m_itemsReader->reading);
 }
 
 void DesktopSearchIndexer::reindexEvery(const QList<NoteRecord> &notes)

@@ -268,6 +268,25 @@ TEST_F(SearchIndexerFixture, ItemsAllDeletedDuringTheFileReadEndTheRebuild)
     EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 0);
 }
 
+// Switched off and on again while the file is read: the rebuild still indexes every note, from
+// the list the last switch handed over.
+TEST_F(SearchIndexerFixture, IndexingSwitchedOffAndOnDuringTheFileReadIndexesEveryNote)
+{
+    const QList<NoteRecord> notes = addNotes(3);
+    DesktopSearchItems stored(itemsFileWithAGoneNote());
+    DesktopSearchIndexer launch(stored, scheduler, defaults);
+    launch.attach(*store);
+    launch.reindexIfNeeded(notes.mid(0, 2));
+    launch.setIndexingEnabled(false, notes);
+    launch.setIndexingEnabled(true, notes);
+    ASSERT_TRUE(processEventsUntil([&] {
+        scheduler.runDue();
+        return defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0) == 5;
+    }));
+    EXPECT_EQ(stored.size(), 3);
+    EXPECT_TRUE(stored.match({u"secret"_qs}).isEmpty());
+}
+
 TEST(DesktopSearchItem, LockedAndRedactedNotesKeepTheirWordsOut)
 {
     NoteRecord locked;
