@@ -4,7 +4,6 @@
 #include "NoteHistoryDriver.h"
 #include "NoteTextViewDriver.h"
 #include "TestKindSlot.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/record/NoteRecord.h"
@@ -33,7 +32,7 @@ struct TextBoxFixture
         view = &newTextView(scheduler);
         QTextEdit *edit = &textEditOf(*view);
         area.setWidget(edit);
-        hosting = TextBoxHosting::of(floatingObjectHost(*view));
+        hosting = TextBoxHosting::of(objectHostOf(*view));
         hosting->hasAnchoredReminder = [this](const QUuid &id) {
             return reminders.contains(id);
         };
@@ -73,12 +72,12 @@ struct TextBoxFixture
 
     TestKindSlot<FloatingTextBox, FloatingTextBoxView> slot() const
     {
-        return TestKindSlot<FloatingTextBox, FloatingTextBoxView>(floatingObjectHost(*view));
+        return TestKindSlot<FloatingTextBox, FloatingTextBoxView>(objectHostOf(*view));
     }
     FloatingTextBoxView *viewOf(const QUuid &id) const { return slot().view(id); }
     const FloatingTextBox &record(int index = 0) const { return slot().records().at(index); }
     NoteHistoryDriver undo() const { return NoteHistoryDriver(*noteUndo(*view)); }
-    FloatingObjectHost &host() const { return floatingObjectHost(*view); }
+    FloatingObjectHost &host() const { return objectHostOf(*view); }
     QWidget *viewport() const { return textEditOf(*view).viewport(); }
 
     // Mouse input at a point of the viewport, through the window as the display delivers it.
