@@ -8,14 +8,15 @@
 #include "store/NoteStore.h"
 #include "store/files/SerialQueue.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFutureWatcher>
+#include <QtCore/QPromise>
 #include <QtCore/QSet>
 #include <QtCore/QTextBoundaryFinder>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -72,7 +73,7 @@ DesktopSearchIndexer::DesktopSearchIndexer(DesktopSearchItems &items, Scheduler 
 
 struct DesktopSearchIndexer::ItemsReader
 {
-    QFuture<DesktopSearchItemsFile::Reading> reading;
+    std::thread thread;
     QList<NoteRecord> notes; // what the rebuild indexes once the file is read
     bool reindexes = true;   // false once the items were all deleted meanwhile
 };
@@ -82,8 +83,10 @@ DesktopSearchIndexer::~DesktopSearchIndexer()
     if (!m_itemsReader)
         return;
     // The read touches nothing of this object: an ending program is not held up by a large file.
-    if (!m_terminating)
-        m_itemsReader->reading.waitForFinished();
+    if (m_terminating)
+        m_itemsReader->thread.detach();
+    else
+        m_itemsReader->thread.join();
 }
 
 void DesktopSearchIndexer::writeLater(DesktopSearchItems::FileWrite write,
@@ -288,22 +291,29 @@ void DesktopSearchIndexer::readItemsThenReindex(const QList<NoteRecord> &notes)
     // its next save, as during the run's batches. A query meanwhile reads the file itself, and
     // this reading is then dropped.
     m_inFlight = true;
-    m_itemsReader = std::make_unique<ItemsReader>();
-    m_itemsReader->notes = notes;
-    m_itemsReader->reading =
-        QtConcurrent::run(&DesktopSearchItemsFile::readFrom, m_items.filePath());
+    QPromise<DesktopSearchItemsFile::Reading> promise;
     auto *watcher = new QFutureWatcher<DesktopSearchItemsFile::Reading>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
+        m_itemsReader->thread.join();
         const std::unique_ptr<ItemsReader> reader = std::exchange(m_itemsReader, nullptr);
         if (m_terminating)
             return;
-        m_items.adopt(reader->reading.result());
+        m_items.adopt(watcher->result());
         m_inFlight = false;
         if (reader->reindexes)
             reindexEvery(reader->notes);
     });
-    watcher->setFuture(m_itemsReader->reading);
+    watcher->setFuture(promise.future());
+    m_itemsReader = std::make_unique<ItemsReader>();
+    m_itemsReader->notes = notes;
+    // A thread of its own, not Qt's pool: the application waits for the pool as it ends.
+    m_itemsReader->thread =
+        std::thread([promise = std::move(promise), path = m_items.filePath()]() mutable {
+            promise.start();
+            promise.addResult(DesktopSearchItemsFile::readFrom(path));
+            promise.finish();
+        });
 }
 
 void DesktopSearchIndexer::reindexEvery(const QList<NoteRecord> &notes)

@@ -35,7 +35,7 @@ struct SearchRetryBackoff
 // time, each read afresh from the store; the index version says whether a launch rebuilds.
 // The items file is written on a background queue, so that a large note's item never holds up
 // the main thread; a quit abandons what is left of it and leaves the rebuild to the next launch.
-// A rebuild reads the file on a pool thread first, for the same reason; a quit does not
+// A rebuild reads the file on a thread of its own first, for the same reason; a quit does not
 // wait for that read.
 class DesktopSearchIndexer final : public QObject, public SearchIndexLink, public FlushParticipant
 {
