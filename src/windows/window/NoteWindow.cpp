@@ -146,11 +146,6 @@ void makeNoteWindowKeyAndOrderFront(NoteWindow &window)
     window.makeKeyAndOrderFront();
 }
 
-double noteWindowAlpha(const NoteWindow &window)
-{
-    return window.alphaValue();
-}
-
 void setNoteWindowAlpha(NoteWindow &window, double alpha)
 {
     window.setAlphaValue(alpha);
