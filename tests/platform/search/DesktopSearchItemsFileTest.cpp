@@ -273,6 +273,8 @@ TEST_F(SearchItemsFileFixture, EachLineReadsAsJsonWouldParseIt)
         item + "\"invalid \xff UTF-8\"}",
         item + "\"parted \xc3\\n\xa9 by an escape\"}",
         item + R"("cut short)",
+        // Longer than a read of a line at a time.
+        item + '"' + QByteArray(200'000, 'x') + R"(\n é"})",
     };
     for (const QByteArray &line : lines) {
         QFile file(path);
@@ -282,7 +284,7 @@ TEST_F(SearchItemsFileFixture, EachLineReadsAsJsonWouldParseIt)
         const QJsonObject parsed = QJsonDocument::fromJson(R"({"items":[)" + line + "]}").object();
         const DesktopSearchItems back = reread();
         if (parsed.isEmpty()) {
-            EXPECT_EQ(back.size(), 0) << line.constData();
+            EXPECT_EQ(back.size(), 0) << line.left(200).constData();
             continue;
         }
         const QJsonObject object = parsed.value(u"items").toArray().first().toObject();
@@ -290,7 +292,7 @@ TEST_F(SearchItemsFileFixture, EachLineReadsAsJsonWouldParseIt)
             object.value(u"id").toString(), object.value(u"title").toString(),
             object.value(u"description").toString(), object.value(u"text").toString(),
             object.value(u"modifiedAt").toDouble()};
-        ASSERT_TRUE(back.item(u"A"_qs)) << line.constData();
-        EXPECT_EQ(*back.item(u"A"_qs), expected) << line.constData();
+        ASSERT_TRUE(back.item(u"A"_qs)) << line.left(200).constData();
+        EXPECT_EQ(*back.item(u"A"_qs), expected) << line.left(200).constData();
     }
 }
