@@ -1,5 +1,7 @@
 #include "platform/search/DesktopSearchItemsFile.h"
 
+#include "platform/search/DesktopSearchItemsLine.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -8,6 +10,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QSaveFile>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -60,20 +63,45 @@ std::optional<QByteArray> itemsLine(QLatin1StringView key, const Items &items,
     return bytes + "]}\n";
 }
 
-DesktopSearchItem itemFrom(const QJsonObject &object)
+DesktopSearchItem itemFrom(const QJsonObject &object, const DesktopSearchItemsLine &line)
 {
     return {object.value(u"id").toString(), object.value(u"title").toString(),
-            object.value(u"description").toString(), object.value(u"text").toString(),
+            object.value(u"description").toString(), line.text(object.value(u"text")),
             object.value(u"modifiedAt").toDouble()};
 }
 
-void insertItems(const QJsonArray &items, DesktopSearchItemsFile::Table &table)
+void insertItems(const DesktopSearchItemsLine &line, QStringView key,
+                 DesktopSearchItemsFile::Table &table)
 {
-    for (const QJsonValue &value : items) {
-        const DesktopSearchItem item = itemFrom(value.toObject());
+    for (const QJsonValue &value : line.change().value(key).toArray()) {
+        const DesktopSearchItem item = itemFrom(value.toObject(), line);
         if (!item.id.isEmpty())
             table.insert(item.id, item);
     }
+}
+
+// The next line and its break. A long one is measured first and read into a buffer of its own
+// size: a large note's line is then held once, and never beside the others.
+QByteArray nextLine(QFile &file)
+{
+    constexpr qint64 block = 64 * 1024;
+    QByteArray line = file.readLine(block);
+    if (line.endsWith('\n') || file.atEnd())
+        return line;
+    const qint64 start = file.pos();
+    qint64 rest = 0;
+    char scanned[block];
+    for (qint64 read; (read = file.read(scanned, block)) > 0; rest += read) {
+        if (const void *end = std::memchr(scanned, '\n', size_t(read))) {
+            rest += static_cast<const char *>(end) - scanned + 1;
+            break;
+        }
+    }
+    const qsizetype head = line.size();
+    line.resize(head + rest);
+    const qint64 read = file.seek(start) ? file.read(line.data() + head, rest) : 0;
+    line.resize(head + std::max<qint64>(read, 0));
+    return line;
 }
 
 QByteArray line(const QJsonObject &object)
@@ -95,33 +123,32 @@ DesktopSearchItemsFile::Reading DesktopSearchItemsFile::readFrom(const QString &
     if (!file.open(QIODevice::ReadOnly))
         return reading;
     reading.opened = true;
-    const QByteArray content = file.readAll();
     Table &table = reading.table;
     bool whole = true;
-    qsizetype start = 0;
-    while (start < content.size()) {
-        qsizetype end = content.indexOf('\n', start);
-        if (end < 0)
-            end = content.size();
-        const QByteArray text = content.mid(start, end - start);
-        const QJsonObject change = QJsonDocument::fromJson(text).object();
+    bool broken = true; // the last line ends without a break; an empty file counts as one
+    while (!file.atEnd()) {
+        const QByteArray bytes = nextLine(file);
+        if (bytes.isEmpty())
+            break;
+        broken = !bytes.endsWith('\n');
+        const DesktopSearchItemsLine line(bytes);
+        const QJsonObject &change = line.change();
         if (change.contains(u"items")) {
             table.clear();
-            insertItems(change.value(u"items").toArray(), table);
-            reading.snapshotBytes = end + 1 - start;
+            insertItems(line, u"items", table);
+            reading.snapshotBytes = bytes.size();
         } else if (change.contains(u"upsert")) {
-            insertItems(change.value(u"upsert").toArray(), table);
+            insertItems(line, u"upsert", table);
         } else if (change.contains(u"remove")) {
             for (const QJsonValue &id : change.value(u"remove").toArray())
                 table.remove(id.toString());
         } else {
             whole = false;
         }
-        start = end + 1;
+        reading.fileBytes += bytes.size();
     }
     // Only a file of whole lines ending in a line break takes more lines.
-    reading.whole = whole && content.endsWith('\n');
-    reading.fileBytes = content.size();
+    reading.whole = whole && !broken;
     return reading;
 }
 

@@ -4,6 +4,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -249,4 +252,47 @@ TEST_F(SearchItemsFileFixture, EscapedTextsAndCharactersAcrossSlicesReadBackWhol
     EXPECT_EQ(*back.item(u"ID-A"_qs), written[0]);
     ASSERT_TRUE(back.item(u"ID-B"_qs));
     EXPECT_EQ(*back.item(u"ID-B"_qs), edited);
+}
+
+// The file is read without a parsed document of each line's texts: what Qt's JSON parser makes
+// of a line, every item's text included, is what the reading holds, and a line it refuses is
+// one the reading skips.
+TEST_F(SearchItemsFileFixture, EachLineReadsAsJsonWouldParseIt)
+{
+    const QByteArray item = R"({"id":"A","title":"T","description":"D","modifiedAt":1,"text":)";
+    const QList<QByteArray> lines{
+        item + R"("plain"})",
+        item + R"("\" \\ \/ \b \f \n \r \t \u00e9 \ud83d\ude00 \u4E2D é"})",
+        R"({"text" : "first", "id":"A","title":"text","description":"\"text\":"})",
+        item + R"(5})",
+        item + R"(["not", "a string"]})",
+        R"({"id":"A","title":"T"})",
+        item + "\"unknown \\x escape, raw \x01\t controls\"}",
+        item + R"("cut \u12"})",
+        item + R"("\ud83d alone"})",
+        item + "\"invalid \xff UTF-8\"}",
+        item + "\"parted \xc3\\n\xa9 by an escape\"}",
+        item + R"("cut short)",
+        // Longer than a read of a line at a time.
+        item + '"' + QByteArray(200'000, 'x') + R"(\n é"})",
+    };
+    for (const QByteArray &line : lines) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"items":[)" + line + "]}\n");
+        file.close();
+        const QJsonObject parsed = QJsonDocument::fromJson(R"({"items":[)" + line + "]}").object();
+        const DesktopSearchItems back = reread();
+        if (parsed.isEmpty()) {
+            EXPECT_EQ(back.size(), 0) << line.left(200).constData();
+            continue;
+        }
+        const QJsonObject object = parsed.value(u"items").toArray().first().toObject();
+        const DesktopSearchItem expected{
+            object.value(u"id").toString(), object.value(u"title").toString(),
+            object.value(u"description").toString(), object.value(u"text").toString(),
+            object.value(u"modifiedAt").toDouble()};
+        ASSERT_TRUE(back.item(u"A"_qs)) << line.left(200).constData();
+        EXPECT_EQ(*back.item(u"A"_qs), expected) << line.left(200).constData();
+    }
 }
