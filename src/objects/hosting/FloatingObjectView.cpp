@@ -40,6 +40,16 @@ Rect floatingViewFrame(const FloatingObjectView &view)
     return view.frame();
 }
 
+bool isFloatingViewSelected(const FloatingObjectView &view)
+{
+    return view.isSelected();
+}
+
+void setFloatingViewSelected(FloatingObjectView &view, bool selected)
+{
+    view.setSelected(selected);
+}
+
 void setFloatingViewFrame(FloatingObjectView &view, const Rect &frame)
 {
     view.setFrame(frame);

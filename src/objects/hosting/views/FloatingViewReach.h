@@ -13,6 +13,8 @@ const QWidget *floatingViewWidget(const FloatingObjectView *view);
 // The object as an object's view; none for any other object.
 FloatingObjectView *asFloatingView(QObject *object);
 Rect floatingViewFrame(const FloatingObjectView &view);
+bool isFloatingViewSelected(const FloatingObjectView &view);
+void setFloatingViewSelected(FloatingObjectView &view, bool selected);
 void setFloatingViewFrame(FloatingObjectView &view, const Rect &frame);
 // The opacity the whole object is drawn with (FloatingObjectView::objectAlpha()).
 double floatingViewAlpha(const FloatingObjectView &view);
