@@ -1,7 +1,7 @@
 #include "objects/checklists/ChecklistRecordChange.h"
 
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/checklists/FloatingChecklistView.h"
+#include "objects/checklists/ChecklistPanelReach.h"
 
 ChecklistRecordChange::ChecklistRecordChange(ChecklistHosting &hosting, FloatingChecklist before,
                                              FloatingChecklist after, QString actionName)
@@ -14,6 +14,6 @@ void ChecklistRecordChange::put(const FloatingChecklist &record)
     FloatingChecklistView *panel = m_hosting ? m_hosting->panel(record.id) : nullptr;
     setObsolete(!panel);
     if (panel)
-        panel->applyRecord(record,
-                           m_actionName.isEmpty() ? std::nullopt : std::optional(m_actionName));
+        applyChecklistPanelRecord(
+            *panel, record, m_actionName.isEmpty() ? std::nullopt : std::optional(m_actionName));
 }

@@ -7,6 +7,7 @@
 #include "model/checklists/CachingTextMeasurer.h"
 #include "model/inline/InlineChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/checklists/ChecklistPanelReach.h"
 #include "objects/checklists/ChecklistProgressPopover.h"
 #include "objects/checklists/ChecklistRecordChange.h"
 #include "objects/checklists/ChecklistRowTextView.h"
@@ -49,6 +50,42 @@ FloatingChecklistView::~FloatingChecklistView()
         delete popover;
     }
     popGestureCursor();
+}
+
+const FloatingChecklist &checklistPanelRecord(const FloatingChecklistView &panel)
+{
+    return panel.record();
+}
+
+void applyChecklistPanelRecord(FloatingChecklistView &panel, FloatingChecklist proposed,
+                               const std::optional<QString> &actionName)
+{
+    panel.applyRecord(std::move(proposed), actionName);
+}
+
+void commitChecklistPanelEditing(FloatingChecklistView &panel)
+{
+    panel.commitAllEditing();
+}
+
+std::optional<QUuid> appendChecklistPanelItem(FloatingChecklistView &panel)
+{
+    return panel.appendItem();
+}
+
+void beginEditingChecklistPanelItem(FloatingChecklistView &panel, const QUuid &itemID)
+{
+    panel.beginEditingItem(itemID, std::nullopt);
+}
+
+void toggleChecklistPanelItem(FloatingChecklistView &panel, const QUuid &itemID)
+{
+    panel.toggleItem(itemID);
+}
+
+void toggleChecklistPanelSubtasks(FloatingChecklistView &panel, const QUuid &itemID)
+{
+    panel.toggleSubtasksCollapsed(itemID);
 }
 
 MirvoTextView *FloatingChecklistView::owner() const

@@ -2,9 +2,10 @@
 
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
 
 namespace {
 
@@ -53,10 +54,10 @@ QList<std::function<void()>> resumeSteps(const FloatingObjectHost &host,
             if (!include(*view))
                 continue;
             // The view or its whole slot may be gone by the time the step runs.
-            steps.append([weakView = QPointer(view), weakSlot = QPointer(slot.lifetime()),
-                          &slot] {
+            steps.append([view, weakView = QPointer(floatingViewWidget(view)),
+                          weakSlot = QPointer(slot.lifetime()), &slot] {
                 if (weakView && weakSlot && slot.resumeAfterBackground)
-                    slot.resumeAfterBackground(*weakView);
+                    slot.resumeAfterBackground(*view);
             });
         }
     }

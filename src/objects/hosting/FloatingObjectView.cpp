@@ -25,9 +25,44 @@ QWidget *floatingViewWidget(FloatingObjectView *view)
     return view;
 }
 
+const QWidget *floatingViewWidget(const FloatingObjectView *view)
+{
+    return view;
+}
+
+FloatingObjectView *asFloatingView(QObject *object)
+{
+    return qobject_cast<FloatingObjectView *>(object);
+}
+
 Rect floatingViewFrame(const FloatingObjectView &view)
 {
     return view.frame();
+}
+
+bool isFloatingViewSelected(const FloatingObjectView &view)
+{
+    return view.isSelected();
+}
+
+void setFloatingViewSelected(FloatingObjectView &view, bool selected)
+{
+    view.setSelected(selected);
+}
+
+void setFloatingViewFrame(FloatingObjectView &view, const Rect &frame)
+{
+    view.setFrame(frame);
+}
+
+double floatingViewAlpha(const FloatingObjectView &view)
+{
+    return view.objectAlpha();
+}
+
+void setFloatingViewAlpha(FloatingObjectView &view, double alpha)
+{
+    view.setObjectAlpha(alpha);
 }
 
 void FloatingObjectView::setFrame(const Rect &frame)

@@ -5,7 +5,6 @@
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/contacts/ContactCardHosting.h"
-#include "objects/references/contacts/FloatingContactCardView.h"
 #include "platform/desktop/AlertRequest.h"
 
 #include <QtCore/QCoreApplication>
@@ -55,16 +54,7 @@ std::optional<QUuid> ContactPhotos::contactCardIDForAvatarDrop(const QPointF &po
     const ContactCardHosting *hosting = ContactCardHosting::of(m_view.floatingObjectHost());
     if (!hosting)
         return std::nullopt;
-    // Siblings stack in child order: the last drawn lies on top, and only it may take the drop.
-    const QObjectList &layer = m_view.viewport()->children();
-    for (auto child = layer.crbegin(); child != layer.crend(); ++child) {
-        const auto *card = qobject_cast<const FloatingContactCardView *>(*child);
-        if (!card || hosting->view(card->cardID()) != card)
-            continue;
-        if (card->avatarRect().contains(card->mapFrom(m_view.viewport(), point)))
-            return card->cardID();
-    }
-    return std::nullopt;
+    return hosting->cardWithAvatarAt(*m_view.viewport(), point);
 }
 
 bool ContactPhotos::takeContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID)

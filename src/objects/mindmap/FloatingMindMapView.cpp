@@ -5,6 +5,7 @@
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingHoverRelay.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
+#include "objects/mindmap/MindMapEditingReach.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "objects/mindmap/MindMapTextMeasurer.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -44,6 +45,16 @@ std::optional<QUuid> FloatingMindMapView::Zone::idea() const
     default:
         return std::nullopt;
     }
+}
+
+void beginMindMapRootEditing(FloatingObjectView *view)
+{
+    auto *map = qobject_cast<FloatingMindMapView *>(view);
+    if (!map)
+        return;
+    const QUuid root = map->map().rootNodeID();
+    map->selectNode(map->selectedNodeID().value_or(root));
+    map->beginNodeEditing(root);
 }
 
 FloatingMindMapView::FloatingMindMapView(const FloatingMindMap &map)

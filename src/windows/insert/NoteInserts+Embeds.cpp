@@ -3,8 +3,9 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/references/NoteReferenceHosting.h"
-#include "objects/references/notes/FloatingNoteReferenceView.h"
+#include "objects/references/notes/NoteReferenceCardReach.h"
 #include "store/NoteStore.h"
 #include "windows/insert/InsertFocus.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -38,10 +39,8 @@ std::optional<QUuid> NoteInserts::insertNewNoteEmbed(const QUuid &noteID)
     QMetaObject::invokeMethod(
         editor,
         [editor = QPointer<QTextEdit>(editor), textView, embedID] {
-            NoteReferenceHosting *hosting =
-                editor ? NoteReferenceHosting::of(floatingObjectHost(*textView)) : nullptr;
-            if (FloatingNoteReferenceView *card = hosting ? hosting->view(embedID) : nullptr)
-                card->beginNewNoteTitleEditing();
+            if (editor)
+                beginNewNoteTitleEditing(liveFloatingView(floatingObjectHost(*textView), embedID));
         },
         Qt::QueuedConnection);
     return created->id;

@@ -2,7 +2,8 @@
 
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/cards/progress/FloatingProgressView.h"
+#include "model/objects/cards/FloatingProgress.h"
+#include "objects/cards/progress/ProgressSetupSheet.h"
 #include "objects/text/ShapeHosting.h"
 #include "windows/insert/InsertFocus.h"
 #include "windows/insert/InsertedShapes.h"
@@ -81,7 +82,7 @@ void NoteInserts::insertProgress(const QUuid &noteID)
         return;
     InsertFocus::bringForward(m_windows, noteID, *textView);
     m_windows.closeContextPopover(noteID, false, false, {});
-    const std::optional<FloatingProgress> made = FloatingProgressView::runSetupSheet();
+    const std::optional<FloatingProgress> made = runProgressSetupSheet();
     // The form ran an event loop of its own, in which the note may have closed.
     if (MirvoTextView *target = made ? m_windows.liveTextView(noteID) : nullptr)
         target->objectInserter().insertFloatingProgress(*made);

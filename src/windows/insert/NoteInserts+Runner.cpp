@@ -5,10 +5,9 @@
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
-#include "objects/mindmap/FloatingMindMapView.h"
-#include "objects/references/NoteReferenceHosting.h"
+#include "objects/mindmap/MindMapEditingReach.h"
 #include "objects/references/links/LinkPreviewHosting.h"
-#include "objects/references/notes/FloatingNoteReferenceView.h"
+#include "objects/references/notes/NoteReferenceCardReach.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 
@@ -135,21 +134,14 @@ void NoteInserts::beginLinkInsertionLater(MirvoTextView &textView)
 void NoteInserts::beginNoteReferenceTitleEditingLater(MirvoTextView &textView, const QUuid &cardID)
 {
     textView.scheduler().post(&textView, [view = &textView, cardID] {
-        const NoteReferenceHosting *cards = NoteReferenceHosting::of(view->floatingObjectHost());
-        if (FloatingNoteReferenceView *card = cards ? cards->view(cardID) : nullptr)
-            card->beginNewNoteTitleEditing();
+        beginNewNoteTitleEditing(liveFloatingView(view->floatingObjectHost(), cardID));
     });
 }
 
 void NoteInserts::beginMindMapEditingLater(MirvoTextView &textView, const QUuid &mapID)
 {
     textView.scheduler().post(&textView, [view = &textView, mapID] {
-        auto *map = qobject_cast<FloatingMindMapView *>(
+        beginMindMapRootEditing(
             floatingKindSlot(view->floatingObjectHost(), FloatingKind::mindMap).liveView(mapID));
-        if (!map)
-            return;
-        const QUuid root = map->map().rootNodeID();
-        map->selectNode(map->selectedNodeID().value_or(root));
-        map->beginNodeEditing(root);
     });
 }

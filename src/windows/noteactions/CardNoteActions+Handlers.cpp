@@ -11,7 +11,7 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/checklists/FloatingChecklistView.h"
+#include "objects/checklists/ChecklistPanelReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -86,7 +86,7 @@ void CardNoteActions::setPreviewChecklistItemText(const QUuid &noteID, const QUu
     ChecklistHosting *hosting = target->hosting;
     if (hosting)
         if (FloatingChecklistView *panel = hosting->panel(checklistID))
-            panel->commitAllEditing();
+            commitChecklistPanelEditing(*panel);
     QList<FloatingChecklist> checklists =
         hosting ? FloatingRecords<FloatingChecklist>::of(hosting->host())
                 : target->record.floatingChecklists;
@@ -129,10 +129,10 @@ bool CardNoteActions::togglePreviewChecklistItem(const QUuid &noteID, const QUui
         return false;
     ChecklistHosting *hosting = target->hosting;
     if (FloatingChecklistView *panel = hosting ? hosting->panel(checklistID) : nullptr) {
-        if (std::ranges::find(panel->record().items, itemID, &InlineChecklistItem::id) ==
-            panel->record().items.cend())
+        const QList<InlineChecklistItem> &items = checklistPanelRecord(*panel).items;
+        if (std::ranges::find(items, itemID, &InlineChecklistItem::id) == items.cend())
             return false;
-        panel->toggleItem(itemID);
+        toggleChecklistPanelItem(*panel, itemID);
         return true;
     }
     const std::optional<QList<FloatingChecklist>> checklists = CardQuickSteps::toggledChecklistItem(
@@ -160,7 +160,7 @@ void CardNoteActions::togglePreviewChecklistSubtasks(const QUuid &noteID, const 
         return;
     // A shown panel folds its rows itself, under the same names.
     if (FloatingChecklistView *panel = hosting ? hosting->panel(checklistID) : nullptr)
-        panel->toggleSubtasksCollapsed(itemID);
+        toggleChecklistPanelSubtasks(*panel, itemID);
     else
         applyChecklists(m_store, noteID, hosting, toggle->checklists,
                         toggle->collapsed ? tr("Collapse Subtasks") : tr("Expand Subtasks"));

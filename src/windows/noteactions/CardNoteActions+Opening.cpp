@@ -4,12 +4,12 @@
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/checklists/FloatingChecklistView.h"
+#include "objects/checklists/ChecklistPanelReach.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
@@ -49,9 +49,9 @@ void CardNoteActions::beginNewItemInOpenChecklist(const QUuid &noteID, const QUu
         if (!panel)
             return;
         self->selectObjectInOpenNote(noteID, checklistID);
-        panel->commitAllEditing();
-        if (const std::optional<QUuid> item = panel->appendItem())
-            panel->beginEditingItem(*item, std::nullopt);
+        commitChecklistPanelEditing(*panel);
+        if (const std::optional<QUuid> item = appendChecklistPanelItem(*panel))
+            beginEditingChecklistPanelItem(*panel, *item);
     });
 }
 
@@ -67,7 +67,7 @@ void CardNoteActions::selectObjectInOpenNote(const QUuid &noteID, const QUuid &o
             continue;
         selectFloatingObject(host, kind, objectID);
         if (const FloatingObjectView *view = slot->liveView(objectID)) {
-            const Rect frame = view->frame();
+            const Rect frame = floatingViewFrame(*view);
             TextScrollGuard::of(*textView).scrollRectToVisible(
                 QRectF(frame.minX(), frame.minY(), frame.width(), frame.height()));
         }

@@ -2,6 +2,7 @@
 
 #include "model/objects/cards/ProgressInput.h"
 #include "objects/cards/progress/ProgressSetupFormatWatcher.h"
+#include "objects/cards/progress/ProgressSetupSheet.h"
 #include "widgets/popovers/MirvoFormPanel.h"
 
 #include <QtCore/QLocale>
@@ -23,6 +24,11 @@ QLineEdit *setupField(QWidget *form, const QString &text, const QString &placeho
 }
 
 } // namespace
+
+std::optional<FloatingProgress> runProgressSetupSheet()
+{
+    return FloatingProgressView::runSetupSheet();
+}
 
 std::optional<FloatingProgress> FloatingProgressView::runSetupSheet()
 {

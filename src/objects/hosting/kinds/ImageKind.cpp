@@ -3,9 +3,11 @@
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindTraits.h"
-#include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingRecordPlacement.h"
 #include "objects/hosting/kinds/CommonKindTraits.h"
+#include "objects/hosting/views/FloatingViewReach.h"
+
+#include <QtWidgets/QWidget>
 
 Point floatingImageRecordOrigin(const Rect &frame, const FloatingImageMeasures &measures)
 {
@@ -22,7 +24,8 @@ template<> FloatingKindTraits<FloatingImage> floatingKindTraits<FloatingImage>()
     traits.placeInFrame = [bodyInset = traits.nudge.bodyInset](FloatingImage &record,
                                                                const FloatingObjectView &view,
                                                                const Rect &frame) {
-        if (const auto *image = dynamic_cast<const FloatingImageMeasuring *>(&view)) {
+        if (const auto *image =
+                dynamic_cast<const FloatingImageMeasuring *>(floatingViewWidget(&view))) {
             const Point origin = floatingImageRecordOrigin(frame, image->imageMeasures());
             record.x = origin.x;
             record.y = origin.y;

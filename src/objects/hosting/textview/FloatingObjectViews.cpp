@@ -6,7 +6,7 @@
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "objects/media/images/ImageHosting.h"
 
 namespace {
@@ -47,7 +47,7 @@ void FloatingObjectViews::applyFloatingObjectAlpha(double alpha)
         if (!slot->takesObjectAlpha())
             continue;
         for (FloatingObjectView *view : slot->liveViews())
-            view->setObjectAlpha(alpha);
+            setFloatingViewAlpha(*view, alpha);
     }
 }
 
@@ -58,13 +58,13 @@ QList<QWidget *> FloatingObjectViews::accessibilityChildren() const
     // What else the text area holds, then the objects a user can see, each once.
     for (QObject *child : m_view.viewport()->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && !widget->isWindow() && !widget->isHidden() &&
-            !qobject_cast<FloatingObjectView *>(widget))
+        if (widget && !widget->isWindow() && !widget->isHidden() && !asFloatingView(widget))
             children.append(widget);
     }
     for (FloatingObjectView *view : objects) {
-        if (!view->isHidden() && view->objectAlpha() > 0 && !children.contains(view))
-            children.append(view);
+        QWidget *widget = floatingViewWidget(view);
+        if (!widget->isHidden() && floatingViewAlpha(*view) > 0 && !children.contains(widget))
+            children.append(widget);
     }
     return children;
 }
@@ -114,15 +114,16 @@ QList<QWidget *> FloatingObjectViews::floatingObjectBodyViews() const
 {
     QList<QWidget *> views;
     for (QObject *child : m_view.viewport()->children()) {
-        if (auto *view = qobject_cast<FloatingObjectView *>(child))
-            views.append(view);
+        if (FloatingObjectView *view = asFloatingView(child))
+            views.append(floatingViewWidget(view));
     }
     return views;
 }
 
 void FloatingObjectViews::followFloatingViewUnderTitle(QObject *watched, QEvent::Type type)
 {
-    auto *view = qobject_cast<FloatingObjectView *>(watched);
+    FloatingObjectView *object = asFloatingView(watched);
+    QWidget *view = floatingViewWidget(object);
     if (!view || view->parentWidget() != m_view.viewport())
         return;
     if (type == QEvent::ChildPolished) {

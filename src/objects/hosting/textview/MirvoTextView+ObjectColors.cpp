@@ -4,7 +4,7 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ void MirvoTextView::setNoteTextOpacity(double opacity)
         return;
     viewport()->update();
     for (FloatingObjectView *view : floatingObjectHost().liveViews())
-        view->update();
+        floatingViewWidget(view)->update();
 }
 
 void MirvoTextView::setNotePaperColor(const std::optional<QColor> &color)
@@ -30,7 +30,7 @@ void MirvoTextView::setNotePaperColor(const std::optional<QColor> &color)
          {FloatingKind::checklist, FloatingKind::linkPreview, FloatingKind::contactCard}) {
         if (const FloatingKindSlotBase *slot = floatingObjectHost().installedSlot(kind))
             for (FloatingObjectView *view : slot->liveViews())
-                view->update();
+                floatingViewWidget(view)->update();
     }
     Q_EMIT findBarThemeChanged();
 }

@@ -3,11 +3,13 @@
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
+
+#include <QtWidgets/QWidget>
 
 void NoteTextColours::refreshObjectOutlines()
 {
     for (FloatingObjectView *view : m_view.floatingObjectViews().allFloatingObjectViews())
-        if (auto *outlined = dynamic_cast<FloatingObjectOutlining *>(view))
+        if (auto *outlined = dynamic_cast<FloatingObjectOutlining *>(floatingViewWidget(view)))
             outlined->refreshOutline();
 }

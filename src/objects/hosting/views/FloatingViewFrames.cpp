@@ -1,15 +1,16 @@
 #include "objects/hosting/views/FloatingViewFrames.h"
 
-#include "objects/hosting/FloatingObjectView.h"
+#include "model/values/Geometry.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 
 namespace FloatingViewFrames {
 
 bool follow(FloatingObjectView &view, const Rect &frame)
 {
-    if (FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
+    if (FloatingObjectsShared::rectsEqualRounded(frame, floatingViewFrame(view)))
         return false;
-    view.setFrame(frame);
+    setFloatingViewFrame(view, frame);
     return true;
 }
 

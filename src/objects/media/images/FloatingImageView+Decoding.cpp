@@ -4,6 +4,7 @@
 #include "model/values/Logging.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/GIFAnimator.h"
+#include "objects/media/images/ImageExportReach.h"
 #include "objects/media/images/ImageViewDecoding.h"
 #include "platform/time/Scheduler.h"
 
@@ -244,6 +245,12 @@ void FloatingImageView::refreshStaticDisplayImage(bool force)
     const bool stale = force || !m_staticCap || std::abs(*m_staticCap - cap) >= redecodeThreshold;
     if (stale && decodeStatic(*bytes, cap))
         update();
+}
+
+void setImageExportSnapshotMode(FloatingObjectView &view, bool active)
+{
+    if (auto *image = qobject_cast<FloatingImageView *>(&view))
+        image->setExportSnapshotMode(active);
 }
 
 void FloatingImageView::setExportSnapshotMode(bool active)

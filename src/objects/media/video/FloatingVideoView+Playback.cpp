@@ -3,6 +3,7 @@
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
+#include "objects/media/video/VideoExportReach.h"
 #include "objects/media/video/VideoPlaybackControls.h"
 #include "objects/media/video/VideoPlayerWindow.h"
 #include "platform/media/MediaPlayer.h"
@@ -229,6 +230,34 @@ void FloatingVideoView::prepareExportPoster(std::function<void()> done)
         if (const std::function<void()> finished = std::exchange(m_posterDone, nullptr))
             finished();
     });
+}
+
+bool isVideoView(const FloatingObjectView &view)
+{
+    return dynamic_cast<const FloatingVideoView *>(&view);
+}
+
+void prepareVideoExportPoster(FloatingObjectView &view, std::function<void()> done)
+{
+    if (auto *video = dynamic_cast<FloatingVideoView *>(&view))
+        video->prepareExportPoster(std::move(done));
+    else if (done)
+        done();
+}
+
+bool beginVideoExportPoster(FloatingObjectView &view)
+{
+    auto *video = dynamic_cast<FloatingVideoView *>(&view);
+    if (!video || video->isAudioOnly() || video->isRenderingExportSnapshot())
+        return false;
+    video->setRenderingExportSnapshot(true);
+    return true;
+}
+
+void endVideoExportPoster(FloatingObjectView &view)
+{
+    if (auto *video = dynamic_cast<FloatingVideoView *>(&view))
+        video->setRenderingExportSnapshot(false);
 }
 
 void FloatingVideoView::setRenderingExportSnapshot(bool rendering)

@@ -191,6 +191,21 @@ void ContactCardHosting::removePhoto(const QUuid &id)
     update(*found, QStringLiteral("Remove Contact Photo"));
 }
 
+std::optional<QUuid> ContactCardHosting::cardWithAvatarAt(const QWidget &layer,
+                                                          const QPointF &point) const
+{
+    // Siblings stack in child order: the last drawn lies on top, and only it may take the drop.
+    const QObjectList &children = layer.children();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        const auto *card = qobject_cast<const FloatingContactCardView *>(*child);
+        if (!card || view(card->cardID()) != card)
+            continue;
+        if (card->avatarRect().contains(card->mapFrom(&layer, point)))
+            return card->cardID();
+    }
+    return std::nullopt;
+}
+
 void ContactCardHosting::performAction(const QUuid &id, FloatingContactCardAction action)
 {
     const auto found = card(id);

@@ -13,6 +13,7 @@ enum class ContactCardCommand;
 class FloatingContactCardView;
 class FloatingObjectHost;
 class MirvoTextView;
+class QPointF;
 class QUrl;
 class QWidget;
 struct ReferenceCardFrameHost;
@@ -46,6 +47,9 @@ public:
     void insertFootnote(const QUuid &id) override;
     // Nothing on a read-only note.
     void removePhoto(const QUuid &id);
+    // The card whose avatar lies under a point of `layer`, the widget the cards are children
+    // of, looking from the card drawn on top down; none when no card's avatar is there.
+    std::optional<QUuid> cardWithAvatarAt(const QWidget &layer, const QPointF &point) const;
 
     // Opens the action's link through the text view's link handler and ends the card
     // selections; a card without the detail does nothing. A link nothing opens keeps the

@@ -4,6 +4,7 @@
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/views/TitleEditorEndings.h"
 #include "objects/hosting/views/WhileViewExists.h"
+#include "objects/references/notes/NoteReferenceCardReach.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtCore/QPointer>
@@ -77,6 +78,12 @@ QFont FloatingNoteReferenceView::titleFont() const
     const double points = std::clamp(bodyInFrame().height() * 0.36, 13.0, 18.0);
     return presetSystemFont(m_info ? m_info->fontStyle : NoteFontStyle::System, points,
                             QFont::DemiBold);
+}
+
+void beginNewNoteTitleEditing(FloatingObjectView *view)
+{
+    if (auto *card = qobject_cast<FloatingNoteReferenceView *>(view))
+        card->beginNewNoteTitleEditing();
 }
 
 void FloatingNoteReferenceView::beginNewNoteTitleEditing()

@@ -1,26 +1,28 @@
 #include "windows/export/capture/ExportPosterChain.h"
 
-#include "objects/media/video/FloatingVideoView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
+#include "objects/media/video/VideoExportReach.h"
 
-void ExportPosterChain::start(const QList<FloatingVideoView *> &videos,
-                              std::function<void()> done)
+#include <QtWidgets/QWidget>
+
+void ExportPosterChain::start(const QList<FloatingObjectView *> &videos, std::function<void()> done)
 {
     (new ExportPosterChain(videos, std::move(done)))->next();
 }
 
-ExportPosterChain::ExportPosterChain(const QList<FloatingVideoView *> &videos,
+ExportPosterChain::ExportPosterChain(const QList<FloatingObjectView *> &videos,
                                      std::function<void()> done)
     : m_done(std::move(done))
 {
-    for (FloatingVideoView *video : videos)
-        m_videos.append(video);
+    for (FloatingObjectView *video : videos)
+        m_videos.append(floatingViewWidget(video));
 }
 
 void ExportPosterChain::next()
 {
     disconnect(m_watch);
     while (m_step < m_videos.size()) {
-        FloatingVideoView *video = m_videos.at(m_step++);
+        QWidget *video = m_videos.at(m_step++);
         if (!video)
             continue;
         // A view that goes takes its poster work with it: its end moves the chain on.
@@ -30,7 +32,7 @@ void ExportPosterChain::next()
                 next();
         };
         m_watch = connect(video, &QObject::destroyed, this, advance);
-        video->prepareExportPoster(advance);
+        prepareVideoExportPoster(*asFloatingView(video), advance);
         return;
     }
     if (const std::function<void()> done = std::exchange(m_done, nullptr))

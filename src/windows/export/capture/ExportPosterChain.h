@@ -5,7 +5,8 @@
 #include <QtCore/QPointer>
 #include <functional>
 
-class FloatingVideoView;
+class FloatingObjectView;
+class QWidget;
 
 // Gives videos their still pictures for an export one after the other, each after the
 // previous one is ready, without waiting in a nested loop. A video that goes meanwhile counts
@@ -15,13 +16,13 @@ class ExportPosterChain final : public QObject
     Q_OBJECT
 
 public:
-    static void start(const QList<FloatingVideoView *> &videos, std::function<void()> done);
+    static void start(const QList<FloatingObjectView *> &videos, std::function<void()> done);
 
 private:
-    ExportPosterChain(const QList<FloatingVideoView *> &videos, std::function<void()> done);
+    ExportPosterChain(const QList<FloatingObjectView *> &videos, std::function<void()> done);
     void next();
 
-    QList<QPointer<FloatingVideoView>> m_videos;
+    QList<QPointer<QWidget>> m_videos;
     std::function<void()> m_done;
     QMetaObject::Connection m_watch;
     int m_step = 0;

@@ -10,7 +10,8 @@
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
-#include "objects/media/video/FloatingVideoView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
+#include "objects/media/video/VideoExportReach.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 
 #include <QtCore/QPointer>
@@ -162,16 +163,12 @@ private:
 };
 
 // Videos draw their still picture in place of the player; one that already did is left alone.
-QList<QPointer<FloatingVideoView>> showVideoPosters(MirvoTextView &textView)
+QList<QPointer<QWidget>> showVideoPosters(MirvoTextView &textView)
 {
-    QList<QPointer<FloatingVideoView>> switched;
-    for (FloatingObjectView *view : textView.floatingObjectViews().allFloatingObjectViews()) {
-        auto *video = dynamic_cast<FloatingVideoView *>(view);
-        if (!video || video->isAudioOnly() || video->isRenderingExportSnapshot())
-            continue;
-        video->setRenderingExportSnapshot(true);
-        switched.append(video);
-    }
+    QList<QPointer<QWidget>> switched;
+    for (FloatingObjectView *view : textView.floatingObjectViews().allFloatingObjectViews())
+        if (beginVideoExportPoster(*view))
+            switched.append(floatingViewWidget(view));
     return switched;
 }
 
@@ -198,15 +195,15 @@ bool withExportSnapshotState(MirvoTextView &textView, const std::function<bool()
     checklists.setSelectedID(std::nullopt);
     const std::function<void()> restoreObjects =
         enterFloatingExportLook(textView.floatingObjectHost());
-    const QList<QPointer<FloatingVideoView>> videos = showVideoPosters(textView);
+    const QList<QPointer<QWidget>> videos = showVideoPosters(textView);
     settleExportLayout(textView);
     textView.update();
 
     const bool result = body();
 
-    for (const QPointer<FloatingVideoView> &video : videos)
+    for (const QPointer<QWidget> &video : videos)
         if (video)
-            video->setRenderingExportSnapshot(false);
+            endVideoExportPoster(*asFloatingView(video));
     for (TextViewState &state : textViews)
         state.restore();
     restoreObjects();

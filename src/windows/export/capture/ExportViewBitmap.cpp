@@ -2,9 +2,11 @@
 
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/objects/FloatingRecordsFwd.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
-#include "objects/media/images/FloatingImageView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
+#include "objects/media/images/ImageExportReach.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 
 #include <QtCore/QPointer>
@@ -22,15 +24,6 @@ void drawView(QWidget &view, QPainter &painter, const Rect &rect)
     view.render(&painter, QPoint(), QRegion(source), QWidget::DrawChildren);
 }
 
-QList<FloatingImageView *> imageViews(const FloatingKindSlotBase &images)
-{
-    QList<FloatingImageView *> views;
-    for (FloatingObjectView *view : images.liveViews())
-        if (auto *image = qobject_cast<FloatingImageView *>(view))
-            views.append(image);
-    return views;
-}
-
 } // namespace
 
 void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
@@ -46,18 +39,19 @@ void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
     settleExportLayout(*text);
     // Views made for the picture come selected when all the note's objects are; every view
     // gets back the selection it had, so a capture outside the export look changes nothing.
-    QList<std::pair<QPointer<FloatingImageView>, bool>> shown;
-    for (FloatingImageView *image : imageViews(*images)) {
-        shown.append({image, image->isSelected()});
-        image->setSelected(false);
-        image->setExportSnapshotMode(true);
+    QList<std::pair<QPointer<QWidget>, bool>> shown;
+    for (FloatingObjectView *image : images->liveViews()) {
+        shown.append({floatingViewWidget(image), isFloatingViewSelected(*image)});
+        setFloatingViewSelected(*image, false);
+        setImageExportSnapshotMode(*image, true);
     }
     drawView(view, painter, rect);
-    for (const auto &[image, selected] : shown) {
+    for (const auto &[widget, selected] : shown) {
+        FloatingObjectView *image = asFloatingView(widget);
         if (!image)
             continue;
-        image->setExportSnapshotMode(false);
-        image->setSelected(selected);
+        setImageExportSnapshotMode(*image, false);
+        setFloatingViewSelected(*image, selected);
     }
     text->floatingObjectViews().setFloatingImageExportRect(remembered);
 }

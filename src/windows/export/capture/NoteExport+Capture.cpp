@@ -2,14 +2,15 @@
 
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/media/video/FloatingVideoView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
+#include "objects/media/video/VideoExportReach.h"
 #include "windows/export/capture/ExportPosterChain.h"
 
 void NoteExport::prepareVideoPostersForExport(MirvoTextView &textView, std::function<void()> done)
 {
-    QList<FloatingVideoView *> videos;
+    QList<FloatingObjectView *> videos;
     for (FloatingObjectView *view : textView.floatingObjectViews().allFloatingObjectViews())
-        if (auto *video = dynamic_cast<FloatingVideoView *>(view); video && !video->isHidden())
-            videos.append(video);
+        if (isVideoView(*view) && !floatingViewWidget(view)->isHidden())
+            videos.append(view);
     ExportPosterChain::start(videos, std::move(done));
 }
