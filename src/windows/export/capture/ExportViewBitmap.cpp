@@ -2,8 +2,8 @@
 
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 
@@ -25,7 +25,7 @@ void drawView(QWidget &view, QPainter &painter, const Rect &rect)
 QList<FloatingImageView *> imageViews(const FloatingKindSlotBase &images)
 {
     QList<FloatingImageView *> views;
-    for (FloatingObjectView *view : images.liveViews())
+    for (FloatingObjectView *view : liveFloatingViews(images))
         if (auto *image = qobject_cast<FloatingImageView *>(view))
             views.append(image);
     return views;
@@ -39,7 +39,7 @@ void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
     const FloatingKindSlotBase *images =
         text ? &floatingKindSlot(text->floatingObjectHost(), floatingKindOf<FloatingImage>())
              : nullptr;
-    if (!images || images->isEmpty())
+    if (!images || floatingSlotIsEmpty(*images))
         return drawView(view, painter, rect);
     const std::optional<Rect> remembered = text->floatingObjectViews().floatingImageExportRect();
     text->floatingObjectViews().setFloatingImageExportRect(rect);
