@@ -1,5 +1,4 @@
 #include "BenchNoteTextView.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 
 // A note of 40 floating images of 4000 × 3000 pixels (JPEG files in the attachment folder), 600
 // points apart: one viewport reconcile while scrolling (the views near the visible rect made or
@@ -10,6 +9,7 @@
 #include "editor/textview/reach/TextViewTiming.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/ManualScheduler.h"
@@ -108,12 +108,12 @@ void BM_ImageViewportReconcileWhileScrolling(benchmark::State &state)
         state.PauseTiming();
         area.verticalScrollBar()->setValue(value);
         state.ResumeTiming();
-        slot.reconcile();
+        reconcileFloatingSlot(slot);
         state.PauseTiming();
         area.viewport()->grab();
         state.ResumeTiming();
     }
-    state.counters["liveViews"] = double(slot.liveViews().size());
+    state.counters["liveViews"] = double(liveFloatingViews(slot).size());
     state.counters["residentMB"] = double(residentKilobytes()) / 1024;
 }
 BENCHMARK(BM_ImageViewportReconcileWhileScrolling)->Unit(benchmark::kMicrosecond)->Iterations(80);

@@ -1,8 +1,8 @@
 #include "../tests/support/LocalHttpServer.h"
 #include "BenchNoteTextView.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/network/NetworkLinkPreviewFetcher.h"
 #include "platform/network/qtnetwork/LinkPreviewHostGuard.h"
@@ -166,7 +166,7 @@ void BM_LinkPreviewUnchangedApplyAndReconcile(benchmark::State &state)
     FloatingRecords<FloatingLinkPreview>::reload(text.host, cards);
     for (auto _ : state) {
         FloatingRecords<FloatingLinkPreview>::apply(text.host, cards, QStringLiteral("Move Link"));
-        links.reconcile();
+        reconcileFloatingSlot(links);
     }
 }
 BENCHMARK(BM_LinkPreviewUnchangedApplyAndReconcile)->Unit(benchmark::kMicrosecond);

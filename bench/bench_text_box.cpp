@@ -1,7 +1,7 @@
 #include "BenchNoteTextView.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
 #include "objects/text/FloatingTextBoxView.h"
 #include "objects/text/TextBoxHosting.h"
 
@@ -95,7 +95,7 @@ void BM_ReconcileUnchangedTextBoxes(benchmark::State &state)
 {
     Note note;
     for (auto _ : state)
-        note.hosting->slotBase().reconcile();
+        reconcileFloatingSlot(note.hosting->slotBase());
 }
 BENCHMARK(BM_ReconcileUnchangedTextBoxes)->Unit(benchmark::kMicrosecond);
 

@@ -7,8 +7,9 @@
 #include "model/objects/FloatingChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr std::array objectAnchorKinds{
 
 const QList<FloatingChecklist> &floatingChecklists(const FloatingObjectHost &host)
 {
-    return host.recordSlot<FloatingChecklist>().records();
+    return FloatingRecords<FloatingChecklist>::of(host);
 }
 
 // The checklist and row whose row carries the footnote, first checklist and row first.

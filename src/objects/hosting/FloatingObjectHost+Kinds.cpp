@@ -12,6 +12,8 @@
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/KindHostings.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/images/ImageHosting.h"
 #include "objects/media/video/VideoHosting.h"
@@ -172,6 +174,18 @@ void FloatingObjectHost::installKind(FloatingKind kind)
 {
     kindInstallers[floatingKindIndex(kind)].install(*this);
     Q_ASSERT(installedSlot(kind) && installedSlot(kind)->kind() == kind);
+}
+
+void setFloatingUserDefaults(FloatingObjectHost &host, UserDefaults *defaults)
+{
+    host.userDefaults = defaults;
+    using KindHostings::installedOn;
+    if (auto *blocks = installedOn<CodeBlockHosting>(host, FloatingKind::codeBlock))
+        blocks->userDefaults = defaults;
+    if (auto *shapes = installedOn<ShapeHosting>(host, FloatingKind::shape))
+        shapes->userDefaults = defaults;
+    if (auto *checklists = installedOn<ChecklistHosting>(host, FloatingKind::checklist))
+        checklists->userDefaults = defaults;
 }
 
 bool FloatingObjectHost::recordHolds(const NoteRecord &record, FloatingKind kind)

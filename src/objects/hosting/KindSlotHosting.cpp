@@ -8,7 +8,12 @@ void KindSlotHostingBase::select(const std::optional<QUuid> &id)
     m_host.select(m_kind, id);
 }
 
-FloatingObjectView *liveFloatingView(const FloatingKindSlotBase &slot, const QUuid &id)
+std::optional<QUuid> KindSlotHostingBase::selectedID() const
 {
-    return slot.liveView(id);
+    return m_slotBase.selectedID();
+}
+
+FloatingObjectView *KindSlotHostingBase::liveObjectView(const QUuid &id) const
+{
+    return m_slotBase.liveView(id);
 }

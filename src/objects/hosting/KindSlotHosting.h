@@ -13,27 +13,32 @@ class FloatingObjectView;
 template<class Record, class View> class FloatingKindSlot;
 template<class Record> class FloatingRecordSlot;
 
-// The slot's live view of the object; out of the template, so the hostings' includers that
-// look up views need not know the slot.
-FloatingObjectView *liveFloatingView(const FloatingKindSlotBase &slot, const QUuid &id);
-
-// The part of every hosting that is the same for all kinds: the note's object host, and the
-// selection of the kind's objects; out of the template, so the hostings' headers need not know
-// the host.
+// The part of every hosting that is the same for all kinds: the note's object host, the kind's
+// slot as the host sees it, and the selection of the kind's objects; out of the template, so
+// the hostings' headers need know neither the host nor the slot.
 class KindSlotHostingBase : public QObject
 {
 public:
     // Selects one object of the kind on the note, or none.
     void select(const std::optional<QUuid> &id);
+    // The selected object of the kind, if any.
+    std::optional<QUuid> selectedID() const;
+    // The slot as the host sees every kind (its live views, whether it holds any object).
+    FloatingKindSlotBase &slotBase() const { return m_slotBase; }
 
 protected:
-    KindSlotHostingBase(FloatingObjectHost &host, FloatingKind kind, QObject *parent)
-        : QObject(parent), m_host(host), m_kind(kind)
+    KindSlotHostingBase(FloatingObjectHost &host, FloatingKindSlotBase &slot, FloatingKind kind,
+                        QObject *parent)
+        : QObject(parent), m_host(host), m_slotBase(slot), m_kind(kind)
     {}
+
+    // The slot's live view of the object.
+    FloatingObjectView *liveObjectView(const QUuid &id) const;
 
     FloatingObjectHost &m_host;
 
 private:
+    FloatingKindSlotBase &m_slotBase;
     FloatingKind m_kind;
 };
 
@@ -50,12 +55,7 @@ public:
     using Slot = FloatingKindSlot<Record, View>;
 
     Slot &slot() const { return m_slot; }
-    // The slot as the host sees every kind (its live views, whether it holds any object).
-    FloatingKindSlotBase &slotBase() const { return m_slotBase; }
-    View *view(const QUuid &id) const
-    {
-        return static_cast<View *>(liveFloatingView(m_slotBase, id));
-    }
+    View *view(const QUuid &id) const { return static_cast<View *>(liveObjectView(id)); }
     const QList<Record> &records() const { return m_recordSlot.records(); }
     const Record *record(const QUuid &id) const { return m_recordSlot.record(id); }
 
@@ -67,8 +67,8 @@ public:
 
 protected:
     KindSlotHosting(FloatingObjectHost &host, Slot &slot, QObject *parent = nullptr)
-        : KindSlotHostingBase(host, slot.kind(), parent ? parent : slot.lifetime()), m_slot(slot),
-          m_slotBase(slot), m_recordSlot(slot)
+        : KindSlotHostingBase(host, slot, slot.kind(), parent ? parent : slot.lifetime()),
+          m_slot(slot), m_recordSlot(slot)
     {}
 
     // The Delete key's step: `remove` takes the selected object's id; false when none of the
@@ -84,6 +84,5 @@ protected:
     Slot &m_slot;
 
 private:
-    FloatingKindSlotBase &m_slotBase;
     FloatingRecordSlot<Record> &m_recordSlot;
 };

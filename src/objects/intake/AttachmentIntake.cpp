@@ -12,9 +12,7 @@
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/objects/media/FloatingVideo.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/intake/FileAttachmentImport.h"
 #include "objects/intake/MediaIntake.h"
 #include "store/attachments/AttachmentIOQueue.h"
@@ -213,7 +211,7 @@ bool AttachmentIntake::takeFileAttachment(const FileAttachmentSource &source,
 FileIntakeRules::AttachmentTally AttachmentIntake::attachmentTally() const
 {
     const QList<FloatingFileAttachment> &files =
-        m_view.floatingObjectHost().recordSlot<FloatingFileAttachment>().records();
+        FloatingRecords<FloatingFileAttachment>::of(m_view.floatingObjectHost());
     FileIntakeRules::AttachmentTally tally;
     tally.fileCount = int(files.size());
     for (const FloatingFileAttachment &file : files)
@@ -228,11 +226,11 @@ qint64 AttachmentIntake::noteAttachmentBytes(bool includeReservations) const
     const FloatingObjectHost &host = m_view.floatingObjectHost();
     const std::shared_ptr<AttachmentIntakeServices> &services = m_view.intakeServices();
     qint64 total = 0;
-    for (const FloatingFileAttachment &file : host.recordSlot<FloatingFileAttachment>().records())
+    for (const FloatingFileAttachment &file : FloatingRecords<FloatingFileAttachment>::of(host))
         total += std::max<qint64>(0, file.sizeBytes);
-    for (const FloatingVideo &video : host.recordSlot<FloatingVideo>().records())
+    for (const FloatingVideo &video : FloatingRecords<FloatingVideo>::of(host))
         total += std::max<qint64>(0, video.sizeBytes);
-    for (const FloatingImage &image : host.recordSlot<FloatingImage>().records()) {
+    for (const FloatingImage &image : FloatingRecords<FloatingImage>::of(host)) {
         if (image.data)
             total += image.data->size();
         else if (services)

@@ -73,7 +73,7 @@ ShapeHosting *ShapeHosting::of(const MirvoTextView &textView)
 std::optional<QUuid> selectedFloatingShape(const MirvoTextView &textView)
 {
     const ShapeHosting *shapes = ShapeHosting::of(textView);
-    return shapes ? shapes->slotBase().selectedID() : std::nullopt;
+    return shapes ? shapes->selectedID() : std::nullopt;
 }
 
 void selectFloatingShape(MirvoTextView &textView, const std::optional<QUuid> &id)

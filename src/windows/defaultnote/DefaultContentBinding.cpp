@@ -9,8 +9,8 @@
 #include "model/preferences/AppPreferences.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "store/NoteStore.h"
@@ -73,21 +73,22 @@ DefaultContentBinding::DefaultContentBinding(MirvoTextView &view, NoteStore &sto
     : m_view(&view), m_store(store)
 {
     FloatingObjectHost &host = view.floatingObjectHost();
-    host.setRecordMutationHandler([this](const FloatingKindSlotBase::RecordMutation &mutation) {
-        NoteRecord changed = m_record;
-        mutation(changed);
-        storeChanged(std::move(changed));
-    });
+    setFloatingRecordMutationHandler(host,
+                                     [this](const std::function<void(NoteRecord &)> &mutation) {
+                                         NoteRecord changed = m_record;
+                                         mutation(changed);
+                                         storeChanged(std::move(changed));
+                                     });
     ChecklistHosting::of(host)->deleteConfirmation = [this](const FloatingChecklist &checklist) {
         return confirmChecklistDeletion(checklist);
     };
-    host.noteReferenceInfoResolver =
-        [&store](const QUuid &noteID) -> std::optional<FloatingNoteReferenceInfo> {
-        const std::optional<NoteRecord> target = store.noteByID(noteID);
-        if (!target)
-            return std::nullopt;
-        return FloatingNoteReferenceInfo::of(*target, store.notes(), appIsInDarkMode());
-    };
+    setFloatingNoteReferenceInfoResolver(
+        host, [&store](const QUuid &noteID) -> std::optional<FloatingNoteReferenceInfo> {
+            const std::optional<NoteRecord> target = store.noteByID(noteID);
+            if (!target)
+                return std::nullopt;
+            return FloatingNoteReferenceInfo::of(*target, store.notes(), appIsInDarkMode());
+        });
     FolderShortcutHosting::of(host)->chooseTargetOutsideNote = [this](const QUuid &id) {
         if (changeFolder)
             changeFolder(id);
@@ -99,7 +100,7 @@ DefaultContentBinding::DefaultContentBinding(MirvoTextView &view, NoteStore &sto
     // The notes embeds show may have changed their look.
     connect(&store, &NoteStore::notesChanged, this, [this] {
         const FloatingObjectHost *host = m_view ? &m_view->floatingObjectHost() : nullptr;
-        if (host && host->installedSlot(FloatingKind::noteReference))
+        if (host && installedFloatingSlot(*host, FloatingKind::noteReference))
             NoteReferenceHosting::of(*host)->refreshViews();
     });
     reload();
@@ -108,7 +109,7 @@ DefaultContentBinding::DefaultContentBinding(MirvoTextView &view, NoteStore &sto
 DefaultContentBinding::~DefaultContentBinding()
 {
     if (m_view)
-        m_view->floatingObjectHost().setRecordMutationHandler({});
+        setFloatingRecordMutationHandler(m_view->floatingObjectHost(), {});
 }
 
 void DefaultContentBinding::reload()
@@ -116,7 +117,7 @@ void DefaultContentBinding::reload()
     if (!m_view)
         return;
     m_record = contentRecordOf(m_store.preferences());
-    m_view->floatingObjectHost().loadFrom(m_record);
+    loadFloatingObjects(m_view->floatingObjectHost(), m_record);
 }
 
 void DefaultContentBinding::storeChanged(NoteRecord changed)
@@ -149,7 +150,7 @@ void DefaultContentBinding::applyTheme(const DefaultNoteEditor::Inputs &inputs)
                        inputs.textOpacity, inputs.fontSize, rainbow});
     if (m_view->notePaperColor() != inputs.paperColor)
         m_view->setNotePaperColor(inputs.paperColor);
-    m_view->floatingObjectHost().setForegroundHex(sixDigitHex(inputs.textColor));
+    setFloatingForegroundHex(m_view->floatingObjectHost(), sixDigitHex(inputs.textColor));
 }
 
 QString DefaultContentBinding::checklistDeletionQuestion(const FloatingChecklist &checklist)

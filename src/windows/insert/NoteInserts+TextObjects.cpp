@@ -6,7 +6,6 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/dividers/DividerGeometry.h"
 #include "objects/hosting/FloatingInsertionOrigin.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/PlacementScreenFrames.h"
@@ -27,16 +26,15 @@ void NoteInserts::insertDivider(const QUuid &noteID)
     MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView)
         return;
-    FloatingRecordSlot<FloatingDivider> &dividers =
-        FloatingRecords<FloatingDivider>::slot(textView->floatingObjectHost());
+    FloatingObjectHost &host = textView->floatingObjectHost();
+    QList<FloatingDivider> list = FloatingRecords<FloatingDivider>::of(host);
     const Point origin = FloatingObjectsShared::insertionOrigin(
         *textView, {double(textView->width()), DividerGeometry::viewHeight});
     FloatingDivider divider;
     divider.id = QUuid::createUuid();
     divider.y = std::isfinite(origin.y) ? std::clamp(origin.y, 0.0, 1'000'000.0) : 0;
-    QList<FloatingDivider> list = dividers.records();
     list.append(divider);
-    dividers.apply(list, QStringLiteral("Insert Divider"));
+    FloatingRecords<FloatingDivider>::apply(host, list, QStringLiteral("Insert Divider"));
 }
 
 void NoteInserts::insertChecklist(const QUuid &noteID)

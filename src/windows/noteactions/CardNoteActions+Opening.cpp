@@ -6,9 +6,8 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistPanelReach.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
-#include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -61,12 +60,11 @@ void CardNoteActions::selectObjectInOpenNote(const QUuid &noteID, const QUuid &o
     if (!textView)
         return;
     FloatingObjectHost &host = floatingObjectHost(*textView);
-    for (const FloatingKind kind : allFloatingKinds) {
-        const FloatingKindSlotBase *slot = installedFloatingSlot(host, kind);
-        if (!slot || !slot->recordIDs().contains(objectID))
+    for (const FloatingKindSlotBase *slot : installedFloatingSlots(host)) {
+        if (!floatingRecordIDs(*slot).contains(objectID))
             continue;
-        selectFloatingObject(host, kind, objectID);
-        if (const FloatingObjectView *view = slot->liveView(objectID)) {
+        selectFloatingObject(host, floatingSlotKind(*slot), objectID);
+        if (const FloatingObjectView *view = liveFloatingView(*slot, objectID)) {
             const Rect frame = floatingViewFrame(*view);
             TextScrollGuard::of(*textView).scrollRectToVisible(
                 QRectF(frame.minX(), frame.minY(), frame.width(), frame.height()));

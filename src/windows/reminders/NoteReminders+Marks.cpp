@@ -13,8 +13,8 @@
 #include "model/reminders/ReminderMarkerLabel.h"
 #include "model/reminders/StoredReminderTextEdit.h"
 #include "model/reminders/suggest/ReminderReplacementPlan.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteFlush.h"
@@ -106,5 +106,5 @@ void NoteReminders::refreshFloatingObjectReminderBadges(const QUuid &noteID)
         return;
     // The kinds lay their views out again, each badge reading the note's reminders afresh.
     for (FloatingKindSlotBase *slot : installedFloatingSlots(floatingObjectHost(*textView)))
-        slot->reconcile();
+        reconcileFloatingSlot(*slot);
 }

@@ -17,12 +17,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/richtext/NoteListRows.h"
 #include "model/values/Identifier.h"
-#include "objects/checklists/ChecklistHosting.h"
-#include "objects/code/CodeBlockHosting.h"
-#include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/KindHostings.h"
-#include "objects/text/ShapeHosting.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
@@ -230,17 +225,7 @@ void NoteEditorSurface::setUserDefaults(UserDefaults *defaults)
     MirvoTextView *view = builtTextView();
     if (!view)
         return;
-    // A kind installed later takes the defaults from the host: the note's first paint installs
-    // no kind it does not show.
-    FloatingObjectHost &objects = view->floatingObjectHost();
-    objects.userDefaults = defaults;
-    using KindHostings::installedOn;
-    if (auto *blocks = installedOn<CodeBlockHosting>(objects, FloatingKind::codeBlock))
-        blocks->userDefaults = defaults;
-    if (auto *shapes = installedOn<ShapeHosting>(objects, FloatingKind::shape))
-        shapes->userDefaults = defaults;
-    if (auto *checklists = installedOn<ChecklistHosting>(objects, FloatingKind::checklist))
-        checklists->userDefaults = defaults;
+    setFloatingUserDefaults(view->floatingObjectHost(), defaults);
 }
 
 void NoteEditorSurface::applyChrome()

@@ -8,7 +8,6 @@
 #include "editor/title/EmbeddedTitleBand.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/cards/countdown/CountdownHosting.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 
 #include <QtGui/QPaintEvent>
@@ -18,16 +17,14 @@
 namespace {
 
 // Two countdown cards on the note.
-FloatingRecordSlot<FloatingCountdown> &twoCountdowns(MirvoTextView &view)
+void loadTwoCountdowns(MirvoTextView &view)
 {
-    auto &slot = FloatingRecords<FloatingCountdown>::slot(view.floatingObjectHost());
     FloatingCountdown first;
     first.id = QUuid::createUuid();
     FloatingCountdown second = first;
     second.id = QUuid::createUuid();
     second.y = 200;
-    slot.reload({first, second});
-    return slot;
+    FloatingRecords<FloatingCountdown>::reload(view.floatingObjectHost(), {first, second});
 }
 
 } // namespace
@@ -150,7 +147,10 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     TextViewFixture f;
     f.type(QStringLiteral("keep me"));
     endUndoStep();
-    auto &objects = twoCountdowns(*f.view);
+    loadTwoCountdowns(*f.view);
+    const auto countdowns = [&f] {
+        return FloatingRecords<FloatingCountdown>::of(f.view->floatingObjectHost()).size();
+    };
     int asked = 0;
     bool answer = false;
     f.view->floatingSelection().confirmFloatingObjectDeletion =
@@ -165,7 +165,7 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     f.key(Qt::Key_Backspace);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(f.text(), QStringLiteral("keep me"));
-    EXPECT_EQ(objects.records().size(), 2);
+    EXPECT_EQ(countdowns(), 2);
     EXPECT_TRUE(isFloatingSelectAllActive(*f.view));
     EXPECT_EQ(noteHistory(*f.view).stepCount(), steps) << "a cancel leaves no step";
 
@@ -173,11 +173,11 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     f.key(Qt::Key_Backspace);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(f.text(), QString());
-    EXPECT_TRUE(objects.records().isEmpty());
+    EXPECT_EQ(countdowns(), 0);
     EXPECT_EQ(noteHistory(*f.view).stepCount(), steps + 1);
     f.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f.text(), QStringLiteral("keep me"));
-    EXPECT_EQ(objects.records().size(), 2);
+    EXPECT_EQ(countdowns(), 2);
 }
 
 TEST(MirvoTextViewTest, DeletionsThatChangeNothingLeaveNoStep)

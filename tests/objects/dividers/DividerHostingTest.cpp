@@ -5,7 +5,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextFlow.h"
 #include "objects/hosting/FloatingContentBand.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
@@ -107,7 +106,7 @@ TEST_F(DividerHostingTest, DeletingTheSelectedDividerClearsItAndUndoShowsItAtOnc
     endStep();
     EXPECT_TRUE(hosting->records().isEmpty());
     EXPECT_EQ(hosting->view(record.id), nullptr);
-    EXPECT_EQ(hosting->slotBase().selectedID(), std::nullopt);
+    EXPECT_EQ(hosting->selectedID(), std::nullopt);
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Delete Divider"));
 
     history().undo();

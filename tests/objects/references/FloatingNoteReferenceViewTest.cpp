@@ -1,6 +1,5 @@
 #include "ReferenceCardFixture.h"
 #include "editor/floating/FloatingSelectionReach.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingRecordSlot.h"
@@ -46,8 +45,12 @@ struct EmbedViewFixture : ReferenceCardFixture
                 return std::nullopt;
             return FloatingNoteReferenceInfo{.title = QStringLiteral("Plans"), .bodyHex = "FFF7B0"};
         };
-        hosting.openHandler = [this](const QUuid &noteID) { opened.append(noteID); };
-        hosting.presentAlert = [this](const AlertRequest &alert) { alerts.append(alert); };
+        hosting.openHandler = [this](const QUuid &noteID) {
+            opened.append(noteID);
+        };
+        hosting.presentAlert = [this](const AlertRequest &alert) {
+            alerts.append(alert);
+        };
         id = hosting.insert(target);
         hosting.select(std::nullopt);
         endHostingUndoStep();
@@ -72,8 +75,7 @@ struct EmbedViewFixture : ReferenceCardFixture
     // Selected alone, or with Ctrl among several.
     bool isChosen() const
     {
-        return hosting.slotBase().selectedID() == id ||
-               floatingMultiSelectedIDs(*view).contains(id);
+        return hosting.selectedID() == id || floatingMultiSelectedIDs(*view).contains(id);
     }
     double secondsNow() const
     {
@@ -103,11 +105,26 @@ TEST(FloatingNoteReferenceViewTest, AClickOpensTheTargetAndNeverSelects)
         double movedBy;
     } cases[] = {
         {"a click opens", {press(), releaseBy()}, 1, false, 0},
-        {"4 points of travel is still a click", {press(), moveBy({4, 0}), releaseBy({4, 0})}, 1, false, 0},
-        {"4.1 points drags and selects", {press(), moveBy({4.1, 0}), releaseBy({4.1, 0})}, 0, true, 4.1},
+        {"4 points of travel is still a click",
+         {press(), moveBy({4, 0}), releaseBy({4, 0})},
+         1,
+         false,
+         0},
+        {"4.1 points drags and selects",
+         {press(), moveBy({4.1, 0}), releaseBy({4.1, 0})},
+         0,
+         true,
+         4.1},
         {"a release beside the body opens nothing",
-         {press(), moveBy({0, 3}), releaseBy({0, 40})}, 0, false, 0},
-        {"Ctrl adds it to the selection instead", {press(Qt::ControlModifier), releaseBy()}, 0, true, 0},
+         {press(), moveBy({0, 3}), releaseBy({0, 40})},
+         0,
+         false,
+         0},
+        {"Ctrl adds it to the selection instead",
+         {press(Qt::ControlModifier), releaseBy()},
+         0,
+         true,
+         0},
     };
     for (const auto &c : cases) {
         EmbedViewFixture f;
@@ -157,7 +174,8 @@ TEST(FloatingNoteReferenceViewTest, AMissingTargetAsksWhetherToDeleteTheEmbed)
     EXPECT_TRUE(f.isChosen());
     const AlertRequest &asked = f.alerts.first();
     EXPECT_EQ(asked.message, QStringLiteral("This note no longer exists"));
-    EXPECT_EQ(asked.buttons, (QStringList{QStringLiteral("Delete Embed"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(asked.buttons,
+              (QStringList{QStringLiteral("Delete Embed"), QStringLiteral("Cancel")}));
     asked.finished(1);
     EXPECT_TRUE(f.hosting.record(f.id)) << "Cancel keeps it";
     asked.finished(0);
@@ -171,7 +189,9 @@ TEST(FloatingNoteReferenceViewTest, TheNewNoteTitleRenamesTheTargetOnlyWhenNotBl
          {std::tuple{"  Plan ", false, "Plan"}, {"   ", false, ""}, {"Plan", true, ""}}) {
         EmbedViewFixture f;
         QString title;
-        f.hosting.renameHandler = [&title](const QUuid &, const QString &name) { title = name; };
+        f.hosting.renameHandler = [&title](const QUuid &, const QString &name) {
+            title = name;
+        };
         f.card().beginNewNoteTitleEditing();
         ASSERT_TRUE(f.card().titleEditor());
         f.card().titleEditor()->setText(QString::fromUtf8(typed));

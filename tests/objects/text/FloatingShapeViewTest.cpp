@@ -5,7 +5,6 @@
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/color/ObjectColorController.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "platform/input/HapticFeedback.h"
@@ -81,7 +80,7 @@ TEST_F(FloatingShapeViewTest, MovesStoreOnlyBeyondHalfAPoint)
     drag(centre, centre + QPoint(0, 0), 1);
     endStep();
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Shape"));
-    EXPECT_EQ(hosting->slotBase().selectedID(), record.id);
+    EXPECT_EQ(hosting->selectedID(), record.id);
 
     drag(centre, centre + QPoint(40, 25));
     endStep();
@@ -258,7 +257,7 @@ TEST_F(FloatingShapeViewTest, APressRightAfterAPanelClosedActsOnNothing)
     drag(centre, centre + QPoint(40, 0));
     endStep();
     EXPECT_EQ(stored(record.id).x, 80) << "the dismissing click moves nothing";
-    EXPECT_FALSE(hosting->slotBase().selectedID());
+    EXPECT_FALSE(hosting->selectedID());
 
     scheduler.advanceSeconds(0.1);
     drag(centre, centre + QPoint(40, 0));

@@ -6,7 +6,6 @@
 #include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "editor/textview/reach/TextViewObjectInserter.h"
 #include "model/emoji/EmojiStickerDefaults.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 
@@ -153,11 +152,11 @@ TEST_F(ShapeHostingTest, DeletingTheSelectedShapeClearsTheSelectionWithoutAsking
     const FloatingShape record = shape(40, 40);
     insert(record);
     hosting->selectFloatingShape(record.id);
-    EXPECT_EQ(hosting->slotBase().selectedID(), record.id);
+    EXPECT_EQ(hosting->selectedID(), record.id);
     EXPECT_TRUE(hosting->view(record.id)->isSelected());
     hosting->deleteFloatingShape(record.id);
     endStep();
-    EXPECT_EQ(hosting->slotBase().selectedID(), std::nullopt);
+    EXPECT_EQ(hosting->selectedID(), std::nullopt);
     EXPECT_TRUE(note.floatingShapes.isEmpty());
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Delete Shape"));
     hosting->deleteFloatingShape(record.id);
@@ -175,7 +174,7 @@ TEST_F(ShapeHostingTest, SelectingNoneKeepsTheMultiSelection)
     EXPECT_TRUE(hosting->view(a.id)->hasFocus() || !area.isActiveWindow());
     floatingSelection(*textView).setFloatingMultiSelectedIDs({b.id});
     hosting->selectFloatingShape(std::nullopt);
-    EXPECT_EQ(hosting->slotBase().selectedID(), std::nullopt);
+    EXPECT_EQ(hosting->selectedID(), std::nullopt);
     EXPECT_EQ(floatingMultiSelectedIDs(*textView), QSet<QUuid>{b.id});
 }
 
@@ -222,7 +221,7 @@ TEST_F(ShapeHostingTest, InsertedStickersFollowThePickersSwitches)
     EXPECT_TRUE(sticker.isBehindText);
     EXPECT_DOUBLE_EQ(std::max(sticker.width, sticker.height), 96);
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Sticker"));
-    EXPECT_EQ(hosting->slotBase().selectedID(), id);
+    EXPECT_EQ(hosting->selectedID(), id);
 
     const std::optional<QUuid> figure =
         objectInserter(*textView).insertFloatingShape(FloatingShapeKind::diamond);

@@ -7,7 +7,6 @@
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/values/Identifier.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
@@ -72,8 +71,9 @@ TEST_F(DefaultSampleObjectsTest, TheSampleShowsTheStoredObjectsThemedAndStoresOn
     EXPECT_EQ(textView().notePaperColor(), inputs.paperColor) << "objects follow the paper";
     EXPECT_EQ(floatingForegroundHex(textView().floatingObjectHost()), "332211");
 
-    auto &tables = FloatingRecords<FloatingTable>::slot(textView().floatingObjectHost());
-    tables.apply({tables.records().last()}, QStringLiteral("Delete Table"));
+    FloatingObjectHost &host = textView().floatingObjectHost();
+    FloatingRecords<FloatingTable>::apply(host, {FloatingRecords<FloatingTable>::of(host).last()},
+                                          QStringLiteral("Delete Table"));
     ASSERT_EQ(stored().tables.size(), 1);
     EXPECT_EQ(stored().tables.first().id, set.tables.last().id);
     ASSERT_EQ(stored().checklists.size(), 1) << "only the tables changed";
@@ -363,8 +363,7 @@ TEST_F(DefaultSampleObjectsTest, ANoteEmbedInTheSampleOpensItsNote)
     const std::unique_ptr<DefaultNoteEditor> made = service.makeDefaultNoteEditor(inputs);
     auto &sample = static_cast<PreferencesPreviewEditor &>(*made);
     sample.runContentEntry(Identifier::text(note.id));
-    const QList<FloatingNoteReference> embeds =
-        shown<FloatingNoteReference>(*sample.textView());
+    const QList<FloatingNoteReference> embeds = shown<FloatingNoteReference>(*sample.textView());
     ASSERT_EQ(embeds.size(), 1);
 
     NoteReferenceHosting::of(sample.textView()->floatingObjectHost())->openTarget(embeds[0].id);

@@ -5,7 +5,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingInsertionOrigin.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/mindmap/FloatingMindMapView.h"
@@ -255,7 +254,7 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     EXPECT_FALSE(made.widthPoints) << "no size is stored";
     EXPECT_EQ(noteHistory(*textView()).undoActionName(), u"Insert Folder"_s);
     FolderShortcutHosting &shortcuts = *FolderShortcutHosting::of(textView()->floatingObjectHost());
-    EXPECT_EQ(shortcuts.slotBase().selectedID(), made.id);
+    EXPECT_EQ(shortcuts.selectedID(), made.id);
     letTheUndoStepClose();
 
     // The card's own "Change Folder…" asks the same panel.

@@ -1,9 +1,10 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingShape.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/text/FloatingShapeView.h"
-#include "objects/text/ShapeHosting.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/reach/NoteWindowTextView.h"
@@ -52,7 +53,8 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     QWidget &window = *desktop->windowWidget(record.id);
     auto *text = asNoteTextView(noteWindowTextView(desktop->window(record.id)));
     ASSERT_TRUE(text);
-    FloatingShapeView *view = ShapeHosting::of(*text)->view(shape.id);
+    auto *view =
+        qobject_cast<FloatingShapeView *>(liveFloatingView(floatingObjectHost(*text), shape.id));
     ASSERT_TRUE(view);
     const double startX = view->frame().minX();
 

@@ -5,7 +5,6 @@
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/manager/NoteFlush.h"
@@ -30,13 +29,14 @@ protected:
         auto *view = asNoteTextView(noteWindowTextView(desktop->window(noteID)));
         EXPECT_NE(view, nullptr);
         // The clicker kind's sweep lands a count held down in the record as the pass runs.
-        auto &slot = FloatingRecords<FloatingClicker>::slot(floatingObjectHost(*view));
-        floatingKindSlot(floatingObjectHost(*view), FloatingKind::clicker).sweepEdits =
-            [this, &slot](const FloatingEditPass &pass) {
+        FloatingObjectHost &host = floatingObjectHost(*view);
+        floatingKindSlot(host, FloatingKind::clicker).sweepEdits =
+            [this, &host](const FloatingEditPass &pass) {
                 passes.append({pass.ending, pass.endLabelEditors});
-                auto moved = slot.records();
+                auto moved = FloatingRecords<FloatingClicker>::of(host);
                 moved.first().y += 10;
-                slot.apply(moved, QStringLiteral("Change Count"));
+                FloatingRecords<FloatingClicker>::apply(host, moved,
+                                                        QStringLiteral("Change Count"));
             };
         return *view;
     }

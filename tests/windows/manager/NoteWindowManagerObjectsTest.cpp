@@ -4,6 +4,7 @@
 #include "editor/textview/reach/TextViewUndo.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/window/NoteWindow.h"

@@ -1,8 +1,10 @@
 #include "objects/hosting/host/FloatingHostReach.h"
 
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/host/FloatingInsertionReach.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
 
 #include <type_traits>
 
@@ -64,6 +66,42 @@ void refreshFloatingSelectedStates(FloatingObjectHost &host)
     host.refreshSelectedStates();
 }
 
+// What FloatingSlotReach.h declares.
+FloatingKind floatingSlotKind(const FloatingKindSlotBase &slot)
+{
+    return slot.kind();
+}
+
+QList<QUuid> floatingRecordIDs(const FloatingKindSlotBase &slot)
+{
+    return slot.recordIDs();
+}
+
+std::optional<QUuid> selectedFloatingID(const FloatingKindSlotBase &slot)
+{
+    return slot.selectedID();
+}
+
+bool floatingSlotIsEmpty(const FloatingKindSlotBase &slot)
+{
+    return slot.isEmpty();
+}
+
+FloatingObjectView *liveFloatingView(const FloatingKindSlotBase &slot, const QUuid &id)
+{
+    return slot.liveView(id);
+}
+
+QList<FloatingObjectView *> liveFloatingViews(const FloatingKindSlotBase &slot)
+{
+    return slot.liveViews();
+}
+
+void reconcileFloatingSlot(FloatingKindSlotBase &slot)
+{
+    slot.reconcile();
+}
+
 // What FloatingLayoutReach.h declares.
 std::optional<StickyColor> floatingNoteColor(const FloatingObjectHost &host)
 {
@@ -107,9 +145,28 @@ void setFloatingNoteReferenceOpener(FloatingObjectHost &host,
     host.noteReferenceOpenHandler = std::move(open);
 }
 
+void setFloatingNoteReferenceInfoResolver(
+    FloatingObjectHost &host,
+    std::function<std::optional<FloatingNoteReferenceInfo>(const QUuid &noteID)> resolve)
+{
+    host.noteReferenceInfoResolver = std::move(resolve);
+}
+
 void loadFloatingObjects(FloatingObjectHost &host, const NoteRecord &record)
 {
     host.loadFrom(record);
+}
+
+void setFloatingRecordMutationHandler(
+    FloatingObjectHost &host,
+    std::function<void(const std::function<void(NoteRecord &)> &mutation)> handler)
+{
+    host.setRecordMutationHandler(std::move(handler));
+}
+
+void setFloatingForegroundHex(FloatingObjectHost &host, const std::optional<QString> &hex)
+{
+    host.setForegroundHex(hex);
 }
 
 void reconcileFloatingObjects(FloatingObjectHost &host)

@@ -7,10 +7,10 @@
 #include "model/tables/TableEdit.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/color/RecordColorBinding.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/Beeper.h"
@@ -220,7 +220,7 @@ void FloatingTableView::selectExclusively()
         return;
     // Selecting one object ends every other selection of the note and of the other notes.
     m_hosting->select(objectID());
-    for (FloatingObjectView *other : m_hosting->slot().liveViews()) {
+    for (FloatingObjectView *other : liveFloatingViews(m_hosting->slotBase())) {
         if (other == this)
             continue;
         auto *table = static_cast<FloatingTableView *>(other);

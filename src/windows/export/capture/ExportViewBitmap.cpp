@@ -3,8 +3,8 @@
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingRecordsFwd.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 #include "objects/media/images/ImageExportReach.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
@@ -32,7 +32,7 @@ void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
     const FloatingKindSlotBase *images =
         text ? &floatingKindSlot(text->floatingObjectHost(), floatingKindOf<FloatingImage>())
              : nullptr;
-    if (!images || images->isEmpty())
+    if (!images || floatingSlotIsEmpty(*images))
         return drawView(view, painter, rect);
     const std::optional<Rect> remembered = text->floatingObjectViews().floatingImageExportRect();
     text->floatingObjectViews().setFloatingImageExportRect(rect);
@@ -40,7 +40,7 @@ void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
     // Views made for the picture come selected when all the note's objects are; every view
     // gets back the selection it had, so a capture outside the export look changes nothing.
     QList<std::pair<QPointer<QWidget>, bool>> shown;
-    for (FloatingObjectView *image : images->liveViews()) {
+    for (FloatingObjectView *image : liveFloatingViews(*images)) {
         shown.append({floatingViewWidget(image), isFloatingViewSelected(*image)});
         setFloatingViewSelected(*image, false);
         setImageExportSnapshotMode(*image, true);

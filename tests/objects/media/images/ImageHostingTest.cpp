@@ -5,7 +5,6 @@
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingContentBand.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/FloatingRecordSlot.h"
@@ -80,7 +79,7 @@ TEST(ImageHostingTest, ApplyingRegistersOneNamedStepAndTheNoteHearsOfIt)
     const FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
     int changes = 0;
     f.host().setRecordMutationHandler(
-        [&](const FloatingKindSlotBase::RecordMutation &) { ++changes; });
+        [&](const FloatingObjectHost::RecordMutation &) { ++changes; });
     f.hosting->apply({image}, QStringLiteral("Insert Image"));
     ImageFixture::endUndoStep();
     EXPECT_EQ(changes, 1);
