@@ -7,7 +7,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "widgets/MenuSeparators.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QIconEngine>

@@ -8,7 +8,6 @@
 #include "stacks/StackRoom.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/arrange/StackRecolour.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAction>
 

@@ -5,7 +5,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
-#include "windows/services/StackWindowServices.h"
 
 QList<SavedStackListing> SavedStackCatalogue::savedStackListings() const
 {
