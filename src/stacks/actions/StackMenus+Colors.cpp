@@ -4,7 +4,6 @@
 #include "model/stacks/actions/ColorSwatchFill.h"
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "widgets/MenuSeparators.h"
 

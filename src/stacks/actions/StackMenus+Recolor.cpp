@@ -3,7 +3,6 @@
 #include "model/appearance/StickyColor.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/stacks/actions/StackMenuItemData.h"
-#include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
 #include "stacks/actions/StackMenusPeers.h"

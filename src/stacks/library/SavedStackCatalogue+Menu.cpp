@@ -2,7 +2,6 @@
 
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 
