@@ -329,7 +329,7 @@ void AppDelegate::startNotes()
             Scheduler::main(), *m_store, *m_defaults,
             [manager = QPointer<NoteWindowManager>(m_windowManager.get())](const QUuid &noteID) {
                 if (manager)
-                    openReferencedNote(manager->windowsForStacks(), noteID);
+                    openReferencedNote(manager->room<NoteOpeningOverFullPicture>(), noteID);
             });
     DefaultNoteEditorService::install(m_defaultNoteEditor.get());
     // The one preferences window, made the first time one of its openers asks for it.

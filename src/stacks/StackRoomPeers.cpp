@@ -10,6 +10,7 @@
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 StackRoomPeers::StackRoomPeers(StackController &controller) : m_controller(controller) {}
 
@@ -71,10 +72,11 @@ void StackRoomPeers::recallPeekedNotesFromChrome(NoteStack &stack, QObject &requ
 std::optional<ScreenInfo> StackRoomPeers::screenOfNotes(const QList<QUuid> &noteIDs) const
 {
     for (const QUuid &noteID : noteIDs) {
-        if (std::optional<ScreenInfo> screen = m_controller.windows.noteWindowScreen(noteID))
+        if (std::optional<ScreenInfo> screen =
+                m_controller.windows.screens().noteWindowScreen(noteID))
             return screen;
     }
-    return m_controller.windows.mainScreen();
+    return m_controller.windows.screens().mainScreen();
 }
 
 std::unique_ptr<StackBarPanel> StackRoomPeers::makeStackBarPanel(NoteStack &stack)

@@ -8,6 +8,7 @@
 #include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/MemberTitleCloses.h"
 #include "windows/window/NoteWindow.h"
 
 TestDesktop &StackedDesktopFixture::startStacks(std::function<void(TestShell &)> alsoAdjust)
@@ -166,7 +167,7 @@ void StackedDesktopFixture::showContentCover(const QUuid &noteID)
 
 void StackedDesktopFixture::showPeekedCloseMenu(const QUuid &noteID)
 {
-    desktop->windowsForStacks().showPeekedCloseMenu(noteID);
+    desktop->room<MemberTitleCloses>().showPeekedCloseMenu(noteID);
 }
 
 QUndoStack *StackedDesktopFixture::keyNoteUndoStack() const

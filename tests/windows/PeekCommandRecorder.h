@@ -1,8 +1,8 @@
 #pragma once
 
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -50,17 +50,21 @@ private:
     QStringList &m_calls;
 };
 
-// Stacks that hand the window manager a RecordingPeek, and stack visible notes by calling
-// `stacked` while `canStack` allows it.
+// Stacks that hand the window manager's peek shortcut a RecordingPeek, and stack visible notes
+// by calling `stacked` while `canStack` allows it. The shortcut is looked up when the peek is
+// asked for, once the desktop is up.
 class PeekCommandRecorder final : public StackServices
 {
 public:
-    PeekCommandRecorder(StackWindowServices &windows, QStringList &calls,
+    PeekCommandRecorder(std::function<PeekShortcut &()> peekShortcut, QStringList &calls,
                         std::function<void()> stacked = {}, std::function<bool()> canStack = {})
-        : m_windows(windows), m_calls(calls), m_stacked(std::move(stacked)),
+        : m_peekShortcut(std::move(peekShortcut)), m_calls(calls), m_stacked(std::move(stacked)),
           m_canStack(std::move(canStack))
     {}
-    void ensurePeek() override { m_windows.adoptPeek(std::make_unique<RecordingPeek>(m_calls)); }
+    void ensurePeek() override
+    {
+        m_peekShortcut().adoptPeek(std::make_unique<RecordingPeek>(m_calls));
+    }
     bool canStackVisibleNotes() const override { return m_canStack && m_canStack(); }
     void stackVisibleNotes() override
     {
@@ -69,7 +73,7 @@ public:
     }
 
 private:
-    StackWindowServices &m_windows;
+    std::function<PeekShortcut &()> m_peekShortcut;
     QStringList &m_calls;
     std::function<void()> m_stacked;
     std::function<bool()> m_canStack;

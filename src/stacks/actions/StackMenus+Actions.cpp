@@ -21,6 +21,7 @@
 #include "stacks/settings/StackWindowSettings.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/MemberTitleCloses.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
@@ -136,7 +137,7 @@ void StackMenus::actionClosePeekedNote(const QAction &item)
     // A note back in its pile, or in no stack any more, stays open.
     const NoteStack *stack = room.registry.stackHolding(*noteID);
     if (stack && stack->peekedOutIDs.contains(*noteID))
-        room.windows.closeNoteFromTitle(*noteID);
+        room.windows.titleCloses().closeNoteFromTitle(*noteID);
 }
 
 void StackMenus::actionRemovePeekedFromStack(const QAction &item)

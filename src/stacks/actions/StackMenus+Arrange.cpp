@@ -8,7 +8,6 @@
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "widgets/MenuSeparators.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>

@@ -4,10 +4,8 @@
 #include "model/stacks/actions/ColorSwatchFill.h"
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "widgets/MenuSeparators.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QIconEngine>

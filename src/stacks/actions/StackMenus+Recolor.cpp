@@ -3,12 +3,10 @@
 #include "model/appearance/StickyColor.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/stacks/actions/StackMenuItemData.h"
-#include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/arrange/StackRecolour.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAction>
 

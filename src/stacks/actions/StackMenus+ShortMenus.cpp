@@ -6,7 +6,6 @@
 #include "stacks/StackRoom.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/chrome/StackActionRails.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAction>

@@ -16,6 +16,7 @@
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <QtCore/QCollator>
 #include <QtCore/QPointer>
@@ -104,9 +105,9 @@ void StackMenus::relayoutPileAfterReorder(NoteStack &stack)
     const std::optional<Rect> firstFrame = room.windows.noteWindowFrame(first);
     if (!firstFrame)
         return;
-    std::optional<ScreenInfo> screen = room.windows.noteWindowScreen(first);
+    std::optional<ScreenInfo> screen = room.windows.screens().noteWindowScreen(first);
     if (!screen)
-        screen = room.windows.mainScreen();
+        screen = room.windows.screens().mainScreen();
     if (!screen)
         return;
     // The pile keeps its place: it grows up from where its lowest member rests.

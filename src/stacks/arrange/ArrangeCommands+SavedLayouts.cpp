@@ -9,6 +9,7 @@
 #include "stacks/StackRoom.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/ScreenStackingWindows.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -18,7 +19,7 @@ void ArrangeCommands::saveCurrentLayout(const QString &name)
     const std::optional<ScreenInfo> screen = room.windows.arrangeTargetScreen();
     if (!screen)
         return;
-    const QList<QUuid> visible = room.windows.visibleNoteIDsOnScreen(*screen);
+    const QList<QUuid> visible = room.windows.screenStacking().visibleNoteIDsOnScreen(*screen);
     if (visible.isEmpty())
         return;
     std::optional<quint64> screenNumber;

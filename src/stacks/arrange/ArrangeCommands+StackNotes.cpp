@@ -17,6 +17,7 @@
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/ScreenStackingWindows.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -41,7 +42,8 @@ bool ArrangeCommands::canStackVisibleNotes() const
 {
     const std::optional<ScreenInfo> screen = room.windows.arrangeTargetScreen();
     return screen &&
-           !StackChunks::stackChunks(room.windows.visibleNoteIDsOnScreen(*screen), stackMemberLimit)
+           !StackChunks::stackChunks(room.windows.screenStacking().visibleNoteIDsOnScreen(*screen),
+                                     stackMemberLimit)
                 .isEmpty();
 }
 
@@ -50,7 +52,7 @@ void ArrangeCommands::stackVisibleNotes()
     const std::optional<ScreenInfo> screen = room.windows.arrangeTargetScreen();
     if (!screen)
         return;
-    const QList<QUuid> visible = room.windows.visibleNoteIDsOnScreen(*screen);
+    const QList<QUuid> visible = room.windows.screenStacking().visibleNoteIDsOnScreen(*screen);
     const QList<QList<QUuid>> groups = StackChunks::stackChunks(visible, stackMemberLimit);
     if (groups.isEmpty())
         return;
@@ -83,7 +85,7 @@ void ArrangeCommands::stackNotesByID(const QList<QUuid> &noteIDs,
         return;
     QList<QUuid> members;
     for (const QUuid &noteID : uuidsUniquedPreservingOrder(noteIDs)) {
-        if (room.windows.isNoteWindowShownOnActiveDesktop(noteID))
+        if (room.windows.screenStacking().isNoteWindowShownOnActiveDesktop(noteID))
             members.append(noteID);
     }
     if (members.isEmpty() || !canStackNotes(members))
@@ -137,7 +139,8 @@ void ArrangeCommands::stackNotes(const QList<QUuid> &requested, const ScreenInfo
     QHash<QUuid, Rect> recordedFrames;
     QList<StackChunks::PileMember> pileMembers;
     for (const QUuid &member : std::as_const(members)) {
-        if (std::optional<Rect> frame = room.windows.expandNoteWindowForStacking(member)) {
+        if (std::optional<Rect> frame =
+                room.windows.screenStacking().expandNoteWindowForStacking(member)) {
             if (const auto size = sizes.constFind(member); size != sizes.cend())
                 frame->size = *size;
             recordedFrames.insert(member, *frame);

@@ -10,6 +10,7 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/ScreenStackingWindows.h"
 
 ArrangeCommands::ArrangeCommands(const StackRoom &room, ArrangeCommandsPeers &peers)
     : room(room), m_peers(peers)
@@ -20,7 +21,7 @@ void ArrangeCommands::arrangeVisibleNotes()
     const std::optional<ScreenInfo> screen = room.windows.arrangeTargetScreen();
     if (!screen)
         return;
-    const QList<QUuid> members = room.windows.visibleNoteIDsOnScreen(*screen);
+    const QList<QUuid> members = room.windows.screenStacking().visibleNoteIDsOnScreen(*screen);
     if (members.isEmpty())
         return;
     const QSet<QUuid> memberSet(members.begin(), members.end());

@@ -10,6 +10,7 @@
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <QtCore/QList>
 #include <algorithm>
@@ -51,7 +52,7 @@ Point StackBubbles::clampBubbleOriginToScreen(Point proposed, Point reference) c
     const ScreenInfo *from = screenHoldingBubble(screens, reference);
     if (!from) {
         // No Spring stands on a screen yet: the main screen stands in for its screen.
-        const std::optional<ScreenInfo> main = room.windows.mainScreen();
+        const std::optional<ScreenInfo> main = room.windows.screens().mainScreen();
         const auto found = std::ranges::find_if(screens, [&main](const ScreenInfo &screen) {
             return main && screen.name == main->name;
         });

@@ -12,6 +12,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 void StackBubbles::dismissBubblePanel(StackBubblePanel &panel)
 {
@@ -51,7 +52,7 @@ std::optional<TakenNoteBubble> StackBubbles::takeDownNoteBubble(const QUuid &not
         peeks->peekedBubbledNoteID.reset();
     TakenNoteBubble taken{
         room.bubbles.noteBubbleOrigins.value(noteID, panel->origin()),
-        screenForWindow(*panel).or_else([this] { return room.windows.mainScreen(); })};
+        screenForWindow(*panel).or_else([this] { return room.windows.screens().mainScreen(); })};
     dismissBubblePanel(*panel);
     return taken;
 }
@@ -86,7 +87,7 @@ void StackBubbles::releaseExpandedBubbleSlot(const QUuid &noteID)
         }
     }
     if (!screen)
-        screen = room.windows.mainScreen();
+        screen = room.windows.screens().mainScreen();
     if (screen)
         room.registry.springDock().closeBubbleGap(released.origin, *screen);
     room.registry.scheduleStackPersistence();

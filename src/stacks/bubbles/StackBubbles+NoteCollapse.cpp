@@ -25,6 +25,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
@@ -90,7 +91,7 @@ ScreenLayout StackBubbles::bubbleScreenLayout() const
 {
     ScreenLayout layout{room.windows.connectedScreens(), std::nullopt,
                         room.windows.pointerLocation()};
-    if (const std::optional<ScreenInfo> main = room.windows.mainScreen()) {
+    if (const std::optional<ScreenInfo> main = room.windows.screens().mainScreen()) {
         const qsizetype index = layout.screens.indexOf(*main);
         if (index >= 0)
             layout.mainIndex = index;
@@ -287,7 +288,7 @@ std::optional<ScreenInfo> StackBubbles::screenForWindow(const QWidget &window) c
 {
     const QList<ScreenInfo> screens = room.windows.connectedScreens();
     if (screens.isEmpty())
-        return room.windows.mainScreen();
+        return room.windows.screens().mainScreen();
     const QScreen *ownScreen = window.screen();
     const qsizetype own = ownScreen ? indexOfScreenNamed(screens, ownScreen->name()) : -1;
     QList<Rect> frames;
@@ -299,7 +300,7 @@ std::optional<ScreenInfo> StackBubbles::screenForWindow(const QWidget &window) c
         return screens.at(*index);
     if (own >= 0)
         return screens.at(own);
-    return room.windows.mainScreen().value_or(screens.constFirst());
+    return room.windows.screens().mainScreen().value_or(screens.constFirst());
 }
 
 // A formed Spring docks the bubble itself; otherwise it comes on screen where it stands.

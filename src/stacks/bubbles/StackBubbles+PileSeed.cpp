@@ -6,6 +6,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 // Stacks built while collapsed and stacks restored at launch: the front member's window, when
 // it has one, gives the screen and the title band.
@@ -17,9 +18,9 @@ void StackBubbles::seedPileLayout(const NoteStack &stack, const Rect &anchor)
     const QUuid &reference = members.constFirst();
     const bool hasWindow = room.windows.hasNoteWindow(reference);
     std::optional<ScreenInfo> screen =
-        hasWindow ? room.windows.noteWindowScreen(reference) : std::nullopt;
+        hasWindow ? room.windows.screens().noteWindowScreen(reference) : std::nullopt;
     if (!screen)
-        screen = room.windows.mainScreen();
+        screen = room.windows.screens().mainScreen();
     if (!screen)
         return;
     const QList<Rect> frames = PileLayoutMath::layoutPileAroundFrame(

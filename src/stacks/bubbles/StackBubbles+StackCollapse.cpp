@@ -38,6 +38,7 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -131,7 +132,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
     const std::optional<ScreenInfo> stackScreen =
         room.registry.pileGeometry().screenForStack(stack)
             ? room.registry.pileGeometry().screenForStack(stack)
-            : room.windows.mainScreen();
+            : room.windows.screens().mainScreen();
 
     const SpringMemberRef member = SpringMemberRef::stack(stack);
     const SpringController *spring = room.registry.springStateIfMade();

@@ -27,6 +27,7 @@
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -87,8 +88,8 @@ void placeExpandingPile(StackBubbles &controller, const QList<QUuid> &visible,
         if (const auto frame = layout.constFind(member); frame != layout.cend())
             pile = pile ? pile->united(*frame) : *frame;
     }
-    const std::optional<ScreenInfo> fallback =
-        windows.arrangeTargetScreen().or_else([&windows] { return windows.mainScreen(); });
+    const std::optional<ScreenInfo> fallback = windows.arrangeTargetScreen().or_else(
+        [&windows] { return windows.screens().mainScreen(); });
     const Point shift = pile ? PileDisplayTranslation::translation(
                                    *pile, windows.connectedScreens(), screen, fallback)
                              : Point{};

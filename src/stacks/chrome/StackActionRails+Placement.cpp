@@ -16,6 +16,7 @@
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/ShownTitleRail.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <algorithm>
 
@@ -60,9 +61,9 @@ std::optional<ScreenInfo> StackActionRails::screenForPile(const QUuid &anchorNot
     if (std::optional<ScreenInfo> most =
             screenOverlappedMost(room.windows.connectedScreens(), rect, std::nullopt))
         return most;
-    if (std::optional<ScreenInfo> own = room.windows.noteWindowScreen(anchorNoteID))
+    if (std::optional<ScreenInfo> own = room.windows.screens().noteWindowScreen(anchorNoteID))
         return own;
-    return room.windows.mainScreen();
+    return room.windows.screens().mainScreen();
 }
 
 std::optional<ScreenInfo>

@@ -15,6 +15,7 @@
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSizeF>
@@ -41,7 +42,7 @@ StackBarPlacement::Placement StackChrome::stackBarPlacement(const StackBarPanel 
                                                             bool verticalLock,
                                                             const Rect &pile) const
 {
-    const std::optional<ScreenInfo> shown = screen ? screen : room.windows.mainScreen();
+    const std::optional<ScreenInfo> shown = screen ? screen : room.windows.screens().mainScreen();
     const Rect visible = shown ? shown->visibleFrame : pile;
     const StackBarView &view = bar.barView();
     return StackBarPlacement::place(pile, visible, sizeOf(view.cachedFittingSize(false)),

@@ -7,7 +7,6 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/values/Rgb.h"
 #include "platform/desktop/DesktopAppearance.h"
-#include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
 #include "stacks/chrome/StackChromePeers.h"

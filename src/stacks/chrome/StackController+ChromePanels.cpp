@@ -10,7 +10,6 @@
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
 

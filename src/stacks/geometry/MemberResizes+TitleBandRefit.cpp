@@ -9,6 +9,7 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ void MemberResizes::refitPileTitleBand(NoteStack &stack)
     const QList<QUuid> members = room.registry.stackCompression().liveCompressionMembers(stack);
     if (members.size() < 2)
         return;
-    std::optional<ScreenInfo> screen = room.windows.noteWindowScreen(members.constFirst());
+    std::optional<ScreenInfo> screen =
+        room.windows.screens().noteWindowScreen(members.constFirst());
     if (!screen)
         screen = room.windows.arrangeTargetScreen();
     if (!screen)

@@ -14,6 +14,7 @@
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -107,7 +108,7 @@ void MemberResizes::reflowPileAfterResize(NoteStack &stack, const QUuid &noteID,
 {
     // The user chose this size: a display coming back no longer takes the stack home.
     room.registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
-    if (!room.windows.noteWindowScreen(noteID) && !room.windows.arrangeTargetScreen())
+    if (!room.windows.screens().noteWindowScreen(noteID) && !room.windows.arrangeTargetScreen())
         return;
     const QHash<QUuid, Rect> frames = room.registry.memberFrames(stack);
     const QList<QUuid> members = framedTuckedMembers(stack, frames);

@@ -13,6 +13,7 @@
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <QtWidgets/QWidget>
 
@@ -43,11 +44,11 @@ void PileLayout::relayoutPile(NoteStack &stack, const std::optional<QUuid> &focu
     }
     const std::optional<qsizetype> anchor = PileLayoutMath::pileAnchorIndex(laidOut);
     std::optional<ScreenInfo> screen =
-        anchor ? room.windows.noteWindowScreen(tucked.at(*anchor)) : std::nullopt;
+        anchor ? room.windows.screens().noteWindowScreen(tucked.at(*anchor)) : std::nullopt;
     if (!screen)
-        screen = room.windows.noteWindowScreen(front);
+        screen = room.windows.screens().noteWindowScreen(front);
     if (!screen)
-        screen = room.windows.mainScreen();
+        screen = room.windows.screens().mainScreen();
     if (!screen)
         return;
     const QList<Rect> frames = PileLayoutMath::relaidPile(

@@ -4,6 +4,7 @@
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "stacks/hover/StackHoverRegistry.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/ScreenStackingWindows.h"
 
 #include <algorithm>
 
@@ -25,6 +26,6 @@ bool PileHover::isApplicationPresent() const
         return true;
     const QList<QUuid> open = room.windows.noteWindowIDs();
     return std::any_of(open.cbegin(), open.cend(), [this](const QUuid &noteID) {
-        return room.windows.isNoteWindowShownOnActiveDesktop(noteID);
+        return room.windows.screenStacking().isNoteWindowShownOnActiveDesktop(noteID);
     });
 }

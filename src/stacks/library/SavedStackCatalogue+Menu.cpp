@@ -2,10 +2,8 @@
 
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
-#include "windows/services/StackWindowServices.h"
 
 QList<SavedStackListing> SavedStackCatalogue::savedStackListings() const
 {

@@ -2,7 +2,6 @@
 
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/values/TimingCurves.h"
-#include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
 #include "store/NoteStore.h"

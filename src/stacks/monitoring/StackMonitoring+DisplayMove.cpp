@@ -8,6 +8,7 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/displays/SameDisplay.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -46,7 +47,7 @@ std::optional<ScreenInfo> pileScreen(const StackWindowServices &windows, const N
     const QList<ScreenInfo> screens = windows.connectedScreens();
     std::optional<qsizetype> hint;
     for (const QUuid &noteID : stack.orderedNoteIDs) {
-        const std::optional<ScreenInfo> screen = windows.noteWindowScreen(noteID);
+        const std::optional<ScreenInfo> screen = windows.screens().noteWindowScreen(noteID);
         if (!screen)
             continue;
         const auto found = std::find_if(screens.cbegin(), screens.cend(), [&](const ScreenInfo &s) {

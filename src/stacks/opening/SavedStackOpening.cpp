@@ -21,6 +21,7 @@
 #include "stacks/persistence/StackPersistence.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteOpeningOverFullPicture.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -142,15 +143,15 @@ bool SavedStackOpening::returnPeekedMemberOfLiveStack(const QUuid &noteID)
 
 void SavedStackOpening::openLibraryNote(const QUuid &noteID)
 {
-    room.windows.stopAttachmentAudioPlayback();
+    room.windows.opening().stopAttachmentAudioPlayback();
     const QPointer<SavedStackOpening> self(this);
     const auto opening = [self, noteID] {
         if (!self)
             return;
-        self->room.windows.openNoteRestoringStack(noteID, true, true);
+        self->room.windows.opening().openNoteRestoringStack(noteID, true, true);
         self->room.windows.bumpStateRevision({noteID});
     };
-    if (!room.windows.hideFullPicture(0.3, opening))
+    if (!room.windows.opening().hideFullPicture(0.3, opening))
         opening();
 }
 

@@ -1,6 +1,5 @@
 #include "stacks/ordering/StackZOrder.h"
 
-#include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "windows/services/StackWindowServices.h"

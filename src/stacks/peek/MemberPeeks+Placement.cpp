@@ -13,6 +13,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <QtGui/QGuiApplication>
 #include <algorithm>
@@ -67,7 +68,7 @@ std::optional<ScreenInfo> peekHomeScreen(const MemberPeeks &peeks, const QUuid &
         if (screen.frame.contains(centre))
             return screen;
     }
-    if (std::optional<ScreenInfo> own = peeks.room.windows.noteWindowScreen(noteID))
+    if (std::optional<ScreenInfo> own = peeks.room.windows.screens().noteWindowScreen(noteID))
         return own;
     return peeks.room.windows.arrangeTargetScreen();
 }

@@ -4,6 +4,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/MemberTitleCloses.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
@@ -91,9 +92,9 @@ bool MemberPresses::handlePendingStackCloseEvent(const QEvent &event, bool passT
         !room.windows.isTourTargetNote(noteID)) {
         const NoteStack *stack = room.registry.stackHolding(noteID);
         if (stack && stack->peekedOutIDs.contains(noteID))
-            room.windows.showPeekedCloseMenu(noteID);
+            room.windows.titleCloses().showPeekedCloseMenu(noteID);
         else
-            room.windows.closeNoteFromTitle(noteID);
+            room.windows.titleCloses().closeNoteFromTitle(noteID);
     }
     return !passThrough;
 }

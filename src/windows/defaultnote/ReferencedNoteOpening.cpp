@@ -1,14 +1,14 @@
 #include "windows/defaultnote/ReferencedNoteOpening.h"
 
-#include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteOpeningOverFullPicture.h"
 
 #include <QtCore/QUuid>
 
-void openReferencedNote(StackWindowServices &windows, const QUuid &noteID)
+void openReferencedNote(NoteOpeningOverFullPicture &opening, const QUuid &noteID)
 {
-    const auto open = [&windows, noteID] {
-        windows.openNoteRestoringStack(noteID, true, true);
+    const auto open = [&opening, noteID] {
+        opening.openNoteRestoringStack(noteID, true, true);
     };
-    windows.stopAttachmentAudioPlayback();
-    windows.hideFullPictureThen(open);
+    opening.stopAttachmentAudioPlayback();
+    opening.hideFullPictureThen(open);
 }

@@ -15,7 +15,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/ScreenStackingWindows.h"
 
 #include <QtCore/QPointer>
 
@@ -38,7 +38,7 @@ bool FullPictureHost::openNotesAsStack(const QList<QUuid> &noteIDs,
         m_windows.openNoteWindow(noteID, false, false, false);
         // A note folded to its title joins the stack at its full size.
         if (m_windows.room<ObservedNoteState>().isNoteCollapsed(noteID))
-            m_peers.windowsForStacks().expandNoteWindowForStacking(noteID);
+            m_windows.room<ScreenStackingWindows>().expandNoteWindowForStacking(noteID);
     }
     m_scheduler.post(this, [self = QPointer(this), stored, folderID] {
         if (self)

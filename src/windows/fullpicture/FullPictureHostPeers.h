@@ -6,17 +6,14 @@
 #include <QtCore/QUuid>
 #include <functional>
 
-class StackWindowServices;
-
 // What the Full Picture asks of the window manager's other features: opening a note back into
-// its stack, what the stacks are asked and a frame on a visible screen.
+// its stack and a frame on a visible screen.
 // NoteWindowManager implements it.
 class FullPictureHostPeers
 {
 public:
     virtual void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
                                         std::function<void()> completion) = 0;
-    virtual StackWindowServices &windowsForStacks() const = 0;
     virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
 
 protected:

@@ -10,7 +10,7 @@
 #include "windows/peekchip/NoteInteractionMonitor.h"
 #include "windows/peekchip/PeekReturnChipPlacement.h"
 #include "windows/services/PeekedOutMembers.h"
-#include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/window/NoteWindow.h"
@@ -143,9 +143,9 @@ void PeekReturnChipCoordinator::positionPanel()
     if (!m_parentWindow || !m_panel || !m_manager)
         return;
     std::optional<ScreenInfo> screen =
-        m_manager->windowsForStacks().noteWindowScreen(m_inputs.noteID);
+        m_manager->room<NoteWindowScreens>().noteWindowScreen(m_inputs.noteID);
     if (!screen)
-        screen = m_manager->windowsForStacks().mainScreen();
+        screen = m_manager->room<NoteWindowScreens>().mainScreen();
     m_panelFrame = PeekReturnChipPlacement::panelFrame(m_parentWindow->frame(), m_side,
                                                        screen ? std::optional(screen->visibleFrame)
                                                               : std::nullopt);

@@ -14,7 +14,10 @@
 
 class FanBubbleWindowServices;
 class GlobalPressMonitor;
+class MemberTitleCloses;
+class NoteOpeningOverFullPicture;
 class NoteStore;
+class NoteWindowScreens;
 class PeekServices;
 class PeekWindowServices;
 class QPoint;
@@ -22,6 +25,7 @@ class QUndoStack;
 class QLineEdit;
 class QWidget;
 class Scheduler;
+class ScreenStackingWindows;
 class WindowStack;
 class WindowStacking;
 struct AlertRequest;
@@ -38,6 +42,14 @@ class StackWindowServices
 {
 public:
     virtual ~StackWindowServices() = default;
+
+    // The families of their own, which callers outside the stacks reach alone: the screens the
+    // windows stand on, opening a note over the Full Picture, the windows a screen's stacking
+    // takes and a member's title close.
+    virtual const NoteWindowScreens &screens() const = 0;
+    virtual NoteOpeningOverFullPicture &opening() = 0;
+    virtual ScreenStackingWindows &screenStacking() = 0;
+    virtual MemberTitleCloses &titleCloses() = 0;
 
     virtual NoteStore &store() const = 0;
     virtual Scheduler &scheduler() const = 0;
@@ -138,14 +150,6 @@ public:
     // Stacking a screen's notes.
     // The screen an arranging command acts on; none without any screen.
     virtual std::optional<ScreenInfo> arrangeTargetScreen() const = 0;
-    // The notes whose windows show on that screen's part of the desktop in view and are not
-    // faded out, the most recently viewed first.
-    virtual QList<QUuid> visibleNoteIDsOnScreen(const ScreenInfo &screen) const = 0;
-    // Whether the note's window shows on the desktop in view and is not faded out.
-    virtual bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const = 0;
-    // A collapsed note's window is expanded in place first; then its frame. None without a
-    // window.
-    virtual std::optional<Rect> expandNoteWindowForStacking(const QUuid &noteID) = 0;
     // Every note's context popover closes, one that a sheet, prompt or tour step holds open
     // only when `evenHeldOpen`.
     virtual void closeEveryContextPopover(bool evenHeldOpen) = 0;
@@ -178,22 +182,12 @@ public:
     // Opens the note's window, or shows it again; `activate` brings it and the program
     // forward. False when the store has no such note.
     virtual bool openNoteWindowActivating(const QUuid &noteID, bool activate) = 0;
-    // Opens the note with its saved stack around it.
-    virtual void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) = 0;
     // The window goes and its record stays, marked closed, as a close does, but a blank note
     // is kept; a bubble or peek of it ends with the window.
     virtual void closeWindowKeepingNote(const QUuid &noteID) = 0;
     // Stacks and notes the user hid; the stacks' set is saved with the launch snapshot.
     virtual QSet<QUuid> &userHiddenStacks() = 0;
     virtual QSet<QUuid> &userHiddenNotes() = 0;
-    // Hides the Full Picture overview over `seconds`, then runs `completion` (dropped when the
-    // overview stays up); false, running nothing, when no overview is up.
-    virtual bool hideFullPicture(double seconds, std::function<void()> completion) = 0;
-    // Runs `completion` once the overview has hidden in 0.3 s, at once when none is up; never
-    // when the overview stays up (its quick jot could not be saved).
-    virtual void hideFullPictureThen(std::function<void()> completion) = 0;
-    // In-place audio of attachment chips stops.
-    virtual void stopAttachmentAudioPlayback() = 0;
     // The library's stack changes.
     // What the note's editor holds reaches its record; false while it cannot (text being
     // composed, an attachment editor that cannot give up its edit).
@@ -210,10 +204,6 @@ public:
     // The window takes the level of the note's window; nothing without one.
     virtual void matchNoteWindowLevel(QWidget &window, const QUuid &noteID) = 0;
     // Adding a dropped note to a stack.
-    // The screen the note's window mostly lies on; none without a window or off every screen.
-    virtual std::optional<ScreenInfo> noteWindowScreen(const QUuid &noteID) const = 0;
-    // The main screen; none without any screen.
-    virtual std::optional<ScreenInfo> mainScreen() const = 0;
     // The note's context popover closes, whatever holds it open.
     virtual void closeNoteContextPopover(const QUuid &noteID) = 0;
     // Stacking by drag.
@@ -276,11 +266,6 @@ public:
                                           double slop) const = 0;
     // True while the onboarding tour points at the note.
     virtual bool isTourTargetNote(const QUuid &noteID) const = 0;
-    // The close of a note peeked out of its stack: its context popover closes unless something
-    // holds it, then the stack's menu for a peeked-out member shows; nothing without a window.
-    virtual void showPeekedCloseMenu(const QUuid &noteID) = 0;
-    // The note closes as its title close button closes it.
-    virtual void closeNoteFromTitle(const QUuid &noteID) = 0;
     // One press and release reach the child of the note's window under the desktop point,
     // the window kept from coming forward meanwhile; false without a window.
     virtual bool clickNoteWindowAt(const QUuid &noteID, const Point &point) = 0;

@@ -7,7 +7,7 @@
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/NoteFlightWindow.h"
-#include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/voice/NoteDictation.h"
@@ -165,9 +165,10 @@ void RecordingIndicatorMount::positionPanel()
     QWidget *window = noteWindow();
     if (!window || !m_panel || !m_manager)
         return;
-    std::optional<ScreenInfo> screen = m_manager->windowsForStacks().noteWindowScreen(m_noteID);
+    std::optional<ScreenInfo> screen =
+        m_manager->room<NoteWindowScreens>().noteWindowScreen(m_noteID);
     if (!screen)
-        screen = m_manager->windowsForStacks().mainScreen();
+        screen = m_manager->room<NoteWindowScreens>().mainScreen();
     m_panel->setFrame(RecordingIndicatorPlacement::panelFrame(
         NoteFlightWindow::of(window)->frame(),
         screen ? std::optional(screen->visibleFrame) : std::nullopt));

@@ -4,8 +4,8 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/PeekedOutMembers.h"
 #include "windows/services/StackMembership.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/stackwindows/MemberTitleCloses.h"
 
 void NoteRootView::returnToStack()
 {
@@ -25,5 +25,5 @@ void NoteRootView::closeFromPeekEdge()
         closeNoteSoon();
         return;
     }
-    m_manager.windowsForStacks().showPeekedCloseMenu(id);
+    m_manager.room<MemberTitleCloses>().showPeekedCloseMenu(id);
 }

@@ -4,8 +4,8 @@
 #include "settings/onboarding/OnboardingManager.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/manager/rooms/shell/ShellLaunch.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/stackwindows/MemberTitleCloses.h"
 
 // The tour over the real window manager: the note it stands by is kept from closing while a
 // note-centred step is shown, and finishing stores that the tour was seen.
@@ -44,7 +44,7 @@ TEST_F(TourOnNoteWindowsTest, TheTargetNoteStaysWhileItsStepsAreShown)
 
     windows.room<NoteClosing>().closeNoteFromShortcut(target);
     windows.room<NoteClosing>().minimizeNote(target);
-    windows.windowsForStacks().closeNoteFromTitle(target);
+    windows.room<MemberTitleCloses>().closeNoteFromTitle(target);
     scheduler.advanceSeconds(1);
     QCoreApplication::processEvents();
     ASSERT_NE(windows.windowWidget(target), nullptr);

@@ -17,7 +17,7 @@ TEST_F(ReferencedNoteOpeningTest, TheNoteOpensAtOnceWithoutAnOverview)
     TestDesktop &windows = startDesktop();
     ASSERT_EQ(windows.window(closed.id), nullptr);
 
-    openReferencedNote(windows.windowsForStacks(), closed.id);
+    openReferencedNote(windows.room<NoteOpeningOverFullPicture>(), closed.id);
     EXPECT_NE(windows.window(closed.id), nullptr);
     EXPECT_TRUE(stored(closed.id).isOpen);
 }
@@ -31,7 +31,7 @@ TEST_F(ReferencedNoteOpeningTest, AFullPictureOverviewGoesFirstAndTheNoteOpensAf
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
 
-    openReferencedNote(windows.windowsForStacks(), closed.id);
+    openReferencedNote(windows.room<NoteOpeningOverFullPicture>(), closed.id);
     EXPECT_EQ(overview->hideRequests, 1);
     EXPECT_EQ(overview->lastHideSeconds, 0.3);
     EXPECT_EQ(windows.window(closed.id), nullptr) << "not while the overview fades";

@@ -5,7 +5,6 @@
 #include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/SpringServices.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/window/NoteWindow.h"
@@ -21,10 +20,14 @@ class RecordingStacks final : public StackServices, public SpringServices
 {
 public:
     SpringServices &spring() override { return *this; }
-    RecordingStacks(StackWindowServices &windows, QStringList &calls, QSet<QUuid> &hiddenBubbles)
-        : m_windows(windows), m_calls(calls), m_hiddenBubbles(hiddenBubbles)
+    RecordingStacks(std::function<PeekShortcut &()> peekShortcut, QStringList &calls,
+                    QSet<QUuid> &hiddenBubbles)
+        : m_peekShortcut(std::move(peekShortcut)), m_calls(calls), m_hiddenBubbles(hiddenBubbles)
     {}
-    void ensurePeek() override { m_windows.adoptPeek(std::make_unique<RecordingPeek>(m_calls)); }
+    void ensurePeek() override
+    {
+        m_peekShortcut().adoptPeek(std::make_unique<RecordingPeek>(m_calls));
+    }
     bool isNoteBubbleHidden(const QUuid &noteID) const override
     {
         return m_hiddenBubbles.contains(noteID);
@@ -36,7 +39,7 @@ public:
     }
 
 private:
-    StackWindowServices &m_windows;
+    std::function<PeekShortcut &()> m_peekShortcut;
     QStringList &m_calls;
     QSet<QUuid> &m_hiddenBubbles;
 };
@@ -53,8 +56,10 @@ protected:
             shell.application.openLibrary = [this] {
                 calls << u"library"_s;
             };
-            shell.stacks.makeStackController = [this](StackWindowServices &windows) {
-                return std::make_unique<RecordingStacks>(windows, calls, hiddenBubbles);
+            shell.stacks.makeStackController = [this](StackWindowServices &) {
+                return std::make_unique<RecordingStacks>(
+                    [this]() -> PeekShortcut & { return desktop->room<PeekShortcut>(); }, calls,
+                    hiddenBubbles);
             };
         };
         startDesktop();

@@ -78,9 +78,10 @@ protected:
     {
         shortcuts.setActivation([] { return true; }, [] {});
         adjustShell = [this](TestShell &shell) {
-            shell.stacks.makeStackController = [this](StackWindowServices &windows) {
+            shell.stacks.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<PeekCommandRecorder>(
-                    windows, peeks, [this] { ++stackCommands; }, [this] { return canStack; });
+                    [this]() -> PeekShortcut & { return desktop->room<PeekShortcut>(); }, peeks,
+                    [this] { ++stackCommands; }, [this] { return canStack; });
             };
         };
         startDesktop(false);

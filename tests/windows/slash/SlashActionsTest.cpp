@@ -46,10 +46,10 @@ protected:
             shell.application.openLibrary = [this] {
                 shellCalls.append(u"library"_s);
             };
-            shell.stacks.makeStackController = [this](StackWindowServices &windows) {
+            shell.stacks.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<PeekCommandRecorder>(
-                    windows, shellCalls, [this] { shellCalls.append(u"stack"_s); },
-                    [] { return true; });
+                    [this]() -> PeekShortcut & { return desktop->room<PeekShortcut>(); },
+                    shellCalls, [this] { shellCalls.append(u"stack"_s); }, [] { return true; });
             };
         };
         startDesktop();

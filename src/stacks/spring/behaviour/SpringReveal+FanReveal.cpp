@@ -14,6 +14,7 @@
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ constexpr double fanRevealCornerTolerance = 1;
 // Where a Spring would stand while none is formed: the main screen, else the first.
 std::optional<ScreenInfo> fanRevealFallbackScreen(const StackWindowServices &windows)
 {
-    if (std::optional<ScreenInfo> main = windows.mainScreen())
+    if (std::optional<ScreenInfo> main = windows.screens().mainScreen())
         return main;
     const QList<ScreenInfo> screens = windows.connectedScreens();
     return screens.isEmpty() ? std::nullopt : std::optional(screens.first());

@@ -2,7 +2,6 @@
 
 #include "model/fan/FanBubbleColor.h"
 #include "model/preferences/AppPreferences.h"
-#include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/EdgeRevealPoll.h"

@@ -14,6 +14,7 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ ScreenInfo SpringDock::springScreen() const
         if (holding != screens.cend())
             return *holding;
     }
-    if (std::optional<ScreenInfo> main = room.windows.mainScreen())
+    if (std::optional<ScreenInfo> main = room.windows.screens().mainScreen())
         return *main;
     return screens.isEmpty() ? ScreenInfo{} : screens.constFirst();
 }

@@ -137,11 +137,6 @@ StackServices *NoteWindowManagerPeers::stackIfMade() const
     return m_manager.stackIfMade();
 }
 
-StackWindowServices &NoteWindowManagerPeers::windowsForStacks() const
-{
-    return m_manager.windowsForStacks();
-}
-
 std::optional<StackMemberPlacement>
 NoteWindowManagerPeers::stackPlacement(const QUuid &noteID) const
 {

@@ -128,7 +128,6 @@ public:
     StackServices *stackIfMade() const override;
     SpringServices *springServicesIfMade() const override;
     StackMembership *stackMembershipIfMade() const override;
-    StackWindowServices &windowsForStacks() const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
 
     // Context popovers.

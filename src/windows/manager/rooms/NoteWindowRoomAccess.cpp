@@ -2,6 +2,7 @@
 
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRooms.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ template<> constexpr auto roomHolder<LaunchVisibility> = &NoteWindowRooms::launc
 template<> constexpr auto roomHolder<LibraryWindowOpener> = &NoteWindowRooms::libraryWindowOpener;
 template<> constexpr auto roomHolder<LiveEditorBudget> = &NoteWindowRooms::liveEditorBudget;
 template<> constexpr auto roomHolder<ManyNotesOpener> = &NoteWindowRooms::manyNotesOpener;
+template<> constexpr auto roomHolder<MemberTitleCloses> = &NoteWindowRooms::noteWindowsForStacks;
 template<> constexpr auto roomHolder<NewNotes> = &NoteWindowRooms::newNotes;
 template<> constexpr auto roomHolder<NoteActivation> = &NoteWindowRooms::noteActivation;
 template<> constexpr auto roomHolder<NoteArchiver> = &NoteWindowRooms::noteArchiver;
@@ -43,10 +45,13 @@ template<> constexpr auto roomHolder<NoteFrames> = &NoteWindowRooms::noteFrames;
 template<> constexpr auto roomHolder<NoteInserts> = &NoteWindowRooms::noteInserts;
 template<> constexpr auto roomHolder<NoteKeyFocus> = &NoteWindowRooms::noteKeyFocus;
 template<> constexpr auto roomHolder<NoteLocks> = &NoteWindowRooms::noteLocks;
+template<>
+constexpr auto roomHolder<NoteOpeningOverFullPicture> = &NoteWindowRooms::noteWindowsForStacks;
 template<> constexpr auto roomHolder<NotePreviews> = &NoteWindowRooms::notePreviews;
 template<> constexpr auto roomHolder<NoteReminders> = &NoteWindowRooms::noteReminders;
 template<> constexpr auto roomHolder<NoteSharing> = &NoteWindowRooms::noteSharing;
 template<> constexpr auto roomHolder<NoteVisibility> = &NoteWindowRooms::noteVisibility;
+template<> constexpr auto roomHolder<NoteWindowScreens> = &NoteWindowRooms::noteWindowsForStacks;
 template<> constexpr auto roomHolder<NoteWindowLevels> = &NoteWindowRooms::noteWindowLevels;
 template<> constexpr auto roomHolder<NotesForLibrary> = &NoteWindowRooms::notesForLibrary;
 template<> constexpr auto roomHolder<NotesForPreferences> = &NoteWindowRooms::notesForPreferences;
@@ -56,6 +61,8 @@ template<> constexpr auto roomHolder<PeekShortcut> = &NoteWindowRooms::peekShort
 template<> constexpr auto roomHolder<ReminderPanels> = &NoteWindowRooms::reminderPanels;
 template<> constexpr auto roomHolder<ReminderSurfacing> = &NoteWindowRooms::reminderSurfacing;
 template<> constexpr auto roomHolder<ScreenArrangement> = &NoteWindowRooms::screenArrangement;
+template<>
+constexpr auto roomHolder<ScreenStackingWindows> = &NoteWindowRooms::noteWindowsForStacks;
 template<> constexpr auto roomHolder<ShellPresence> = &NoteWindowRooms::shellPresence;
 template<> constexpr auto roomHolder<SlashCommands> = &NoteWindowRooms::slashCommands;
 template<> constexpr auto roomHolder<TitleCommits> = &NoteWindowRooms::titleCommits;
@@ -88,6 +95,7 @@ template LaunchVisibility &NoteWindowRoomAccess::room() const;
 template LibraryWindowOpener &NoteWindowRoomAccess::room() const;
 template LiveEditorBudget &NoteWindowRoomAccess::room() const;
 template ManyNotesOpener &NoteWindowRoomAccess::room() const;
+template MemberTitleCloses &NoteWindowRoomAccess::room() const;
 template NewNotes &NoteWindowRoomAccess::room() const;
 template NoteActivation &NoteWindowRoomAccess::room() const;
 template NoteArchiver &NoteWindowRoomAccess::room() const;
@@ -105,10 +113,12 @@ template NoteFrames &NoteWindowRoomAccess::room() const;
 template NoteInserts &NoteWindowRoomAccess::room() const;
 template NoteKeyFocus &NoteWindowRoomAccess::room() const;
 template NoteLocks &NoteWindowRoomAccess::room() const;
+template NoteOpeningOverFullPicture &NoteWindowRoomAccess::room() const;
 template NotePreviews &NoteWindowRoomAccess::room() const;
 template NoteReminders &NoteWindowRoomAccess::room() const;
 template NoteSharing &NoteWindowRoomAccess::room() const;
 template NoteVisibility &NoteWindowRoomAccess::room() const;
+template NoteWindowScreens &NoteWindowRoomAccess::room() const;
 template NoteWindowLevels &NoteWindowRoomAccess::room() const;
 template NotesForLibrary &NoteWindowRoomAccess::room() const;
 template NotesForPreferences &NoteWindowRoomAccess::room() const;
@@ -118,6 +128,7 @@ template PeekShortcut &NoteWindowRoomAccess::room() const;
 template ReminderPanels &NoteWindowRoomAccess::room() const;
 template ReminderSurfacing &NoteWindowRoomAccess::room() const;
 template ScreenArrangement &NoteWindowRoomAccess::room() const;
+template ScreenStackingWindows &NoteWindowRoomAccess::room() const;
 template ShellPresence &NoteWindowRoomAccess::room() const;
 template SlashCommands &NoteWindowRoomAccess::room() const;
 template TitleCommits &NoteWindowRoomAccess::room() const;

@@ -5,6 +5,10 @@
 #include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekWindowServices.h"
+#include "windows/services/stackwindows/MemberTitleCloses.h"
+#include "windows/services/stackwindows/NoteOpeningOverFullPicture.h"
+#include "windows/services/stackwindows/NoteWindowScreens.h"
+#include "windows/services/stackwindows/ScreenStackingWindows.h"
 
 #include <QtCore/QObject>
 
@@ -26,6 +30,10 @@ struct NoteWindowRoomContext;
 // NoteWindowsForStacksPeers. Main thread only.
 class NoteWindowsForStacks : public QObject,
                              public StackWindowServices,
+                             public NoteWindowScreens,
+                             public NoteOpeningOverFullPicture,
+                             public ScreenStackingWindows,
+                             public MemberTitleCloses,
                              public FanBubbleWindowServices,
                              public PeekWindowServices
 {
@@ -36,6 +44,10 @@ public:
                          NoteChromeStates &chromeStates, NoteLocks &noteLocks,
                          PeekShortcut &peekShortcut, TitleCommits &titleCommits);
 
+    const NoteWindowScreens &screens() const override { return *this; }
+    NoteOpeningOverFullPicture &opening() override { return *this; }
+    ScreenStackingWindows &screenStacking() override { return *this; }
+    MemberTitleCloses &titleCloses() override { return *this; }
     NoteStore &store() const override;
     Scheduler &scheduler() const override;
     void bumpStackMembershipRevision(const QUuid &noteID) override;
