@@ -12,6 +12,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QApplication>
 
 void LaunchSequence::openWelcomeNoteVeiled(const QUuid &noteID)
@@ -47,6 +48,7 @@ bool LaunchSequence::openLaunchKeyNote()
         m_visibility.launchVisibilityVeils(record->id))
         return false;
     m_launchNotesToOpen.removeOne(record->id);
+    const QScopedValueRollback opening(m_openingLaunchWindow, true);
     return m_windows.openNoteWindow(record->id, true, false, false);
 }
 
@@ -59,7 +61,10 @@ bool LaunchSequence::openLaunchWindows(qsizetype count)
         const std::optional<NoteRecord> record = m_store.noteByID(noteID);
         if (!record || !record->isOpen || m_windows.window(noteID))
             continue;
-        m_windows.openNoteWindow(noteID, false, false, false);
+        {
+            const QScopedValueRollback opening(m_openingLaunchWindow, true);
+            m_windows.openNoteWindow(noteID, false, false, false);
+        }
         m_visibility.veilIfLaunchHidden(noteID);
         ++opened;
     }

@@ -41,7 +41,11 @@ public:
 
     // Once.
     void start();
-    bool isReopeningAtLaunch() const { return !m_launchNotesToOpen.isEmpty(); }
+    // Also while the last of them is being opened: it leaves the list before its window is made.
+    bool isReopeningAtLaunch() const
+    {
+        return m_openingLaunchWindow || !m_launchNotesToOpen.isEmpty();
+    }
     // The notes the launch has yet to open, in the order it opens them.
     const QList<QUuid> &launchNotesToOpen() const { return m_launchNotesToOpen; }
 
@@ -91,4 +95,5 @@ private:
     LaunchSequencePeers &m_peers;
     bool m_started = false;
     QList<QUuid> m_launchNotesToOpen;
+    bool m_openingLaunchWindow = false;
 };

@@ -13,14 +13,26 @@
 
 namespace {
 
-// Sees every menu of the program close: the end of a menu's tracking.
+// Sees every menu of the program close while it watches: the end of a menu's tracking. An
+// application filter sees every event of the program, so it watches only while its rail tracks a
+// menu: twenty open notes no longer put twenty filters in front of each event.
 class TitleRailMenuEndWatch : public QObject
 {
 public:
+    static constexpr QLatin1StringView name{"titleRailMenuEndWatch"};
+
     TitleRailMenuEndWatch(std::function<void()> ended, QObject *parent)
         : QObject(parent), m_ended(std::move(ended))
     {
-        qApp->installEventFilter(this);
+        setObjectName(name);
+    }
+
+    void setWatching(bool watching)
+    {
+        if (watching)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
     }
 
 protected:
@@ -35,6 +47,19 @@ private:
     std::function<void()> m_ended;
 };
 
+// Found by its name: with no meta-object of its own, its type would match any child.
+TitleRailMenuEndWatch *menuEndWatchOf(const QObject &rail)
+{
+    return static_cast<TitleRailMenuEndWatch *>(
+        rail.findChild<QObject *>(TitleRailMenuEndWatch::name, Qt::FindDirectChildrenOnly));
+}
+
+void stopWatchingMenuEnds(const QObject &rail)
+{
+    if (TitleRailMenuEndWatch *watch = menuEndWatchOf(rail))
+        watch->setWatching(false);
+}
+
 } // namespace
 
 void TitleRailCoordinator::installMenuTrackingObservers()
@@ -43,8 +68,6 @@ void TitleRailCoordinator::installMenuTrackingObservers()
     if (!m_menuConnections.isEmpty() || !manager)
         return;
     NoteChromeEvents &events = manager->chromeEvents();
-    if (!findChild<TitleRailMenuEndWatch *>(QString(), Qt::FindDirectChildrenOnly))
-        new TitleRailMenuEndWatch([this] { parentMenuDidEndTracking(); }, this);
     m_menuConnections << connect(&events, &NoteChromeEvents::contextMenuWillOpen, this,
                                  [this](const QUuid &id) {
                                      if (id == m_noteID)
@@ -69,6 +92,7 @@ void TitleRailCoordinator::installMenuTrackingObservers()
                                      if (!m_isTrackingParentMenu)
                                          return;
                                      m_isTrackingParentMenu = false;
+                                     stopWatchingMenuEnds(*this);
                                      syncHoverWithPointer();
                                      updateVisibility();
                                      if (m_isShown)
@@ -108,6 +132,10 @@ void TitleRailCoordinator::beginParentMenuTracking()
     if (!m_active || !isPresentable())
         return;
     m_isTrackingParentMenu = true;
+    TitleRailMenuEndWatch *watch = menuEndWatchOf(*this);
+    if (!watch)
+        watch = new TitleRailMenuEndWatch([this] { parentMenuDidEndTracking(); }, this);
+    watch->setWatching(true);
     cancelHoverIntent();
     m_hideWork.cancel();
     presentRail();
@@ -121,6 +149,7 @@ void TitleRailCoordinator::parentMenuDidEndTracking()
         manager && manager->contextPopovers.value(m_noteID))
         return;
     m_isTrackingParentMenu = false;
+    stopWatchingMenuEnds(*this);
     m_hub.scheduler().post(this, [this] {
         syncHoverWithPointer();
         updateVisibility();

@@ -4,6 +4,7 @@
 #include "model/values/Identifier.h"
 #include "windows/launch/LaunchSequence.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 
@@ -11,6 +12,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +140,16 @@ TEST_F(LaunchPaintsTest, TheLaunchsEditorsWaitUntilTheirWindowsAreSeenAndNoneWai
         }
     }
     EXPECT_EQ(opened, LaunchSequence::launchWindowsOpenedAtOnce);
+    // Nor do the later turn's, the last of them too: seen as the last window opens.
+    qsizetype builtBeforeSeen = -1;
+    QObject::connect(&windows.manager(), &NoteWindowManager::windowsChanged, &windows, [&] {
+        if (builtBeforeSeen < 0 && windows.openWindowIDs().size() == notes.size())
+            builtBeforeSeen = std::ranges::count_if(notes, [&](const NoteRecord &note) {
+                return textViewIn(*surfaceOf(note)) != nullptr;
+            });
+    });
+    scheduler.runDue();
+    EXPECT_EQ(builtBeforeSeen, 0);
 
     settle(windows, notes);
     for (const NoteRecord &note : notes) {

@@ -372,6 +372,13 @@ TEST_F(TitleRailCoordinatorTest, ContextMenuHoldsTheRailUntilItCloses)
     EXPECT_FALSE(railA->isTrackingParentMenu());
     scheduler.advanceSeconds(0.5);
     EXPECT_FALSE(railA->isShown());
+
+    // The next menu is tracked to its end too.
+    Q_EMIT desktop->window(noteA)->contextMenuWillOpen();
+    ASSERT_TRUE(railA->isTrackingParentMenu());
+    menu.show();
+    menu.hide();
+    EXPECT_FALSE(railA->isTrackingParentMenu());
 }
 
 TEST_F(TitleRailCoordinatorTest, TheLastDeactivationStopsTheSampler)
