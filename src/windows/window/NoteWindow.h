@@ -214,9 +214,6 @@ public:
 
     // Right and middle clicks (NoteWindow+Events.cpp). `position` is in window coordinates.
     static constexpr double defaultHitTitleBandHeight = 32;
-    // Set on a control in the band with a menu of its own (a title badge): its right clicks
-    // are its own.
-    static constexpr auto ownsRightClickProperty = "mirvoOwnsRightClick";
     bool isInTitleBand(const QPointF &position) const;
     void handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition);
     // The title's menu (a sealed note's unlock menu) at the global point, wherever it lies.

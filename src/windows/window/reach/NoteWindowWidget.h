@@ -8,3 +8,5 @@ class QWidget;
 // the class: such code includes this instead of the window's whole header.
 QWidget *asWidget(NoteWindow *window);
 const QWidget *asWidget(const NoteWindow *window);
+// The widget as the note window it is; none when it is not one.
+NoteWindow *asNoteWindow(QWidget *widget);

@@ -1,0 +1,13 @@
+#pragma once
+
+class NoteWindow;
+struct Rect;
+
+// Whether the note window shows only its title band, and the opening of a collapsed window to
+// its expanded frame before it joins a stack (expandForStacking: the frame it then has), for
+// code that needs nothing more of the class.
+bool isNoteWindowCollapsed(const NoteWindow &window);
+// While the window animates to or from its title band, its frames are not the note's.
+bool isNoteWindowCollapseAnimationInFlight(const NoteWindow &window);
+void setNoteWindowCollapseAnimationInFlight(NoteWindow &window, bool inFlight);
+Rect expandNoteWindowForStacking(NoteWindow &window);
