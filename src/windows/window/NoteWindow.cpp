@@ -16,10 +16,11 @@
 #include "windows/window/WindowLevelFlags.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
 #include "windows/window/reach/NoteWindowCollapse.h"
+#include "windows/window/reach/NoteWindowDrags.h"
 #include "windows/window/reach/NoteWindowFocus.h"
 #include "windows/window/reach/NoteWindowLends.h"
 #include "windows/window/reach/NoteWindowNote.h"
-#include "windows/window/reach/NoteWindowPointer.h"
+#include "windows/window/reach/NoteWindowPaints.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 #include "windows/window/reach/NoteWindowSurfacing.h"
 #include "windows/window/reach/NoteWindowTextView.h"
@@ -148,6 +149,11 @@ bool isNoteWindowVisible(const NoteWindow &window)
     return window.isVisible();
 }
 
+bool isNoteWindowOnActiveSpace(const NoteWindow &window)
+{
+    return window.isOnActiveSpace();
+}
+
 quint64 noteWindowCollectionBehavior(const NoteWindow &window)
 {
     return window.collectionBehavior();
@@ -208,6 +214,21 @@ bool isNoteWindowPrimaryButtonHeld(const NoteWindow &window)
     return window.isPrimaryButtonHeld();
 }
 
+bool noteWindowHasIssuedDragPause(const NoteWindow &window)
+{
+    return window.hasIssuedDragPause;
+}
+
+void endNoteWindowDragPause(NoteWindow &window)
+{
+    window.endDragPause();
+}
+
+int noteWindowPaintCount(const NoteWindow &window)
+{
+    return window.paintCount();
+}
+
 bool isNoteWindowReminderSurfacing(const NoteWindow &window)
 {
     return window.reminderSurfacingActive;
@@ -221,6 +242,11 @@ void setNoteWindowReminderSurfacing(NoteWindow &window, bool surfacing)
 std::optional<double> noteWindowTitleBandHeight(const NoteWindow &window)
 {
     return window.currentTitleBandHeight;
+}
+
+void setNoteWindowTitleBandHeight(NoteWindow &window, std::optional<double> height)
+{
+    window.currentTitleBandHeight = height;
 }
 
 void showNoteWindowTitleMenuAt(NoteWindow &window, const QPoint &globalPosition)
@@ -237,6 +263,16 @@ void handleNoteWindowTitleBandRightClick(NoteWindow &window, const QPointF &glob
 bool isNoteWindowCollapsed(const NoteWindow &window)
 {
     return window.noteIsCollapsed;
+}
+
+void setNoteWindowCollapsed(NoteWindow &window, bool collapsed)
+{
+    window.noteIsCollapsed = collapsed;
+}
+
+bool toggleNoteWindowCollapsed(NoteWindow &window, bool fromClick)
+{
+    return window.toggleCollapsed(fromClick);
 }
 
 bool isNoteWindowCollapseAnimationInFlight(const NoteWindow &window)

@@ -5,7 +5,7 @@
 #include "platform/input/PointerButtons.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
-#include "windows/window/reach/NoteWindowPointer.h"
+#include "windows/window/reach/NoteWindowDrags.h"
 
 bool NoteWindowsForStacks::isPrimaryButtonHeld(const QUuid &noteID) const
 {

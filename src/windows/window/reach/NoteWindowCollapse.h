@@ -7,6 +7,10 @@ struct Rect;
 // its expanded frame before it joins a stack (expandForStacking: the frame it then has), for
 // code that needs nothing more of the class.
 bool isNoteWindowCollapsed(const NoteWindow &window);
+// Marks the window collapsed or not, leaving its frame alone.
+void setNoteWindowCollapsed(NoteWindow &window, bool collapsed);
+// Collapses to the title band and back, as toggleCollapsed: false when the window declined.
+bool toggleNoteWindowCollapsed(NoteWindow &window, bool fromClick);
 // While the window animates to or from its title band, its frames are not the note's.
 bool isNoteWindowCollapseAnimationInFlight(const NoteWindow &window);
 void setNoteWindowCollapseAnimationInFlight(NoteWindow &window, bool inFlight);

@@ -13,6 +13,8 @@ void setNoteWindowFrame(NoteWindow &window, const Rect &frame);
 // The frame the window would take for `proposed`, as sanitizeFrame answers.
 Rect sanitizedNoteWindowFrame(const NoteWindow &window, const Rect &proposed);
 bool isNoteWindowVisible(const NoteWindow &window);
+// On the desktop in view.
+bool isNoteWindowOnActiveSpace(const NoteWindow &window);
 // The desktops it joins and how, as CollectionBehavior bits.
 quint64 noteWindowCollectionBehavior(const NoteWindow &window);
 // The window system's id of the window.

@@ -9,9 +9,10 @@ class NoteWindow;
 // right clicks are its own.
 inline constexpr auto noteWindowOwnsRightClickProperty = "mirvoOwnsRightClick";
 
-// The height of the window's title band as the title strip last reported it; none until it
-// has. For code that needs nothing more of the class.
+// The height of the window's title band as the title strip last reported it, and its setter
+// (which leaves the frame alone); none until it has. For code that needs nothing more of the class.
 std::optional<double> noteWindowTitleBandHeight(const NoteWindow &window);
+void setNoteWindowTitleBandHeight(NoteWindow &window, std::optional<double> height);
 // The title's menu at the global point, wherever it lies, and a secondary click in the band at
 // the global point, as showTitleMenuAt and handleTitleBandRightClick.
 void showNoteWindowTitleMenuAt(NoteWindow &window, const QPoint &globalPosition);
