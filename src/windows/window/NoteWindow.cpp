@@ -18,6 +18,7 @@
 #include "windows/window/reach/NoteWindowCollapse.h"
 #include "windows/window/reach/NoteWindowDrags.h"
 #include "windows/window/reach/NoteWindowFocus.h"
+#include "windows/window/reach/NoteWindowFrameFlights.h"
 #include "windows/window/reach/NoteWindowLends.h"
 #include "windows/window/reach/NoteWindowNote.h"
 #include "windows/window/reach/NoteWindowPaints.h"
@@ -229,6 +230,11 @@ int noteWindowPaintCount(const NoteWindow &window)
     return window.paintCount();
 }
 
+int noteWindowProgrammaticFrameFlightDepth(const NoteWindow &window)
+{
+    return window.programmaticFrameFlightDepth;
+}
+
 bool isNoteWindowReminderSurfacing(const NoteWindow &window)
 {
     return window.reminderSurfacingActive;
@@ -247,6 +253,11 @@ std::optional<double> noteWindowTitleBandHeight(const NoteWindow &window)
 void setNoteWindowTitleBandHeight(NoteWindow &window, std::optional<double> height)
 {
     window.currentTitleBandHeight = height;
+}
+
+bool isInNoteWindowTitleBand(const NoteWindow &window, const QPointF &position)
+{
+    return window.isInTitleBand(position);
 }
 
 void showNoteWindowTitleMenuAt(NoteWindow &window, const QPoint &globalPosition)

@@ -76,7 +76,6 @@ public:
     // Collapse to the title band and back (NoteWindow+Collapse.cpp). `fromClick` when a click
     // in the note asked, so the rest of its double click does not act on the chrome. False
     // when it declined: an animation runs, the note is in a stack or has no record.
-    static constexpr double collapseAnimationSeconds = 0.34;
     static constexpr double collapseAnimationTickSeconds = 1.0 / 60;
     bool toggleCollapsed(bool fromClick);
     // A collapsed note opens to its expanded frame at once, keeping its top edge, before it

@@ -3,6 +3,9 @@
 class NoteWindow;
 struct Rect;
 
+// How long the window takes to collapse to its title band or open from it.
+inline constexpr double noteWindowCollapseAnimationSeconds = 0.34;
+
 // Whether the note window shows only its title band, and the opening of a collapsed window to
 // its expanded frame before it joins a stack (expandForStacking: the frame it then has), for
 // code that needs nothing more of the class.
