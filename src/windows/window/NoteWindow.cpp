@@ -150,6 +150,11 @@ bool isNoteWindowVisible(const NoteWindow &window)
     return window.isVisible();
 }
 
+bool noteWindowIgnoresMouseEvents(const NoteWindow &window)
+{
+    return window.ignoresMouseEvents();
+}
+
 bool isNoteWindowOnActiveSpace(const NoteWindow &window)
 {
     return window.isOnActiveSpace();

@@ -13,6 +13,8 @@ void setNoteWindowFrame(NoteWindow &window, const Rect &frame);
 // The frame the window would take for `proposed`, as sanitizeFrame answers.
 Rect sanitizedNoteWindowFrame(const NoteWindow &window, const Rect &proposed);
 bool isNoteWindowVisible(const NoteWindow &window);
+// Whether clicks go through the window to whatever lies below it.
+bool noteWindowIgnoresMouseEvents(const NoteWindow &window);
 // On the desktop in view.
 bool isNoteWindowOnActiveSpace(const NoteWindow &window);
 // The desktops it joins and how, as CollectionBehavior bits.
