@@ -115,6 +115,11 @@ NoteWindow *asNoteWindow(QWidget *widget)
     return qobject_cast<NoteWindow *>(widget);
 }
 
+const NoteWindow *asNoteWindow(const QWidget *widget)
+{
+    return qobject_cast<const NoteWindow *>(widget);
+}
+
 std::optional<QUuid> noteWindowNoteID(const NoteWindow &window)
 {
     return window.noteID;
@@ -193,6 +198,16 @@ void orderNoteWindowFront(NoteWindow &window)
 void orderNoteWindowFrontRegardless(NoteWindow &window)
 {
     window.orderFrontRegardless();
+}
+
+void orderNoteWindowBack(NoteWindow &window)
+{
+    window.orderBack();
+}
+
+bool isNoteWindowKey(const NoteWindow &window)
+{
+    return window.isKeyWindow();
 }
 
 void makeNoteWindowKey(NoteWindow &window)
@@ -309,6 +324,16 @@ Rect expandNoteWindowForStacking(NoteWindow &window)
 bool makeNoteWindowFirstResponder(NoteWindow &window, QWidget *responder)
 {
     return window.makeFirstResponder(responder);
+}
+
+bool noteWindowKeepsEditorBlurred(const NoteWindow &window)
+{
+    return window.keepsEditorBlurredOnActivation;
+}
+
+void setNoteWindowKeepsEditorBlurred(NoteWindow &window, bool keeps)
+{
+    window.keepsEditorBlurredOnActivation = keeps;
 }
 
 void lendVirtualDesktops(NoteWindow &window, VirtualDesktops &desktops)

@@ -27,5 +27,8 @@ void setNoteWindowSuppressesOrderFront(NoteWindow &window, bool suppresses);
 void orderOutNoteWindow(NoteWindow &window);
 void orderNoteWindowFront(NoteWindow &window);
 void orderNoteWindowFrontRegardless(NoteWindow &window);
+// Sends the window behind the others of its level.
+void orderNoteWindowBack(NoteWindow &window);
+bool isNoteWindowKey(const NoteWindow &window);
 void makeNoteWindowKey(NoteWindow &window);
 void makeNoteWindowKeyAndOrderFront(NoteWindow &window);

@@ -10,3 +10,4 @@ QWidget *asWidget(NoteWindow *window);
 const QWidget *asWidget(const NoteWindow *window);
 // The widget as the note window it is; none when it is not one.
 NoteWindow *asNoteWindow(QWidget *widget);
+const NoteWindow *asNoteWindow(const QWidget *widget);
