@@ -35,7 +35,6 @@
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/PanelContentMakers.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QPainter>
