@@ -14,7 +14,6 @@
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/WindowLevelFlags.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
@@ -97,12 +96,13 @@ TEST_F(ReminderSchedulerTest, AOneOffReminderSurfacesItsNotePlaysItsSoundAndGoes
 
     // Surfaced above the others on every desktop until the user clicks into it.
     NoteWindow *surfaced = desktop->window(bank.id);
+    QWidget *surfacedWidget = desktop->windowWidget(bank.id);
     EXPECT_TRUE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(bank.id));
-    EXPECT_TRUE(WindowLevelFlags::isFloating(*asWidget(surfaced)));
+    EXPECT_TRUE(WindowLevelFlags::isFloating(*surfacedWidget));
     EXPECT_TRUE(noteWindowCollectionBehavior(*surfaced) & CollectionBehavior::canJoinAllSpaces);
-    QTest::mouseClick(asWidget(surfaced), Qt::LeftButton, {}, QPoint(40, 200));
+    QTest::mouseClick(surfacedWidget, Qt::LeftButton, {}, QPoint(40, 200));
     EXPECT_FALSE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(bank.id));
-    EXPECT_FALSE(WindowLevelFlags::isFloating(*asWidget(surfaced)));
+    EXPECT_FALSE(WindowLevelFlags::isFloating(*surfacedWidget));
     EXPECT_FALSE(noteWindowCollectionBehavior(*surfaced) & CollectionBehavior::canJoinAllSpaces);
 }
 

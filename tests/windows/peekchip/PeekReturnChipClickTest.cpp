@@ -12,7 +12,6 @@
 #include "windows/services/StackMembership.h"
 #include "windows/window/reach/NoteWindowFocus.h"
 #include "windows/window/reach/NoteWindowTextView.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QTest>
 
@@ -73,16 +72,16 @@ protected:
 TEST_F(PeekReturnChipClickTest, AClickTakesTheKeyboardFromTheTextAndAsksTheStackForTheNote)
 {
     NoteWindow *window = desktop->window(peeked.id);
-    PeekReturnChipCoordinator &chip =
-        asWidget(window)->findChild<PeekReturnChipMount *>()->coordinator();
+    QWidget *widget = desktop->windowWidget(peeked.id);
+    PeekReturnChipCoordinator &chip = widget->findChild<PeekReturnChipMount *>()->coordinator();
     ASSERT_TRUE(chip.panel() && chip.panel()->isVisible());
     noteWindowTextView(window)->setFocus();
-    ASSERT_EQ(asWidget(window)->focusWidget(), noteWindowTextView(window));
+    ASSERT_EQ(widget->focusWidget(), noteWindowTextView(window));
 
     StackPeekActionChipView *view = chip.returnChip();
     QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
     EXPECT_EQ(stacks->returnsAsked, QList<QUuid>{peeked.id});
-    EXPECT_EQ(asWidget(window)->focusWidget(), asWidget(window));
+    EXPECT_EQ(widget->focusWidget(), widget);
     EXPECT_TRUE(noteWindowKeepsEditorBlurred(*window));
 
     // A second click finds the window holding the keyboard and goes straight to the stack.

@@ -2,7 +2,6 @@
 #include "WindowsFixture.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -129,8 +128,7 @@ TEST_F(DisplayRecoveryTest, AnEvacuatedNoteMovedByHandStaysWhereTheUserPutIt)
     changeScreens({leftMonitor});
 
     scheduler.advanceSeconds(DisplayRecovery::displayChangeSuppressionSeconds + 0.1);
-    NoteWindow *noteWindow = windows.window(away.id);
-    moveByHand(*asWidget(noteWindow), QPoint(100, 0));
+    moveByHand(*windows.windowWidget(away.id), QPoint(100, 0));
     EXPECT_EQ(windows.room<DisplayRecovery>().stashedHomeFrame(away.id), std::nullopt);
     EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(away.id), QStringLiteral("L"));
 
@@ -204,7 +202,7 @@ TEST_F(DisplayRecoveryTest, CountsGoByMidpointAndGatheringCascadesTheShownNotes)
     const NoteRecord hidden = note(QStringLiteral("h"), {2200, 200, 300, 300});
     seedNotes({straddling, onLeft, onRight, hidden});
     TestDesktop &windows = startDesktop();
-    asWidget(windows.window(hidden.id))->hide();
+    windows.windowWidget(hidden.id)->hide();
 
     EXPECT_EQ(windows.room<DisplayRecovery>().noteCountsOnScreen(leftMonitor),
               (DisplayRecovery::NoteCounts{1, 0}));

@@ -5,7 +5,6 @@
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/window/reach/NoteWindowCollapse.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -138,7 +137,7 @@ TEST_F(NoteFramesTest, CollapsingAndMovingTheBandKeepsTheExpandedHeight)
     EXPECT_TRUE(stored(tall.id).isCollapsed);
     EXPECT_TRUE(windows.room<ObservedNoteState>().collapsedNoteIDs.contains(tall.id));
     EXPECT_TRUE(isNoteWindowCollapsed(*windows.window(tall.id)));
-    EXPECT_EQ(asWidget(windows.window(tall.id))->minimumHeight(),
+    EXPECT_EQ(windows.windowWidget(tall.id)->minimumHeight(),
               int(NoteFrames::collapsedTitleBandHeight));
 
     windows.room<NoteFrames>().collapsedNoteFrameDidChange(tall.id, Rect(150, 600, 300, 37));
@@ -149,7 +148,7 @@ TEST_F(NoteFramesTest, CollapsingAndMovingTheBandKeepsTheExpandedHeight)
     EXPECT_FALSE(stored(tall.id).isCollapsed);
     EXPECT_EQ(stored(tall.id).frame, Rect(150, 337, 300, 320));
     EXPECT_FALSE(windows.room<ObservedNoteState>().collapsedNoteIDs.contains(tall.id));
-    EXPECT_EQ(asWidget(windows.window(tall.id))->minimumHeight(), 52);
+    EXPECT_EQ(windows.windowWidget(tall.id)->minimumHeight(), 52);
 }
 
 TEST_F(NoteFramesTest, ABandWhoseNoteWasDeletedRecordsNothing)
