@@ -9,7 +9,7 @@
 #include "stacks/actions/CustomSortEscapeMonitor.h"
 #include "widgets/stacksort/StackCustomSortChromeView.h"
 #include "widgets/stacksort/StackCustomSortDoneButton.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
@@ -53,7 +53,8 @@ protected:
                          });
     }
 
-    NoteWindow &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
+    QWidget &windowOf(const NoteRecord &record) { return *desktop->windowWidget(record.id); }
+    Rect frameOf(const NoteRecord &record) { return noteWindowFrame(*desktop->window(record.id)); }
 
     QStringList said() const
     {
@@ -65,7 +66,8 @@ protected:
     bool saidOn(const QString &text, const NoteRecord &record) const
     {
         return std::ranges::any_of(announcements, [&](const Announcement &announcement) {
-            return announcement.text == text && announcement.window == desktop->window(record.id);
+            return announcement.text == text &&
+                   announcement.window == desktop->windowWidget(record.id);
         });
     }
 
@@ -75,7 +77,7 @@ protected:
     bool clickAt(const NoteRecord &record, QPoint at)
     {
         QWindow *window = windowOf(record).windowHandle();
-        const Rect frame = windowOf(record).frame();
+        const Rect frame = frameOf(record);
         screens.pointer = Point(frame.minX() + at.x(), frame.maxY() - at.y());
         const QPointF global = ScreenSpace::toQt(screens.pointer);
         QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton,
@@ -135,7 +137,7 @@ protected:
     {
         for (qsizetype i = animator->legs.size() - 1; i >= 0; --i) {
             for (const FrameMove &move : animator->legs[i].moves) {
-                if (move.window == desktop->window(record.id))
+                if (move.window == desktop->windowWidget(record.id))
                     return &animator->legs[i];
             }
         }
@@ -144,7 +146,7 @@ protected:
     std::optional<Rect> targetIn(const FakeFrameAnimator::Leg &leg, const NoteRecord &record)
     {
         for (const FrameMove &move : leg.moves) {
-            if (move.window == desktop->window(record.id))
+            if (move.window == desktop->windowWidget(record.id))
                 return move.to;
         }
         return std::nullopt;

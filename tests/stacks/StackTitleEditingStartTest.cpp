@@ -3,7 +3,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/hover/StackHoverRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 class StackTitleEditingStartTest : public StacksFixture
 {
@@ -47,7 +47,8 @@ TEST_F(StackTitleEditingStartTest, AnEditableMemberDropsItsHoverLiftBeforeEditin
     beginEditing(back.id, *stack);
     EXPECT_TRUE(liftDropped());
     EXPECT_EQ(controller().hover.hoveredMemberAppliedLift, 0);
-    EXPECT_EQ(desktop->window(back.id)->frame(), backRest) << "at once, before the editor opens";
+    EXPECT_EQ(noteWindowFrame(*desktop->window(back.id)), backRest)
+        << "at once, before the editor opens";
     EXPECT_TRUE(animator->legs.isEmpty());
 }
 
@@ -59,9 +60,9 @@ TEST_F(StackTitleEditingStartTest, OnlyAMemberWhoseTitleMayBeEditedGetsAnEditor)
     EXPECT_FALSE(liftDropped());
     auto *field = qobject_cast<MirvoTitleField *>(titleField(back.id));
     ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->window(), desktop->window(back.id));
+    EXPECT_EQ(field->window(), desktop->windowWidget(back.id));
     field->setAllowsTitleEditing(false);
     beginEditing(back.id, *stack);
     EXPECT_FALSE(liftDropped());
-    EXPECT_NE(desktop->window(back.id)->frame(), backRest);
+    EXPECT_NE(noteWindowFrame(*desktop->window(back.id)), backRest);
 }

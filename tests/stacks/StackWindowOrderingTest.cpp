@@ -15,7 +15,7 @@
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowLends.h"
 
 #include <QtWidgets/QMessageBox>
 #include <algorithm>
@@ -36,21 +36,19 @@ protected:
         startStacks([this](TestShell &shell) { shell.windowOrder.windowStacking = &stacking; });
         for (const QUuid &id : {front.id, back.id}) {
             EXPECT_TRUE(noteWindowExposed(id));
-            desktop->window(id)->virtualDesktops = &desktops;
+            lendVirtualDesktops(*desktop->window(id), desktops);
         }
         return registeredStack({front.id, back.id});
     }
 
-    QWidget &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
+    QWidget &windowOf(const NoteRecord &record) { return *desktop->windowWidget(record.id); }
 
     // A shown top-level window hanging off the note window.
-    template <typename Window>
-    std::unique_ptr<Window> showChildOf(QWidget &parent)
+    template<typename Window> std::unique_ptr<Window> showChildOf(QWidget &parent)
     {
         return shown(std::make_unique<Window>(&parent));
     }
-    template <typename Window>
-    std::unique_ptr<Window> shown(std::unique_ptr<Window> child)
+    template<typename Window> std::unique_ptr<Window> shown(std::unique_ptr<Window> child)
     {
         child->setWindowFlag(Qt::Tool);
         child->resize(40, 20);
@@ -69,8 +67,8 @@ protected:
     qsizetype memberRestacks() const
     {
         return std::ranges::count_if(stacking.restacks, [this](const auto &restack) {
-            return restack.window == desktop->window(front.id)->windowHandle() ||
-                   restack.window == desktop->window(back.id)->windowHandle();
+            return restack.window == desktop->windowWidget(front.id)->windowHandle() ||
+                   restack.window == desktop->windowWidget(back.id)->windowHandle();
         });
     }
     qsizetype memberRestacksAfter(double seconds)
@@ -96,8 +94,9 @@ TEST_F(StackWindowOrderingTest, RefusalsComeBeforeDeferralsWhereTheyMust)
               Verdict::rejected(BlockReason::sameWindow));
     EXPECT_EQ(StackWindowOrderingRuntime::validateRelativeOrder(stacking, a, neverShown, members),
               Verdict::rejected(BlockReason::invalidWindowNumber));
-    EXPECT_EQ(StackWindowOrderingRuntime::validateAnchoredTransaction(stacking, neverShown, members),
-              Verdict::rejected(BlockReason::invalidWindowNumber));
+    EXPECT_EQ(
+        StackWindowOrderingRuntime::validateAnchoredTransaction(stacking, neverShown, members),
+        Verdict::rejected(BlockReason::invalidWindowNumber));
     EXPECT_EQ(StackWindowOrderingRuntime::validateRelativeOrder(stacking, a, b, members),
               Verdict::deferred(BlockReason::sheetPresentation));
     // A window gone from the program's list is stale only once no sheet holds the pass back.
@@ -111,16 +110,15 @@ TEST_F(StackWindowOrderingTest, RefusalsComeBeforeDeferralsWhereTheyMust)
     EXPECT_EQ(StackWindowOrderingRuntime::validateRelativeOrder(stacking, a, b, members),
               Verdict::rejected(BlockReason::hiddenAnchor));
     // A hidden moving window may be ordered against a shown anchor.
-    EXPECT_TRUE(StackWindowOrderingRuntime::validateRelativeOrder(stacking, b, a, members)
-                    .isAllowed());
+    EXPECT_TRUE(
+        StackWindowOrderingRuntime::validateRelativeOrder(stacking, b, a, members).isAllowed());
 }
 
 TEST_F(StackWindowOrderingTest, OnlyAForeignChildWindowHoldsTheStackBack)
 {
     NoteStack *stack = startWithStack();
     QWidget &a = windowOf(front);
-    const auto strip =
-        shown(StackStripPanels::makeMemberStrip(controller(), *stack, front.id, &a));
+    const auto strip = shown(StackStripPanels::makeMemberStrip(controller(), *stack, front.id, &a));
     StackPeekActionsPanel chip;
     ASSERT_TRUE(chip.attachTo(&a));
     chip.orderFront();
@@ -134,8 +132,8 @@ TEST_F(StackWindowOrderingTest, OnlyAForeignChildWindowHoldsTheStackBack)
     EXPECT_EQ(StackWindowOrderingPolicy::blockReason(controller().stackZOrder(), *stack),
               BlockReason::transientChildPresentation);
     // The window being ordered is not foreign to itself.
-    EXPECT_TRUE(StackWindowOrderingRuntime::validateRelativeOrder(stacking, *foreign, a, {&a})
-                    .isAllowed());
+    EXPECT_TRUE(
+        StackWindowOrderingRuntime::validateRelativeOrder(stacking, *foreign, a, {&a}).isAllowed());
     // Asked twice for the same stack, one refresh is queued.
     EXPECT_FALSE(StackWindowOrderingPolicy::foreignPresentationBlock(controller().stackZOrder(),
                                                                      {&a}, {stack, stack}));

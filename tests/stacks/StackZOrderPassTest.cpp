@@ -15,7 +15,8 @@
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowLends.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMessageBox>
@@ -40,16 +41,16 @@ protected:
         });
         for (const NoteRecord *record : {&front, &middle, &back}) {
             EXPECT_TRUE(noteWindowExposed(record->id));
-            desktop->window(record->id)->virtualDesktops = &desktops;
-            names.insert(desktop->window(record->id)->windowHandle(), record->text);
+            lendVirtualDesktops(*desktop->window(record->id), desktops);
+            names.insert(desktop->windowWidget(record->id)->windowHandle(), record->text);
         }
         return registeredStack({front.id, middle.id, back.id});
     }
 
-    QWidget &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
+    QWidget &windowOf(const NoteRecord &record) { return *desktop->windowWidget(record.id); }
 
     // A shown chrome panel of the stack, known by `name` in the orders.
-    template <typename Panel>
+    template<typename Panel>
     std::unique_ptr<Panel> shownPanel(const QString &name,
                                       std::unique_ptr<Panel> panel = std::make_unique<Panel>())
     {
@@ -65,9 +66,9 @@ protected:
     {
         QStringList orders;
         for (const RecordingWindowStacking::Restack &restack : std::as_const(stacking.restacks))
-            orders.append(QStringLiteral("%1 %2 %3").arg(names.value(restack.window),
-                                                         restack.above ? u"above" : u"below",
-                                                         names.value(restack.anchor)));
+            orders.append(QStringLiteral("%1 %2 %3")
+                              .arg(names.value(restack.window), restack.above ? u"above" : u"below",
+                                   names.value(restack.anchor)));
         stacking.restacks.clear();
         return orders;
     }
@@ -189,8 +190,8 @@ TEST_F(StackZOrderPassTest, TheHandleStripStandsAboveTheFrontOfACompressedPileEl
     NoteStack *stack = startWithStack();
     const auto handle = shownPanel(QStringLiteral("handle"),
                                    StackStripPanels::makeHandleStrip(controller(), *stack));
-    const auto strip = shownPanel(QStringLiteral("strip"), StackStripPanels::makeMemberStrip(
-                                                               controller(), *stack, front.id));
+    const auto strip = shownPanel(
+        QStringLiteral("strip"), StackStripPanels::makeMemberStrip(controller(), *stack, front.id));
     stack->chrome.handleStripPanel = handle.get();
     struct Case
     {
@@ -198,9 +199,9 @@ TEST_F(StackZOrderPassTest, TheHandleStripStandsAboveTheFrontOfACompressedPileEl
         bool handoff;
         QString anchor;
     };
-    for (const Case &form : {Case{true, false, QStringLiteral("front")},
-                             Case{false, true, QStringLiteral("front")},
-                             Case{false, false, QStringLiteral("back")}}) {
+    for (const Case &form :
+         {Case{true, false, QStringLiteral("front")}, Case{false, true, QStringLiteral("front")},
+          Case{false, false, QStringLiteral("back")}}) {
         SCOPED_TRACE(qPrintable(form.anchor));
         stack->isCompressed = form.compressed;
         stack->compress.decompressionCatcherHandoffActive = form.handoff;
@@ -263,9 +264,9 @@ TEST_F(StackZOrderPassTest, TheActionRailStandsAboveThePileOrBelowTheFirstPeeked
     windowOf(back).hide();
     listOnScreen({&front, &middle});
     controller().stackZOrder().applyStackZOrder(*stack, false, false);
-    EXPECT_EQ(takeOrders(), (QStringList{QStringLiteral("middle below front"),
-                                         QStringLiteral("back above front"),
-                                         QStringLiteral("rail above front")}));
+    EXPECT_EQ(takeOrders(),
+              (QStringList{QStringLiteral("middle below front"), QStringLiteral("back above front"),
+                           QStringLiteral("rail above front")}));
 }
 
 TEST_F(StackZOrderPassTest, ABuriedKeyMemberHandsTheKeyboardToTheFrontUnlessKept)
@@ -316,10 +317,10 @@ TEST_F(StackZOrderPassTest, OneStepOrdersOnlyWhatItMayAndTurnsABlockIntoARefresh
     EXPECT_TRUE(takeOrders().isEmpty());
 
     // The window's own front-order hold neither stops the step nor is lost by it.
-    desktop->window(middle.id)->suppressOrderFront = true;
+    setNoteWindowSuppressesOrderFront(*desktop->window(middle.id), true);
     controller().stackZOrder().orderStackWindow(a, false, b, nullptr, &failed);
     EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("middle below front")});
-    EXPECT_TRUE(desktop->window(middle.id)->suppressOrderFront);
+    EXPECT_TRUE(noteWindowSuppressesOrderFront(*desktop->window(middle.id)));
     EXPECT_FALSE(failed);
 
     stack->inFlightAnimations = 1;

@@ -8,7 +8,7 @@
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/manager/NoteClosing.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QVariantAnimation>
@@ -48,7 +48,7 @@ protected:
         return controller().stacks.isEmpty() ? nullptr : controller().stacks.last();
     }
 
-    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
+    QWidget &window(const NoteRecord &record) { return *desktop->windowWidget(record.id); }
 
     QList<QVariantAnimation *> fades()
     {
@@ -115,7 +115,7 @@ TEST_F(StackedNoteCloseTest, ClosingOneOfTwoStackedNotesLetsTheOtherGlideBackToI
 {
     NoteStack *stack = stacked({a, b});
     ASSERT_TRUE(stack);
-    const Rect piled = window(b).frame();
+    const Rect piled = noteWindowFrame(*desktop->window(b.id));
     ASSERT_NE(piled.size, b.frame.size);
 
     desktop->closeNote(a.id, true, true);
@@ -125,7 +125,8 @@ TEST_F(StackedNoteCloseTest, ClosingOneOfTwoStackedNotesLetsTheOtherGlideBackToI
     EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.24);
     ASSERT_EQ(animator->legs[0].moves.size(), 1);
     // Its size from before stacking, the top-left corner kept as far as its screen allows.
-    const double top = std::min(piled.maxY(), FlightWindowFrames::visibleScreenFrame(window(b))->maxY());
+    const double top =
+        std::min(piled.maxY(), FlightWindowFrames::visibleScreenFrame(window(b))->maxY());
     EXPECT_EQ(animator->legs[0].moves[0].to,
               Rect(piled.minX(), top - b.frame.height(), b.frame.width(), b.frame.height()));
 }
@@ -179,14 +180,14 @@ TEST_F(StackedNoteCloseTest, OpeningTheNoteAgainDuringTheFadeKeepsItOpen)
         desktop->closeNote(noteID, true, true);
         ASSERT_FALSE(fades().isEmpty());
         fades().last()->setCurrentTime(100);
-        ASSERT_LT(desktop->window(noteID)->windowOpacity(), 1);
+        ASSERT_LT(desktop->windowWidget(noteID)->windowOpacity(), 1);
 
         reopen(noteID);
         endFades();
         // A surfaced window fades in on the program's clock.
         scheduler.advanceSeconds(0.35);
         ASSERT_TRUE(desktop->window(noteID));
-        EXPECT_EQ(desktop->window(noteID)->windowOpacity(), 1);
+        EXPECT_EQ(desktop->windowWidget(noteID)->windowOpacity(), 1);
         EXPECT_TRUE(stored(noteID).isOpen);
         EXPECT_TRUE(controller().closeFadeGenerations.isEmpty());
     }

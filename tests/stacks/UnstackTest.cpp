@@ -8,7 +8,9 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowNote.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QMenu>
@@ -58,8 +60,8 @@ protected:
         QHash<QUuid, Rect> targets;
         for (const FakeFrameAnimator::Leg &leg : std::as_const(animator->legs)) {
             for (const FrameMove &move : leg.moves) {
-                if (const auto *noteWindow = qobject_cast<const NoteWindow *>(move.window.data()))
-                    targets.insert(*noteWindow->noteID, move.to);
+                if (const auto *noteWindow = asNoteWindow(move.window.data()))
+                    targets.insert(*noteWindowNoteID(*noteWindow), move.to);
             }
         }
         return targets;
@@ -94,14 +96,14 @@ TEST_P(UnstackCascadeTest, TheBackMemberStaysAndTheOthersStepTowardsTheMiddle)
     EXPECT_FALSE(controller().stackHolding(a.id));
     EXPECT_FALSE(controller().savedStacks.entryWithID(stackID));
     // C is where it goes already.
-    EXPECT_EQ(window(c).frame(), cFrame);
+    EXPECT_EQ(noteWindowFrame(window(c)), cFrame);
     EXPECT_EQ(flownTo(),
               (QHash<QUuid, Rect>{{a.id, aFrame.offsetBy(cascade.dx, cascade.dy)},
                                   {b.id, bFrame.offsetBy(2 * cascade.dx, 2 * cascade.dy)}}));
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_EQ(animator->legs.first().seconds, 0.48);
     animator->landNew();
-    EXPECT_EQ(window(b).frame(), bFrame.offsetBy(2 * cascade.dx, 2 * cascade.dy));
+    EXPECT_EQ(noteWindowFrame(window(b)), bFrame.offsetBy(2 * cascade.dx, 2 * cascade.dy));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +171,7 @@ TEST_F(UnstackTest, AStackWithOneOpenMemberFliesNothingAndLooksLooseAtOnce)
     EXPECT_TRUE(animator->legs.isEmpty());
     EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(a.id));
     EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.isEmpty());
-    EXPECT_EQ(window(a).frame(), a.frame);
+    EXPECT_EQ(noteWindowFrame(window(a)), a.frame);
 }
 
 TEST_F(UnstackTest, AStackInFlightUnstacksOnceItIsFree)
@@ -195,15 +197,15 @@ TEST_F(UnstackTest, ACollapsedStackIsExpandedFirst)
     const QPointer<NoteStack> stack = pileOfThree({a.frame, b.frame, c.frame});
     controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
-    ASSERT_FALSE(window(a).isVisible());
+    ASSERT_FALSE(isNoteWindowVisible(window(a)));
     controller().arrangeCommands().unstackNoteStack(a.id);
     animator->landNew();
     scheduler.advanceSeconds(0.5);
     animator->landNew();
 
     EXPECT_FALSE(controller().isLive(stack));
-    EXPECT_TRUE(window(a).isVisible());
-    EXPECT_TRUE(window(c).isVisible());
+    EXPECT_TRUE(isNoteWindowVisible(window(a)));
+    EXPECT_TRUE(isNoteWindowVisible(window(c)));
 }
 
 TEST_F(UnstackTest, TheResizeCornerOffersUnstackNotesForAStackedNote)
@@ -211,7 +213,7 @@ TEST_F(UnstackTest, TheResizeCornerOffersUnstackNotesForAStackedNote)
     start();
     const QPointer<NoteStack> stack = pileOfThree({a.frame, b.frame, c.frame});
     const std::unique_ptr<QMenu> menu(
-        window(a).findChild<NoteRootView *>()->resizeCorner()->makeArrangementMenu());
+        asWidget(&window(a))->findChild<NoteRootView *>()->resizeCorner()->makeArrangementMenu());
     QAction *unstack = menu->actions().value(0);
     ASSERT_TRUE(unstack);
     EXPECT_EQ(unstack->text(), QStringLiteral("Unstack Notes"));

@@ -7,7 +7,7 @@
 #include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/manager/rooms/shell/ShellFeatures.h"
 #include "windows/manager/rooms/shell/ShellLaunch.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 TestDesktop &WindowsFixture::startDesktop(bool startLaunch)
 {
@@ -57,5 +57,5 @@ TestDesktop &WindowsFixture::startDesktop(bool startLaunch)
 
 MirvoTextView *WindowsFixture::textViewOf(const NoteWindow *window)
 {
-    return window ? asNoteTextView(window->textView()) : nullptr;
+    return window ? asNoteTextView(noteWindowTextView(window)) : nullptr;
 }

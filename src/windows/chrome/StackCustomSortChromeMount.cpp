@@ -7,7 +7,7 @@
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteRootViewState.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTitleBand.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QWidget>
@@ -44,7 +44,7 @@ StackCustomSortChrome StackCustomSortChromeMount::chrome() const
     chrome.badgesOnLeft = m_manager->store().preferences().chromeBadgesOnLeft;
     chrome.showsDone = m_manager->stack().carriesCustomSortDone(noteID);
     const NoteWindow *window = m_manager->window(noteID);
-    chrome.titleBandHeight = (window ? window->currentTitleBandHeight : std::nullopt)
+    chrome.titleBandHeight = (window ? noteWindowTitleBandHeight(*window) : std::nullopt)
                                  .value_or(StackCustomSortChrome::fallbackTitleBandHeight);
     return chrome;
 }

@@ -2,7 +2,8 @@
 
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowNote.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QLineF>
 #include <QtWidgets/QWidget>
@@ -17,25 +18,26 @@ StackTitleStripDrag::~StackTitleStripDrag()
 
 const NoteWindow *StackTitleStripDrag::note() const
 {
-    const auto *note = m_surface ? qobject_cast<const NoteWindow *>(m_surface->window()) : nullptr;
-    return note && note->windowManager ? note : nullptr;
+    const auto *note = m_surface ? asNoteWindow(m_surface->window()) : nullptr;
+    return note && noteWindowManager(*note) ? note : nullptr;
 }
 
 StackServices *StackTitleStripDrag::stacks() const
 {
     const NoteWindow *note = this->note();
-    return note ? &note->windowManager->stack() : nullptr;
+    return note ? &noteWindowManager(*note)->stack() : nullptr;
 }
 
 StackTitleStripPress StackTitleStripDrag::press(const QPointF &global)
 {
     cancel();
     const NoteWindow *note = this->note();
-    if (!note || !note->noteID)
+    const std::optional<QUuid> noteID = note ? noteWindowNoteID(*note) : std::nullopt;
+    if (!noteID)
         return StackTitleStripPress::Window;
-    const StackTitleStripPress answer = note->windowManager->stack().pressTitleStrip(*note->noteID);
+    const StackTitleStripPress answer = noteWindowManager(*note)->stack().pressTitleStrip(*noteID);
     if (answer == StackTitleStripPress::Probing) {
-        m_probe = note->noteID;
+        m_probe = noteID;
         m_start = global;
         m_last = global;
     }

@@ -1,7 +1,7 @@
 #include "windows/chrome/StatusBadgeButton.h"
 
 #include "widgets/opacity/OpacityFader.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTitleBand.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>
@@ -24,7 +24,7 @@ StatusBadgeButton::StatusBadgeButton(QWidget *parent)
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::NoFocus);
-    setProperty(NoteWindow::ownsRightClickProperty, true);
+    setProperty(noteWindowOwnsRightClickProperty, true);
     setFixedSize(int(StatusBadgeLabel::frameSide), int(StatusBadgeLabel::frameSide));
     connect(m_hover, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::pressed, this, qOverload<>(&QWidget::update));

@@ -2,7 +2,10 @@
 
 #include "model/values/TimingCurves.h"
 #include "widgets/ScheduledTween.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowWidget.h"
+
+#include <QtWidgets/QWidget>
 
 NoteWindowAlphaFade::NoteWindowAlphaFade(Scheduler &scheduler, QObject *parent)
     : QObject(parent), m_tween(new ScheduledTween(
@@ -15,7 +18,8 @@ void NoteWindowAlphaFade::start(const QList<Target> &targets, double seconds)
     m_legs.clear();
     for (const Target &target : targets) {
         if (target.window)
-            m_legs.append({target.window, target.window->alphaValue(), target.alpha});
+            m_legs.append({target.window, asWidget(target.window), noteWindowAlpha(*target.window),
+                           target.alpha});
     }
     if (m_legs.isEmpty())
         return;
@@ -24,7 +28,7 @@ void NoteWindowAlphaFade::start(const QList<Target> &targets, double seconds)
 
 void NoteWindowAlphaFade::release(const NoteWindow &window)
 {
-    m_legs.removeIf([&window](const Leg &leg) { return leg.window == &window; });
+    m_legs.removeIf([&window](const Leg &leg) { return leg.watched && leg.window == &window; });
 }
 
 std::optional<double> NoteWindowAlphaFade::target(const NoteWindow &window) const
@@ -32,7 +36,7 @@ std::optional<double> NoteWindowAlphaFade::target(const NoteWindow &window) cons
     if (!m_tween->isRunning())
         return std::nullopt;
     for (const Leg &leg : m_legs) {
-        if (leg.window == &window)
+        if (leg.watched && leg.window == &window)
             return leg.to;
     }
     return std::nullopt;
@@ -41,7 +45,7 @@ std::optional<double> NoteWindowAlphaFade::target(const NoteWindow &window) cons
 void NoteWindowAlphaFade::applyProgress(double progress)
 {
     for (const Leg &leg : std::as_const(m_legs)) {
-        if (leg.window)
-            leg.window->setAlphaValue(leg.from + (leg.to - leg.from) * progress);
+        if (leg.watched)
+            setNoteWindowAlpha(*leg.window, leg.from + (leg.to - leg.from) * progress);
     }
 }

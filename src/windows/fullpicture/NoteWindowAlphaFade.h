@@ -8,6 +8,7 @@
 class NoteWindow;
 class ScheduledTween;
 class Scheduler;
+class QWidget;
 
 // One eased fade of several note windows at once, each from the alpha it has when the fade
 // starts to an alpha of its own. A new start replaces the fade under way, leaving its windows
@@ -34,7 +35,9 @@ public:
 private:
     struct Leg
     {
-        QPointer<NoteWindow> window;
+        NoteWindow *window = nullptr;
+        // The window as a widget, watched: a window closed meanwhile drops out.
+        QPointer<QWidget> watched;
         double from = 0;
         double to = 0;
     };

@@ -23,7 +23,8 @@
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 LaunchSequence::LaunchSequence(const NoteWindowRoomContext &context, LastViewedNote &lastViewed,
                                LaunchVisibility &visibility, ShellPresence &shellPresence,
@@ -133,16 +134,16 @@ void LaunchSequence::bringReopenedNotesForward()
     for (const NoteRecord &note : m_store.openNotes()) {
         NoteWindow *noteWindow = m_windows.window(note.id);
         if (note.isGluedToDesktop || m_visibility.isLaunchVeiled(note.id) || !noteWindow ||
-            noteWindow->suppressOrderFront)
+            noteWindowSuppressesOrderFront(*noteWindow))
             continue;
-        noteWindow->orderFrontRegardless();
+        orderNoteWindowFrontRegardless(*noteWindow);
     }
     const std::optional<QUuid> last = m_windows.lastUsedNoteID();
     const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
     NoteWindow *lastWindow = last ? m_windows.window(*last) : nullptr;
     if (record && lastWindow && !m_visibility.isLaunchVeiled(*last) && !record->isGluedToDesktop) {
-        m_windows.room<NoteActivation>().activateAndOrderFrontNoteWindow(lastWindow, true, false,
-                                                                         *lastWindow);
+        m_windows.room<NoteActivation>().activateAndOrderFrontNoteWindow(asWidget(lastWindow), true,
+                                                                         false, *lastWindow);
         return;
     }
     m_windows.activateApplication();

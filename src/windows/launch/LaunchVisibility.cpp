@@ -9,7 +9,8 @@
 #include "windows/services/SpringServices.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/NoteVisibility.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 LaunchVisibility::LaunchVisibility(const NoteWindowRoomContext &context, HiddenNotes &hiddenNotes,
                                    LaunchVisibilityPeers &peers)
@@ -27,7 +28,7 @@ LaunchVisibilitySnapshot LaunchVisibility::captureLaunchVisibility() const
     snapshot.hiddenBubbleNoteIDs = QSet<QUuid>(hiddenBubbles.cbegin(), hiddenBubbles.cend());
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         const NoteWindow *noteWindow = m_windows.window(noteID);
-        if (!noteWindow || noteWindow->isVisible())
+        if (!noteWindow || isNoteWindowVisible(*noteWindow))
             continue;
         if (m_peers.minimizedNotes().contains(noteID))
             snapshot.minimizedNoteIDs.insert(noteID);
@@ -65,8 +66,8 @@ void LaunchVisibility::veilIfLaunchHidden(const QUuid &noteID)
     if (!noteWindow)
         return;
     if (!launchVeiledAlphas.contains(noteID))
-        launchVeiledAlphas.insert(noteID, noteWindow->alphaValue());
-    noteWindow->setAlphaValue(0);
+        launchVeiledAlphas.insert(noteID, noteWindowAlpha(*noteWindow));
+    setNoteWindowAlpha(*noteWindow, 0);
 }
 
 void LaunchVisibility::applyLaunchVisibility()
@@ -80,7 +81,7 @@ void LaunchVisibility::applyLaunchVisibility()
     // Notes that no longer exist or have no window are skipped.
     for (const QUuid &noteID : snapshot.hiddenNoteIDs) {
         if (NoteWindow *noteWindow = m_windows.window(noteID)) {
-            noteWindow->orderOut();
+            orderOutNoteWindow(*noteWindow);
             m_peers.userHiddenNotes().insert(noteID);
         }
     }
@@ -92,7 +93,7 @@ void LaunchVisibility::applyLaunchVisibility()
     }
     for (const QUuid &noteID : snapshot.minimizedNoteIDs) {
         if (NoteWindow *noteWindow = m_windows.window(noteID)) {
-            noteWindow->orderOut();
+            orderOutNoteWindow(*noteWindow);
             m_peers.minimizedNotes().insert(noteID);
         }
     }
@@ -109,7 +110,7 @@ void LaunchVisibility::restoreLaunchVeiledAlphas()
 {
     for (auto it = launchVeiledAlphas.cbegin(); it != launchVeiledAlphas.cend(); ++it) {
         if (NoteWindow *noteWindow = m_windows.window(it.key()))
-            noteWindow->setAlphaValue(it.value());
+            setNoteWindowAlpha(*noteWindow, it.value());
     }
     launchVeiledAlphas.clear();
 }

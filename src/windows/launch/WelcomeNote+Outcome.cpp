@@ -9,10 +9,13 @@
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/services/WelcomePicker.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/window/WindowFadeIn.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
 
 void WelcomeNote::presentWelcomePicker()
 {
@@ -122,13 +125,14 @@ void WelcomeNote::revealDeferredWelcomeNote()
         return;
     }
     // It waited built, clear and click-through behind the picker.
-    noteWindow->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    if (QWindow *handle = noteWindow->windowHandle())
+    QWidget *widget = asWidget(noteWindow);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (QWindow *handle = widget->windowHandle())
         handle->setFlag(Qt::WindowTransparentForInput, false);
-    noteWindow->setAlphaValue(0);
+    setNoteWindowAlpha(*noteWindow, 0);
     m_windows.activateApplication();
-    noteWindow->makeKeyAndOrderFront();
-    animateWindowOpacity(*this, {noteWindow}, 1, welcomeNoteRevealMs);
+    makeNoteWindowKeyAndOrderFront(*noteWindow);
+    animateWindowOpacity(*this, {widget}, 1, welcomeNoteRevealMs);
 }
 
 // The greeting takes the theme's colour only while the user has not written over it.

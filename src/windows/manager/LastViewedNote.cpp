@@ -8,9 +8,10 @@
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QScreen>
+#include <QtWidgets/QWidget>
 
 LastViewedNote::LastViewedNote(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_defaults(context.defaults)
@@ -88,7 +89,7 @@ std::optional<QUuid> LastViewedNote::lastViewedNoteOnScreen(const QString &scree
     Date latestViewed;
     for (const QUuid &id : m_windows.openWindowIDs()) {
         const NoteWindow *noteWindow = m_windows.window(id);
-        const QScreen *screen = noteWindow ? noteWindow->screen() : nullptr;
+        const QScreen *screen = noteWindow ? asWidget(noteWindow)->screen() : nullptr;
         if (!screen || screen->name() != screenName)
             continue;
         const Date viewed = m_store.lastViewedAt(id);

@@ -6,11 +6,13 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/shell/ShellApplication.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 namespace {
 
@@ -26,8 +28,7 @@ QWidget *visibleLibraryWindow()
 // Note windows take the keyboard without bringing the rest of the program forward.
 bool isNonActivatingNoteWindow(const QWidget *target)
 {
-    return qobject_cast<const NoteWindow *>(target) &&
-           target->testAttribute(Qt::WA_ShowWithoutActivating);
+    return asNoteWindow(target) && target->testAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 } // namespace
@@ -71,8 +72,8 @@ void NoteActivation::activateForNoteWindow(QWidget *target, bool activate, bool 
                 orderFront();
             break;
         case Action::makeTargetKey:
-            if (auto *note = qobject_cast<NoteWindow *>(target))
-                note->makeKeyWindow();
+            if (NoteWindow *note = asNoteWindow(target))
+                makeNoteWindowKey(*note);
             else if (target)
                 target->activateWindow();
             break;
@@ -88,10 +89,10 @@ void NoteActivation::activateForNoteWindow(QWidget *target, bool activate, bool 
 void NoteActivation::activateAndOrderFrontNoteWindow(QWidget *target, bool activate,
                                                      bool sendLibraryBack, NoteWindow &toOrderFront)
 {
-    const QPointer<NoteWindow> ordered(&toOrderFront);
-    activateForNoteWindow(target, activate, sendLibraryBack, [ordered] {
+    const QPointer<QWidget> ordered(asWidget(&toOrderFront));
+    activateForNoteWindow(target, activate, sendLibraryBack, [ordered, note = &toOrderFront] {
         if (ordered)
-            ordered->orderFrontRegardless();
+            orderNoteWindowFrontRegardless(*note);
     });
 }
 
@@ -100,8 +101,8 @@ void NoteActivation::refrontWindows(const QList<QPointer<QWidget>> &windows)
     m_scheduler.post(this, [this, windows] {
         m_windows.activateApplication();
         for (const QPointer<QWidget> &captured : windows) {
-            if (auto *noteWindow = qobject_cast<NoteWindow *>(captured.data())) {
-                noteWindow->orderFrontRegardless();
+            if (NoteWindow *noteWindow = asNoteWindow(captured.data())) {
+                orderNoteWindowFrontRegardless(*noteWindow);
             } else if (captured) {
                 captured->show();
                 captured->raise();

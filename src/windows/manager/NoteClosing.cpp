@@ -21,7 +21,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/voice/VoiceMemos.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QPointer>
 
@@ -105,7 +105,7 @@ void NoteClosing::closeNoteFromShortcut(const QUuid &noteID)
     if (m_windows.stack().releasePulledOutMember(noteID))
         return;
     NoteWindow *noteWindow = m_windows.window(noteID);
-    if (noteWindow && noteWindow->isKeyWindow())
+    if (noteWindow && isNoteWindowKey(*noteWindow))
         keyHandoffOnCloseNoteIDs.insert(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note) {
@@ -116,8 +116,8 @@ void NoteClosing::closeNoteFromShortcut(const QUuid &noteID)
         // A note on the desktop stays there: back to its stored place, behind the rest.
         keyHandoffOnCloseNoteIDs.remove(noteID);
         if (noteWindow) {
-            noteWindow->setFrame(m_windows.frameOnVisibleScreen(note->frame));
-            noteWindow->orderBack();
+            setNoteWindowFrame(*noteWindow, m_windows.frameOnVisibleScreen(note->frame));
+            orderNoteWindowBack(*noteWindow);
         }
         return;
     }
@@ -129,7 +129,8 @@ void NoteClosing::minimizeNote(const QUuid &noteID)
     if (m_windows.room<NotesForTour>().isTourTargetNote(noteID))
         return;
     NoteWindow *noteWindow = m_windows.window(noteID);
-    if (!noteWindow || !noteWindow->isVisible() || m_windows.minimizedNotes().contains(noteID))
+    if (!noteWindow || !isNoteWindowVisible(*noteWindow) ||
+        m_windows.minimizedNotes().contains(noteID))
         return;
     // A stack member goes with its pile: into the pile's bubble, or without the Spring out of
     // sight as a whole.
@@ -137,7 +138,7 @@ void NoteClosing::minimizeNote(const QUuid &noteID)
         return;
     m_windows.finishFloatingObjectEdits(noteID, true, false);
     m_windows.room<NoteFlush>().flushEditorContent(noteID);
-    noteWindow->orderOut();
+    orderOutNoteWindow(*noteWindow);
     m_windows.minimizedNotes().insert(noteID);
     // The quit flow records it, so the next launch brings it back minimised.
     m_store.setLaunchVisibilityNeedsQuitFlow(true);

@@ -10,7 +10,8 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowFocus.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QTextEdit>
 
@@ -23,7 +24,7 @@ MirvoTextView *focusedTextView(NoteWindowRegistry &windows, const QUuid &noteID)
     NoteWindow *noteWindow = windows.window(noteID);
     MirvoTextView *textView = noteWindow ? windows.shownTextView(noteID) : nullptr;
     if (textView)
-        noteWindow->makeFirstResponder(&asTextEdit(*textView));
+        makeNoteWindowFirstResponder(*noteWindow, &asTextEdit(*textView));
     return textView;
 }
 
@@ -66,17 +67,17 @@ void NoteFormatting::focusNoteTextAndRun(const QUuid &noteID,
     const QPointer<ContextMenuPanel> popover = m_windows.contextPopover(noteID);
     const bool popoverHasFocus = popover && popover->isActiveWindow();
     if (!popoverHasFocus)
-        m_windows.room<NoteActivation>().activateAndOrderFrontNoteWindow(noteWindow, true, false,
-                                                                         *noteWindow);
+        m_windows.room<NoteActivation>().activateAndOrderFrontNoteWindow(asWidget(noteWindow), true,
+                                                                         false, *noteWindow);
     // After the activation and the popover's own event handling.
-    const QPointer<NoteWindow> weakWindow(noteWindow);
+    const QPointer<QWidget> weakWindow(asWidget(noteWindow));
     const QPointer<QTextEdit> weakEdit(&asTextEdit(*textView));
     m_scheduler.post(this, [weakWindow, weakEdit, textView, command, popoverHasFocus] {
         if (!weakWindow || !weakEdit)
             return;
         MirvoTextView &view = *textView;
         if (!popoverHasFocus)
-            weakWindow->makeFirstResponder(weakEdit);
+            makeNoteWindowFirstResponder(*asNoteWindow(weakWindow), weakEdit);
         RememberedSelection &remembered = RememberedSelection::of(view);
         const TextRange target = remembered.formattingTarget();
         if (target.length >= 1 && target.end() <= textLength(view)) {

@@ -8,7 +8,9 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFramesPeers.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowCollapse.h"
+#include "windows/window/reach/NoteWindowDrags.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <algorithm>
 
@@ -58,8 +60,8 @@ void NoteFrames::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame
 void NoteFrames::rememberNoteGeometry(const QUuid &noteID, const Rect &frame)
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    m_windows.room<DisplayRecovery>().rememberNoteGeometry(noteID, noteWindow ? noteWindow->frame()
-                                                                              : frame);
+    m_windows.room<DisplayRecovery>().rememberNoteGeometry(
+        noteID, noteWindow ? noteWindowFrame(*noteWindow) : frame);
 }
 
 void NoteFrames::noteWindowFrameDidChange(const QUuid &noteID, const Rect &reported)
@@ -80,7 +82,7 @@ void NoteFrames::noteWindowFrameDidChange(const QUuid &noteID, const Rect &repor
     m_windows.room<DisplayRecovery>().recordHomeDisplay(noteID, frame);
     const NoteWindow *noteWindow = m_windows.window(noteID);
     if (m_windows.room<ObservedNoteState>().isNoteCollapsed(noteID) ||
-        (noteWindow && noteWindow->collapseAnimationInFlight)) {
+        (noteWindow && isNoteWindowCollapseAnimationInFlight(*noteWindow))) {
         cancelPendingFrame(noteID);
         return;
     }
@@ -96,8 +98,8 @@ void NoteFrames::flushPendingFrames()
     // A drag still under way lands where it stands now.
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         if (NoteWindow *noteWindow = m_windows.window(noteID);
-            noteWindow && noteWindow->hasIssuedDragPause)
-            noteWindow->endDragPause();
+            noteWindow && noteWindowHasIssuedDragPause(*noteWindow))
+            endNoteWindowDragPause(*noteWindow);
     }
     if (m_pendingFrameUpdates.isEmpty())
         return;
@@ -184,7 +186,7 @@ void NoteFrames::recordCollapsedState(const QUuid &noteID, bool collapsed,
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
-    noteWindow->noteIsCollapsed = collapsed;
+    setNoteWindowCollapsed(*noteWindow, collapsed);
     m_peers.applyNoteWindowSizeLimits(*noteWindow);
     if (!collapsed && expandedFrame &&
         !m_windows.room<DisplayRecovery>().shouldSuppressFramePersistence())
@@ -208,7 +210,7 @@ void NoteFrames::cancelPendingFrameWork()
 void NoteFrames::toggleCollapse(const QUuid &noteID)
 {
     NoteWindow *noteWindow = m_windows.window(noteID);
-    if (!noteWindow || !noteWindow->toggleCollapsed(false))
+    if (!noteWindow || !toggleNoteWindowCollapsed(*noteWindow, false))
         return;
     m_windows.announce(m_windows.room<ObservedNoteState>().isNoteCollapsed(noteID)
                            ? tr("Note collapsed")
@@ -219,7 +221,7 @@ void NoteFrames::expandIfCollapsed(const QUuid &noteID)
 {
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (noteWindow && m_windows.room<ObservedNoteState>().isNoteCollapsed(noteID))
-        noteWindow->toggleCollapsed(false);
+        toggleNoteWindowCollapsed(*noteWindow, false);
 }
 
 std::optional<Rect> NoteFrames::savedNoteFrame(const QUuid &noteID) const

@@ -8,10 +8,12 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/placement/ArrangeTarget.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 #include <algorithm>
 
 ScreenArrangement::ScreenArrangement(const NoteWindowRoomContext &context)
@@ -45,7 +47,7 @@ ScreenArrangement::visibleWindowsOnScreen(const ScreenInfo &screen) const
         if (!isNoteWindowShownOnActiveDesktop(id))
             continue;
         const std::optional<ScreenInfo> on =
-            ArrangeTarget::screenOfFrame(layout, noteWindow->frame());
+            ArrangeTarget::screenOfFrame(layout, noteWindowFrame(*noteWindow));
         if (on && ArrangeTarget::isSameDisplay(*on, screen))
             kept.append({id, noteWindow, m_store.lastViewedAt(id)});
     }
@@ -69,8 +71,8 @@ QList<QUuid> ScreenArrangement::visibleNoteIDsOnScreen(const ScreenInfo &screen)
 bool ScreenArrangement::isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow && noteWindow->isVisible() && noteWindow->alphaValue() > 0 &&
-           noteWindow->isOnActiveSpace();
+    return noteWindow && isNoteWindowVisible(*noteWindow) && noteWindowAlpha(*noteWindow) > 0 &&
+           isNoteWindowOnActiveSpace(*noteWindow);
 }
 
 int ScreenArrangement::activeSpaceVisibleWindowCount() const

@@ -6,18 +6,19 @@
 #include "model/values/Identifier.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteEditorSurface.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowNote.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 void ReminderPanels::connectReminderPanelRequests(NoteWindow &noteWindow)
 {
-    auto *surface = noteWindow.findChild<NoteEditorSurface *>();
+    auto *surface = asWidget(&noteWindow)->findChild<NoteEditorSurface *>();
     if (!surface || !m_windows.offersReminderPanel())
         return;
     const QPointer<ReminderPanels> self(this);
     const auto connectView = [self, &noteWindow](MirvoTextView *textView) {
-        const QPointer<NoteWindow> window(&noteWindow);
-        const auto noteOf = [window]() -> std::optional<QUuid> {
-            return window ? window->noteID : std::nullopt;
+        const QPointer<QWidget> window(asWidget(&noteWindow));
+        const auto noteOf = [window, note = &noteWindow]() -> std::optional<QUuid> {
+            return window ? noteWindowNoteID(*note) : std::nullopt;
         };
         FloatingSelection &objects = FloatingSelection::of(*textView);
         objects.openFloatingObjectReminderPanel = [self, noteOf](const ReminderAnchor &anchor,

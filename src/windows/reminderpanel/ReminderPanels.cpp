@@ -18,7 +18,10 @@
 #include "windows/reminderpanel/ReminderPanelWatch.h"
 #include "windows/services/PanelContentMakers.h"
 #include "windows/services/ReminderPanelServices.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowFocus.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowTextView.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QGuiApplication>
 #include <algorithm>
@@ -89,16 +92,16 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
             text ? ReminderSuggestController::of(*text) : nullptr)
         suggestions->dismissConfirmPanel();
     NoteWindow *noteWindow = m_windows.window(noteID);
-    if (!noteWindow || !noteWindow->screen() || !m_shell.features.panelContent ||
+    if (!noteWindow || !asWidget(noteWindow)->screen() || !m_shell.features.panelContent ||
         !m_shell.features.panelContent->reminderPanel)
         return;
 
-    auto *panel = new ContextMenuPanel(noteWindow);
+    auto *panel = new ContextMenuPanel(asWidget(noteWindow));
     panel->rowKind = QStringLiteral("reminder panel");
     const bool prefersLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     auto router = std::make_shared<ReminderPanelKeyRouter>();
-    auto *watch = new ReminderPanelWatch(*this, m_windows, noteID, *panel, *noteWindow, router,
-                                         prefersLeft, m_shell.display.pressMonitor);
+    auto *watch = new ReminderPanelWatch(*this, m_windows, noteID, *panel, *asWidget(noteWindow),
+                                         router, prefersLeft, m_shell.display.pressMonitor);
     const QPointer<ReminderPanelWatch> watching(watch);
     ReminderPanelRequest request;
     request.noteID = noteID;
@@ -115,7 +118,7 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
     m_shell.features.panelContent->reminderPanel(*panel, *this, request);
     m_windows.room<NoteWindowLevels>().placePopoverWithNote(*panel, noteID);
 
-    const Rect visible = m_windows.visibleFrameOf(noteWindow->frame());
+    const Rect visible = m_windows.visibleFrameOf(::noteWindowFrame(*noteWindow));
     const double height = std::min(ReminderPanelPlacement::openingHeight,
                                    ReminderPanelPlacement::maximumHeight(visible));
     panel->resize(int(ReminderPanelPlacement::width), int(height));
@@ -188,11 +191,11 @@ void ReminderPanels::closeReminderPanel(const QUuid &noteID, bool restoreFocus)
         qCInfo(lcWindows) << "reminder panel closed for" << noteID.toString(QUuid::WithoutBraces);
     }
     NoteWindow *noteWindow = m_windows.window(noteID);
-    if (!hadPanel || !restoreFocus || !noteWindow || !noteWindow->isVisible())
+    if (!hadPanel || !restoreFocus || !noteWindow || !isNoteWindowVisible(*noteWindow))
         return;
-    noteWindow->raise();
-    noteWindow->activateWindow();
-    noteWindow->makeFirstResponder(noteWindow->textView());
+    asWidget(noteWindow)->raise();
+    asWidget(noteWindow)->activateWindow();
+    makeNoteWindowFirstResponder(*noteWindow, noteWindowTextView(noteWindow));
 }
 
 void ReminderPanels::dropAllReminderPanels()

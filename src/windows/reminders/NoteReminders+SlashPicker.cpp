@@ -17,7 +17,8 @@
 #include "windows/pickers/SlashReminderPicker.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/reminderpanel/ReminderPanels.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QTimeZone>
 
@@ -37,7 +38,7 @@ void NoteReminders::showSlashReminderPicker(const QUuid &noteID, const Rect &anc
     const bool hasReminder = !note->reminders.isEmpty();
     const QList<ReminderOption> options = JotReminderOptions::offeredOptions(hasReminder);
 
-    auto *picker = new SlashReminderPicker(*noteWindow, m_shell.display.pressMonitor);
+    auto *picker = new SlashReminderPicker(*asWidget(noteWindow), m_shell.display.pressMonitor);
     const QPointer<NoteReminders> self(this);
     const QPointer<SlashPicker> shown(picker);
     const auto choose = [self, shown, noteID](ReminderOption option) {
@@ -57,7 +58,7 @@ void NoteReminders::showSlashReminderPicker(const QUuid &noteID, const Rect &anc
         size = SlashPickerPlacement::reminderFallbackSize;
     const Rect frame = SlashPickerPlacement::reminderFrame(
         anchor, PickerScreen::pointer(),
-        visibleFrameHolding(m_windows.screens(), noteWindow->frame()), size);
+        visibleFrameHolding(m_windows.screens(), noteWindowFrame(*noteWindow)), size);
     m_windows.room<NoteWindowLevels>().placePopoverWithNote(*picker->panel(), noteID);
     picker->present(view, frame);
     const QPointer<ContextMenuPanel> panel(picker->panel());

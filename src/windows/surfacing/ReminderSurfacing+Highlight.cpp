@@ -14,7 +14,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
@@ -162,10 +162,10 @@ void ReminderSurfacing::flashWholeNote(const QUuid &noteID, const std::optional<
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
-    auto *layer = new ReminderHighlightLayer(*noteWindow, {}, withAlpha(color, wholeNoteAlpha),
-                                             pulseKey ? ReminderHighlightLayer::Run::pulse
-                                                      : ReminderHighlightLayer::Run::oneShot,
-                                             m_scheduler);
+    auto *layer = new ReminderHighlightLayer(
+        *asWidget(noteWindow), {}, withAlpha(color, wholeNoteAlpha),
+        pulseKey ? ReminderHighlightLayer::Run::pulse : ReminderHighlightLayer::Run::oneShot,
+        m_scheduler);
     if (pulseKey)
         startContinuousReminderPulse(noteID, *pulseKey, layer, std::nullopt);
 }

@@ -7,7 +7,10 @@
 #include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/surfacing/SurfacedWindowLevel.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowSurfacing.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <utility>
@@ -25,10 +28,10 @@ void ReminderSurfacing::surfaceReminderStackGroup(const QUuid &noteID)
         NoteWindow *memberWindow = *member == noteID ? nullptr : m_windows.window(*member);
         if (!memberWindow)
             continue;
-        memberWindow->reminderSurfacingActive = true;
-        reminderSurfaces().add(*member, memberWindow);
+        setNoteWindowReminderSurfacing(*memberWindow, true);
+        reminderSurfaces().add(*member, asWidget(memberWindow));
         SurfacedWindowLevel::lift(*memberWindow);
-        memberWindow->orderFront();
+        orderNoteWindowFront(*memberWindow);
         group.insert(*member);
     }
     stackReminderSurfaceGroup = group;
@@ -47,7 +50,7 @@ void ReminderSurfacing::peekSurfacedStackMember(const QUuid &noteID,
         m_windows.peekedOutMembers().requestPeek(noteID, false);
         stackReminderPeekedNoteID = noteID;
     }
-    noteWindow->setAlphaValue(1);
+    setNoteWindowAlpha(*noteWindow, 1);
     highlight();
 }
 
@@ -78,7 +81,7 @@ void ReminderSurfacing::forgetReminderSurfacing(const QUuid &noteID)
         return;
     m_reminderSurfaces->remove(noteID);
     if (NoteWindow *noteWindow = m_windows.window(noteID))
-        noteWindow->reminderSurfacingActive = false;
+        setNoteWindowReminderSurfacing(*noteWindow, false);
     if (stackReminderSurfaceGroup) {
         stackReminderSurfaceGroup->remove(noteID);
         if (stackReminderSurfaceGroup->isEmpty())

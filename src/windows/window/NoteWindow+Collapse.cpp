@@ -8,6 +8,7 @@
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/window/NoteFrameRules.h"
+#include "windows/window/reach/NoteWindowCollapse.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QGuiApplication>
@@ -63,7 +64,8 @@ void NoteWindow::reconcileCollapsedHeight()
             return;
         const double band = currentTitleBandHeight.value_or(NoteFrameRules::collapsedBandHeight);
         const Rect current = frame();
-        setFrame(sanitizeFrame(Rect(current.minX(), current.maxY() - band, current.size.width, band)));
+        setFrame(
+            sanitizeFrame(Rect(current.minX(), current.maxY() - band, current.size.width, band)));
     });
 }
 
@@ -136,12 +138,14 @@ void NoteWindow::animationTick()
     const double elapsed =
         std::chrono::duration<double>(scheduler().clock().monotonicNow() - m_animation->start)
             .count();
-    const double t = std::clamp(elapsed / collapseAnimationSeconds, 0.0, 1.0);
+    const double t = std::clamp(elapsed / noteWindowCollapseAnimationSeconds, 0.0, 1.0);
     // A collapse eases in and out; a flight lands softly.
     const double eased = m_animation->collapse ? t * t * (3 - 2 * t) : 1 - std::pow(1 - t, 3);
     const Rect &from = m_animation->from;
     const Rect to = m_animation->to;
-    const auto step = [eased](double a, double b) { return a + (b - a) * eased; };
+    const auto step = [eased](double a, double b) {
+        return a + (b - a) * eased;
+    };
     setFrameDirectly(sanitizeFrame({step(from.minX(), to.minX()), step(from.minY(), to.minY()),
                                     step(from.size.width, to.size.width),
                                     step(from.size.height, to.size.height)}));

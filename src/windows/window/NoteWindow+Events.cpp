@@ -8,6 +8,7 @@
 #include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/reach/NoteWindowTitleBand.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
@@ -29,11 +30,11 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
                 windowManager->stack().handleStackMemberPress(*noteID);
         }
         // In the band the window decides; below it the views inside get the first say.
-        const bool secondary = mouse->button() == Qt::RightButton ||
-                               mouse->button() == Qt::MiddleButton;
+        const bool secondary =
+            mouse->button() == Qt::RightButton || mouse->button() == Qt::MiddleButton;
         const QWidget *target = childAt(mouse->position().toPoint());
         if (mouse->button() == Qt::RightButton && target &&
-            target->property(ownsRightClickProperty).toBool())
+            target->property(noteWindowOwnsRightClickProperty).toBool())
             return false;
         if (secondary && isInTitleBand(mouse->position())) {
             handleTitleBandRightClick(mouse->position(), mouse->globalPosition().toPoint());

@@ -15,9 +15,17 @@
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowCollapse.h"
+#include "windows/window/reach/NoteWindowDrags.h"
+#include "windows/window/reach/NoteWindowFocus.h"
+#include "windows/window/reach/NoteWindowFrameFlights.h"
 #include "windows/window/reach/NoteWindowLends.h"
+#include "windows/window/reach/NoteWindowNote.h"
+#include "windows/window/reach/NoteWindowPaints.h"
 #include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowSurfacing.h"
 #include "windows/window/reach/NoteWindowTextView.h"
+#include "windows/window/reach/NoteWindowTitleBand.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QHash>
@@ -59,8 +67,9 @@ NoteWindow::NoteWindow(const Rect &contentRect)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Without a compositor the corners outside the paper are cut away instead of cleared.
-    TranslucentWindow::apply(*this).followShape(
-        [this] { return TranslucentWindow::Shape{paperMask(size()), {}}; });
+    TranslucentWindow::apply(*this).followShape([this] {
+        return TranslucentWindow::Shape{paperMask(size()), {}};
+    });
     setFocusPolicy(Qt::ClickFocus);
     setFrame(contentRect);
     VisibleWindows::follow();
@@ -101,6 +110,26 @@ const QWidget *asWidget(const NoteWindow *window)
     return window;
 }
 
+NoteWindow *asNoteWindow(QWidget *widget)
+{
+    return qobject_cast<NoteWindow *>(widget);
+}
+
+const NoteWindow *asNoteWindow(const QWidget *widget)
+{
+    return qobject_cast<const NoteWindow *>(widget);
+}
+
+std::optional<QUuid> noteWindowNoteID(const NoteWindow &window)
+{
+    return window.noteID;
+}
+
+NoteWindowManager *noteWindowManager(const NoteWindow &window)
+{
+    return window.windowManager;
+}
+
 QWidget *noteWindowTextView(const NoteWindow *window)
 {
     return window ? window->textView() : nullptr;
@@ -109,6 +138,11 @@ QWidget *noteWindowTextView(const NoteWindow *window)
 Rect noteWindowFrame(const NoteWindow &window)
 {
     return window.frame();
+}
+
+Rect sanitizedNoteWindowFrame(const NoteWindow &window, const Rect &proposed)
+{
+    return window.sanitizeFrame(proposed);
 }
 
 void setNoteWindowFrame(NoteWindow &window, const Rect &frame)
@@ -121,9 +155,34 @@ bool isNoteWindowVisible(const NoteWindow &window)
     return window.isVisible();
 }
 
+bool noteWindowIgnoresMouseEvents(const NoteWindow &window)
+{
+    return window.ignoresMouseEvents();
+}
+
+bool isNoteWindowOnActiveSpace(const NoteWindow &window)
+{
+    return window.isOnActiveSpace();
+}
+
+quint64 noteWindowCollectionBehavior(const NoteWindow &window)
+{
+    return window.collectionBehavior();
+}
+
 quint64 noteWindowSystemID(const NoteWindow &window)
 {
     return quint64(window.winId());
+}
+
+bool noteWindowSuppressesOrderFront(const NoteWindow &window)
+{
+    return window.suppressOrderFront;
+}
+
+void setNoteWindowSuppressesOrderFront(NoteWindow &window, bool suppresses)
+{
+    window.suppressOrderFront = suppresses;
 }
 
 void orderOutNoteWindow(NoteWindow &window)
@@ -131,9 +190,24 @@ void orderOutNoteWindow(NoteWindow &window)
     window.orderOut();
 }
 
+void orderNoteWindowFront(NoteWindow &window)
+{
+    window.orderFront();
+}
+
 void orderNoteWindowFrontRegardless(NoteWindow &window)
 {
     window.orderFrontRegardless();
+}
+
+void orderNoteWindowBack(NoteWindow &window)
+{
+    window.orderBack();
+}
+
+bool isNoteWindowKey(const NoteWindow &window)
+{
+    return window.isKeyWindow();
 }
 
 void makeNoteWindowKey(NoteWindow &window)
@@ -146,9 +220,120 @@ void makeNoteWindowKeyAndOrderFront(NoteWindow &window)
     window.makeKeyAndOrderFront();
 }
 
+double noteWindowAlpha(const NoteWindow &window)
+{
+    return window.alphaValue();
+}
+
 void setNoteWindowAlpha(NoteWindow &window, double alpha)
 {
     window.setAlphaValue(alpha);
+}
+
+bool isNoteWindowPrimaryButtonHeld(const NoteWindow &window)
+{
+    return window.isPrimaryButtonHeld();
+}
+
+bool noteWindowHasIssuedDragPause(const NoteWindow &window)
+{
+    return window.hasIssuedDragPause;
+}
+
+void endNoteWindowDragPause(NoteWindow &window)
+{
+    window.endDragPause();
+}
+
+int noteWindowPaintCount(const NoteWindow &window)
+{
+    return window.paintCount();
+}
+
+int noteWindowProgrammaticFrameFlightDepth(const NoteWindow &window)
+{
+    return window.programmaticFrameFlightDepth;
+}
+
+bool isNoteWindowReminderSurfacing(const NoteWindow &window)
+{
+    return window.reminderSurfacingActive;
+}
+
+void setNoteWindowReminderSurfacing(NoteWindow &window, bool surfacing)
+{
+    window.reminderSurfacingActive = surfacing;
+}
+
+std::optional<double> noteWindowTitleBandHeight(const NoteWindow &window)
+{
+    return window.currentTitleBandHeight;
+}
+
+void setNoteWindowTitleBandHeight(NoteWindow &window, std::optional<double> height)
+{
+    window.currentTitleBandHeight = height;
+}
+
+bool isInNoteWindowTitleBand(const NoteWindow &window, const QPointF &position)
+{
+    return window.isInTitleBand(position);
+}
+
+void showNoteWindowTitleMenuAt(NoteWindow &window, const QPoint &globalPosition)
+{
+    window.showTitleMenuAt(globalPosition);
+}
+
+void handleNoteWindowTitleBandRightClick(NoteWindow &window, const QPointF &globalPosition)
+{
+    window.handleTitleBandRightClick(window.mapFromGlobal(globalPosition),
+                                     globalPosition.toPoint());
+}
+
+bool isNoteWindowCollapsed(const NoteWindow &window)
+{
+    return window.noteIsCollapsed;
+}
+
+void setNoteWindowCollapsed(NoteWindow &window, bool collapsed)
+{
+    window.noteIsCollapsed = collapsed;
+}
+
+bool toggleNoteWindowCollapsed(NoteWindow &window, bool fromClick)
+{
+    return window.toggleCollapsed(fromClick);
+}
+
+bool isNoteWindowCollapseAnimationInFlight(const NoteWindow &window)
+{
+    return window.collapseAnimationInFlight;
+}
+
+void setNoteWindowCollapseAnimationInFlight(NoteWindow &window, bool inFlight)
+{
+    window.collapseAnimationInFlight = inFlight;
+}
+
+Rect expandNoteWindowForStacking(NoteWindow &window)
+{
+    return window.expandForStacking();
+}
+
+bool makeNoteWindowFirstResponder(NoteWindow &window, QWidget *responder)
+{
+    return window.makeFirstResponder(responder);
+}
+
+bool noteWindowKeepsEditorBlurred(const NoteWindow &window)
+{
+    return window.keepsEditorBlurredOnActivation;
+}
+
+void setNoteWindowKeepsEditorBlurred(NoteWindow &window, bool keeps)
+{
+    window.keepsEditorBlurredOnActivation = keeps;
 }
 
 void lendVirtualDesktops(NoteWindow &window, VirtualDesktops &desktops)
@@ -395,4 +580,3 @@ void NoteWindow::changeEvent(QEvent *event)
     else
         windowManager->room<NoteKeyFocus>().noteWindowDidResignKey(*noteID);
 }
-

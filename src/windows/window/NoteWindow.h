@@ -76,7 +76,6 @@ public:
     // Collapse to the title band and back (NoteWindow+Collapse.cpp). `fromClick` when a click
     // in the note asked, so the rest of its double click does not act on the chrome. False
     // when it declined: an animation runs, the note is in a stack or has no record.
-    static constexpr double collapseAnimationSeconds = 0.34;
     static constexpr double collapseAnimationTickSeconds = 1.0 / 60;
     bool toggleCollapsed(bool fromClick);
     // A collapsed note opens to its expanded frame at once, keeping its top edge, before it
@@ -214,9 +213,6 @@ public:
 
     // Right and middle clicks (NoteWindow+Events.cpp). `position` is in window coordinates.
     static constexpr double defaultHitTitleBandHeight = 32;
-    // Set on a control in the band with a menu of its own (a title badge): its right clicks
-    // are its own.
-    static constexpr auto ownsRightClickProperty = "mirvoOwnsRightClick";
     bool isInTitleBand(const QPointF &position) const;
     void handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition);
     // The title's menu (a sealed note's unlock menu) at the global point, wherever it lies.

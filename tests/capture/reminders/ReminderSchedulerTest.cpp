@@ -12,8 +12,8 @@
 #include "windows/reminders/NoteReminders.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/CollectionBehavior.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
@@ -30,7 +30,8 @@ using RepeatKind = NoteReminderRecurrence::Kind;
 class ReminderSchedulerTest : public WindowsFixture
 {
 protected:
-    static NoteReminder reminder(double secondsAfterLaunch, ReminderSound sound = ReminderSound::moo,
+    static NoteReminder reminder(double secondsAfterLaunch,
+                                 ReminderSound sound = ReminderSound::moo,
                                  std::optional<NoteReminderRecurrence> recurrence = {})
     {
         NoteReminder made;
@@ -95,13 +96,14 @@ TEST_F(ReminderSchedulerTest, AOneOffReminderSurfacesItsNotePlaysItsSoundAndGoes
 
     // Surfaced above the others on every desktop until the user clicks into it.
     NoteWindow *surfaced = desktop->window(bank.id);
+    QWidget *surfacedWidget = desktop->windowWidget(bank.id);
     EXPECT_TRUE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(bank.id));
-    EXPECT_TRUE(WindowLevelFlags::isFloating(*surfaced));
-    EXPECT_TRUE(surfaced->collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
-    QTest::mouseClick(surfaced, Qt::LeftButton, {}, QPoint(40, 200));
+    EXPECT_TRUE(WindowLevelFlags::isFloating(*surfacedWidget));
+    EXPECT_TRUE(noteWindowCollectionBehavior(*surfaced) & CollectionBehavior::canJoinAllSpaces);
+    QTest::mouseClick(surfacedWidget, Qt::LeftButton, {}, QPoint(40, 200));
     EXPECT_FALSE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(bank.id));
-    EXPECT_FALSE(WindowLevelFlags::isFloating(*surfaced));
-    EXPECT_FALSE(surfaced->collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
+    EXPECT_FALSE(WindowLevelFlags::isFloating(*surfacedWidget));
+    EXPECT_FALSE(noteWindowCollectionBehavior(*surfaced) & CollectionBehavior::canJoinAllSpaces);
 }
 
 TEST_F(ReminderSchedulerTest, AFiredInlineReminderLeavesItsTaskInPlaceOfItsMarker)
@@ -182,12 +184,12 @@ TEST_F(ReminderSchedulerTest, RepeatingRemindersFireOnceForWhatWasMissedAndKeepT
 {
     // Every 15 minutes from an hour and two minutes before launch: one firing, then on the grid.
     const NoteRecord stretch = closedNote(
-        u"Stretch"_s,
-        {reminder(-62 * 60, ReminderSound::drop, NoteReminderRecurrence::every(RepeatKind::minutes, 15))});
+        u"Stretch"_s, {reminder(-62 * 60, ReminderSound::drop,
+                                NoteReminderRecurrence::every(RepeatKind::minutes, 15))});
     // Every 0 minutes gives no later date: it fires once and goes.
-    const NoteRecord broken = closedNote(
-        u"Broken"_s,
-        {reminder(-60, ReminderSound::none, NoteReminderRecurrence::every(RepeatKind::minutes, 0))});
+    const NoteRecord broken =
+        closedNote(u"Broken"_s, {reminder(-60, ReminderSound::none,
+                                          NoteReminderRecurrence::every(RepeatKind::minutes, 0))});
     seedNotes({stretch, broken});
     start();
     EXPECT_EQ(played, QList<ReminderSound>{ReminderSound::drop});

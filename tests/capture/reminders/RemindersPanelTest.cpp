@@ -34,7 +34,7 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/PanelContentMakers.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QPainter>
@@ -81,7 +81,7 @@ protected:
         seedNotes({dentist});
         startDesktop();
         ASSERT_TRUE(desktop->window(noteID));
-        ASSERT_TRUE(waitUntilExposed(*desktop->window(noteID)));
+        ASSERT_TRUE(waitUntilExposed(*desktop->windowWidget(noteID)));
     }
 
     ContextMenuPanel *panel() const
@@ -119,7 +119,7 @@ TEST_F(RemindersPanelTest, OpensBesideTheNoteAndArrowsWalkTheKeyStops)
 {
     desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
-    const Rect note = desktop->window(noteID)->frame();
+    const Rect note = noteWindowFrame(*desktop->window(noteID));
     const QRect shown = panel()->geometry();
     EXPECT_EQ(shown.width(), 400);
     EXPECT_EQ(ScreenSpace::fromQt(QRectF(shown)).minX(), note.maxX() + 8);
@@ -533,8 +533,7 @@ TEST_F(RemindersPanelTest, TheSoundRowPreviewsAChosenSoundButNotSilence)
     QStringList titles;
     for (QAction *choice : sound.menu()->actions())
         titles.append(choice->text());
-    EXPECT_EQ(titles,
-              (QStringList{u"None"_s, u"Bark"_s, u"Marimba"_s, u"Meow"_s, u"Moo"_s}));
+    EXPECT_EQ(titles, (QStringList{u"None"_s, u"Bark"_s, u"Marimba"_s, u"Meow"_s, u"Moo"_s}));
     sound.menu()->actions().first()->trigger();
     EXPECT_EQ(view()->draft().sound, ReminderSound::none);
     EXPECT_TRUE(player.played.isEmpty());
@@ -609,11 +608,11 @@ TEST_F(RemindersPanelTest, DraggingThePanelsBackgroundMovesTheNote)
     EXPECT_FALSE(handle.hoverCursor());
     // Behind every control.
     EXPECT_EQ(view()->children().indexOf(&handle), 0);
-    const Rect before = desktop->window(noteID)->frame();
+    const Rect before = noteWindowFrame(*desktop->window(noteID));
     handle.onDragStart();
     handle.onDragChanged(QPoint(30, 20));
     handle.onDragEnded(QPoint(30, 20));
-    const Rect after = desktop->window(noteID)->frame();
+    const Rect after = noteWindowFrame(*desktop->window(noteID));
     EXPECT_EQ(after.origin.x, before.origin.x + 30);
     EXPECT_EQ(after.origin.y, before.origin.y - 20);
 }
@@ -645,8 +644,7 @@ TEST_F(RemindersPanelTest, UpcomingRowsShowWhatTheyPointAtAndFollowThePointer)
     ASSERT_TRUE(view());
     UpcomingRemindersSection &list = *view()->upcomingSection();
     // A paused reminder shows the crossed-out bell whatever it points at.
-    EXPECT_EQ(list.rowSymbols(),
-              (QStringList{u"note.text"_s, u"text.cursor"_s, u"bell.slash"_s}));
+    EXPECT_EQ(list.rowSymbols(), (QStringList{u"note.text"_s, u"text.cursor"_s, u"bell.slash"_s}));
     EXPECT_TRUE(desktop->room<ReminderPanels>().isAudioOnlyVideo(noteID, video));
 
     const QUuid first = made[0].id;

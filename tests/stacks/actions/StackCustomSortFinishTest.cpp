@@ -25,7 +25,7 @@ protected:
         controller().memberPeeks().peekMemberOut(c.id, *stack, false);
         animator->landNew();
         scheduler.advanceSeconds(1);
-        const Rect out = windowOf(c).frame();
+        const Rect out = frameOf(c);
         stack->dragPoppedIDs.insert(c.id);
         controller().customSortSession().beginCustomSort(*stack);
         settleUntilSorting();
@@ -64,7 +64,7 @@ TEST_F(StackCustomSortFinishTest, EscapeAfterTwoSwapsKeepsThemAndSendsThePeekedM
 
     animator->landNew();
     scheduler.runDue();
-    EXPECT_EQ(windowOf(c).frame(), out);
+    EXPECT_EQ(frameOf(c), out);
     EXPECT_FALSE(controller().memberChrome().slidingPeekIDs.contains(c.id));
     EXPECT_TRUE(stack->customSort.customSortPeekFrames.isEmpty());
 }

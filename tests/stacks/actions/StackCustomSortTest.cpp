@@ -103,7 +103,7 @@ TEST_F(StackCustomSortTest, TapsSelectAndDeselectAndASecondMemberSwapsAfterTheDe
     animator->landNew();
     scheduler.runDue();
     EXPECT_TRUE(selection().isEmpty());
-    EXPECT_EQ(windowOf(a).frame(), frameB);
+    EXPECT_EQ(frameOf(a), frameB);
     EXPECT_TRUE(saidOn(u"Done selecting"_s, b));
     EXPECT_TRUE(tap(c));
     EXPECT_EQ(selection(), ids({c}));
@@ -144,7 +144,7 @@ TEST_F(StackCustomSortTest, PeekedMembersAreRecalledFirstAndWhereTheyStoodIsKept
     animator->landNew();
     scheduler.advanceSeconds(1);
     ASSERT_EQ(stack->peekedOutIDs, ids({c}));
-    const Rect out = windowOf(c).frame();
+    const Rect out = frameOf(c);
     stack->dragPoppedIDs.insert(c.id);
 
     ASSERT_TRUE(controller().customSortSession().beginCustomSort(*stack));

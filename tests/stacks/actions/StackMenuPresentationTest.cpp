@@ -13,7 +13,6 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
-#include "windows/window/NoteWindow.h"
 
 #include <chrono>
 
@@ -69,7 +68,7 @@ TEST_F(StackMenuPresentationTest, TheMenuOpensBesideTheRailBelowAnotherAnchorOrA
     pointTo(pointer);
     const std::optional<PoppedStackMenu> atPointer = popUp(nullptr, front.id);
     EXPECT_EQ(atPointer->topLeft, ScreenSpace::toQt(pointer).toPoint());
-    EXPECT_EQ(atPointer->parentWindow, desktop->window(front.id)->windowHandle());
+    EXPECT_EQ(atPointer->parentWindow, desktop->windowWidget(front.id)->windowHandle());
 }
 
 TEST_F(StackMenuPresentationTest, AMenuBelongsToTheNotesWindowUnlessTheNoteIsBuried)
@@ -87,9 +86,9 @@ TEST_F(StackMenuPresentationTest, AMenuBelongsToTheNotesWindowUnlessTheNoteIsBur
         QWidget *expected;
     };
     const QList<Case> cases{
-        {"a loose note", loose.id, false, offChrome, desktop->window(loose.id)},
-        {"the column head", front.id, false, offChrome, desktop->window(front.id)},
-        {"a peeked-out member", back.id, true, onRail, desktop->window(back.id)},
+        {"a loose note", loose.id, false, offChrome, desktop->windowWidget(loose.id)},
+        {"the column head", front.id, false, offChrome, desktop->windowWidget(front.id)},
+        {"a peeked-out member", back.id, true, onRail, desktop->windowWidget(back.id)},
         {"a buried member over the rail", back.id, false, onRail, railContent},
         {"a buried member over nothing", back.id, false, offChrome, nullptr},
         {"no note over the rail", std::nullopt, false, onRail, railContent},

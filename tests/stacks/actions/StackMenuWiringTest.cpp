@@ -6,7 +6,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTitleBand.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,10 +20,10 @@ protected:
     std::function<void()> rightClickTitleOf(const NoteRecord &record)
     {
         return [this, &record] {
-            NoteWindow &window = *desktop->window(record.id);
             const QPoint inBand(40, 8);
-            pointTo(ScreenSpace::fromQt(QPointF(window.mapToGlobal(inBand))));
-            window.handleTitleBandRightClick(QPointF(inBand), window.mapToGlobal(inBand));
+            const QPoint global = desktop->windowWidget(record.id)->mapToGlobal(inBand);
+            pointTo(ScreenSpace::fromQt(QPointF(global)));
+            handleNoteWindowTitleBandRightClick(*desktop->window(record.id), QPointF(global));
         };
     }
 };

@@ -7,7 +7,6 @@
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
-#include "windows/window/NoteWindow.h"
 
 // Which buried member the pointer lifts, from the pointer's place alone, on the real controller:
 // the candidate strips, the keep zone over the raised title, what drops the lift, and the
@@ -131,7 +130,7 @@ TEST_F(PileHoverEvaluationTest, AnotherProgramsWindowOverThePileDropsTheLiftAndP
     probe.available = true;
     probe.topmostFirst = {{1, StackedWindow::Kind::Foreign, Rect(0, 0, 800, 800)}};
     for (const QUuid &id : {front.id, back.id}) {
-        const QWidget *window = desktop->window(id);
+        const QWidget *window = desktop->windowWidget(id);
         probe.topmostFirst.append(
             {quint64(window->winId()), StackedWindow::Kind::Own, *desktop->noteWindowFrame(id)});
     }

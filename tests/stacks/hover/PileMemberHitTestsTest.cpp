@@ -1,6 +1,6 @@
 #include "HoverHitFixture.h"
 #include "stacks/hover/PileHover.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTitleBand.h"
 
 // Which member of a pile the pointer is on, from its strips and title bands.
 class PileMemberHitTestsTest : public HoverHitFixture
@@ -44,7 +44,7 @@ TEST_F(PileMemberHitTestsTest, AWindowWithoutARecordedBandShowsThirtyPoints)
     // 11 points below a 20-point band the pointer misses; below a 30-point one it is inside.
     const Point belowRecordedBand(200, 469);
     EXPECT_EQ(under(belowRecordedBand), std::nullopt);
-    desktop->window(front.id)->currentTitleBandHeight = std::nullopt;
+    setNoteWindowTitleBandHeight(*desktop->window(front.id), std::nullopt);
     EXPECT_EQ(under(belowRecordedBand), front.id);
 }
 

@@ -17,7 +17,7 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <algorithm>
 #include <chrono>
@@ -90,8 +90,8 @@ protected:
     void leaveOnlyTheFrontTucked()
     {
         stack->peekedOutIDs = {b.id, c.id};
-        window(b.id).setFrame({800, 100, 300, 400});
-        window(c.id).setFrame({1100, 100, 300, 400});
+        setNoteWindowFrame(window(b.id), {800, 100, 300, 400});
+        setNoteWindowFrame(window(c.id), {1100, 100, 300, 400});
     }
 };
 
@@ -100,11 +100,11 @@ TEST_F(StackChromeAroundMovesTest, DraggingThePilesOnlyTuckedWindowMovesItsResti
     environment.current.leftButtonPressed = true;
     leaveOnlyTheFrontTucked();
     const Rect moved = a.frame.offsetBy(40, -20);
-    window(a.id).setFrame(moved);
+    setNoteWindowFrame(window(a.id), moved);
     EXPECT_EQ(controller().layout().value(a.id), moved);
 
     stack->peekedOutIDs.clear();
-    window(a.id).setFrame(moved.offsetBy(40, 0));
+    setNoteWindowFrame(window(a.id), moved.offsetBy(40, 0));
     EXPECT_EQ(controller().layout().value(a.id), moved) << "a pile of three stays where it rests";
 }
 
@@ -114,25 +114,25 @@ TEST_F(StackChromeAroundMovesTest, TheRailRidesAlongFadedAndClickThroughThenCome
     showRail(1);
     environment.current.leftButtonPressed = true;
     const Rect moved = a.frame.offsetBy(40, -20);
-    window(a.id).setFrame(moved);
+    setNoteWindowFrame(window(a.id), moved);
     EXPECT_EQ(rail().alpha(), 1);
     EXPECT_TRUE(rail().ignoresMouseEvents());
     EXPECT_TRUE(rail().isFollowingAuthoritativeDrag);
     EXPECT_TRUE(rail().isSuppressedForWholeStackDrag);
     finish(rail().contentFadeMotion());
     EXPECT_EQ(rail().contentOpacity(), 0) << "no chips while dragged";
-    EXPECT_TRUE(ChromePanelUpkeep::hangsOff(rail(), window(a.id)));
+    EXPECT_TRUE(ChromePanelUpkeep::hangsOff(rail(), *desktop->windowWidget(a.id)));
     EXPECT_NEAR(rail().frame().minX(), moved.minX() - 45.5, 1);
 
     // Each further move takes the rail along.
     const Rect further = moved.offsetBy(60, 0);
-    window(a.id).setFrame(further);
+    setNoteWindowFrame(window(a.id), further);
     EXPECT_NEAR(rail().frame().minX(), further.minX() - 45.5, 1);
 
     // The last move comes after the release; the drag's end brings the chips back.
     environment.current.leftButtonPressed = false;
-    window(a.id).setFrame(further.offsetBy(2, 0));
-    EXPECT_FALSE(ChromePanelUpkeep::hangsOff(rail(), window(a.id)));
+    setNoteWindowFrame(window(a.id), further.offsetBy(2, 0));
+    EXPECT_FALSE(ChromePanelUpkeep::hangsOff(rail(), *desktop->windowWidget(a.id)));
     EXPECT_FALSE(rail().isFollowingAuthoritativeDrag);
     controller().chromeAroundMoves().memberWindowMoveEnded(a.id);
     EXPECT_FALSE(rail().isSuppressedForWholeStackDrag);
@@ -175,7 +175,8 @@ TEST_F(StackChromeAroundMovesTest, CarryingANoteWindowHidesTheBarsAndRails)
     showBar(1);
     reduceMotion(true);
     // The user takes the window along, its button held.
-    window(loose.id).move(window(loose.id).pos() + QPoint(30, 0));
+    QWidget &carried = *desktop->windowWidget(loose.id);
+    carried.move(carried.pos() + QPoint(30, 0));
     EXPECT_EQ(bar().windowOpacity(), 0);
     EXPECT_TRUE(stack->chrome.stackActionRailIsHiding || !rail().isOrderedIn());
 }
@@ -211,7 +212,8 @@ TEST_F(StackChromeAroundMovesTest, AStripNotShownAtADragsEndGetsOneFirstOrderRep
     StackMemberStripPanel *strip = stack->chrome.memberStripPanels.begin()->data();
     ASSERT_TRUE(strip);
     strip->hide();
-    controller().stackZOrder().enqueueCatcherFirstOrder(*strip, true, window(c.id), *stack);
+    controller().stackZOrder().enqueueCatcherFirstOrder(*strip, true, *desktop->windowWidget(c.id),
+                                                        *stack);
 
     controller().chromeAroundMoves().handOffCatchersAfterStackDrag(*stack);
     QList<StackCatcherFirstOrderRequest> forStrip;
@@ -221,6 +223,7 @@ TEST_F(StackChromeAroundMovesTest, AStripNotShownAtADragsEndGetsOneFirstOrderRep
             forStrip.append(request);
     }
     ASSERT_EQ(forStrip.size(), 1);
-    EXPECT_EQ(forStrip.constFirst().anchor, &window(a.id)) << "above the front member";
+    EXPECT_EQ(forStrip.constFirst().anchor, desktop->windowWidget(a.id))
+        << "above the front member";
     EXPECT_TRUE(strip->isVisible());
 }

@@ -6,7 +6,6 @@
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "widgets/stackrail/StackActionRailView.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
 
 #include <functional>
@@ -94,7 +93,7 @@ TEST_F(StackRailFollowTest, ASyncReanchorsToTheNextMemberAndTakesItsWindowLevel)
 {
     showRail(true, besidePile);
     rail().anchorNoteID = a.id;
-    WindowLevelFlags::setFloating(*desktop->window(b.id), true);
+    WindowLevelFlags::setFloating(*desktop->windowWidget(b.id), true);
     stack->peekedOutIDs = {a.id};
     controller().stackActionRails().syncActionRailWithPile(*stack, std::nullopt, false);
     EXPECT_EQ(rail().anchorNoteID, b.id);

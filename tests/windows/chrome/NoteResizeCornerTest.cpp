@@ -11,6 +11,7 @@
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowCollapse.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
@@ -112,7 +113,7 @@ TEST_F(NoteResizeCornerTest, DraggingALooseNoteShortCollapsesItToItsBand)
     QCoreApplication::processEvents();
     EXPECT_FALSE(corner->isVisible());
     EXPECT_EQ(CursorStack::pushCount(), pushes) << "the hidden corner gave its cursor back";
-    scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds + 0.1);
+    scheduler.advanceSeconds(noteWindowCollapseAnimationSeconds + 0.1);
     EXPECT_EQ(noteWindow.frame(), Rect(100, 563, 300, 37));
     scheduler.advanceSeconds(0.2);
     EXPECT_EQ(stored(noteID).frame, Rect(100, 200, 300, 400)) << "the note keeps its size";

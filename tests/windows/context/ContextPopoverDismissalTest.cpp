@@ -13,7 +13,9 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteChromeEvents.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowTextView.h"
+#include "windows/window/reach/NoteWindowTitleBand.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -67,7 +69,8 @@ protected:
             shell.launch.onboardingTour = &tour;
         };
         // On a tall screen, high enough that the whole popover stands centred beside it.
-        screens = ScreenLayout{{{Rect(0, 0, 1440, 1800), Rect(0, 0, 1440, 1800)}}, 0, Point(10, 10)};
+        screens =
+            ScreenLayout{{{Rect(0, 0, 1440, 1800), Rect(0, 0, 1440, 1800)}}, 0, Point(10, 10)};
         first = note(u"alpha beta gamma"_s, {100, 500, 330, 400});
         // Clear of the first note's popover, which stands on its right.
         second = note(u"delta"_s, {1000, 150, 300, 300});
@@ -75,10 +78,10 @@ protected:
         startDesktop();
     }
 
-    NoteWindow &window(const QUuid &id) const { return *desktop->window(id); }
+    QWidget &window(const QUuid &id) const { return *desktop->windowWidget(id); }
     MirvoTextView &text(const QUuid &id) const
     {
-        return *qobject_cast<MirvoTextView *>(window(id).textView());
+        return *qobject_cast<MirvoTextView *>(noteWindowTextView(desktop->window(id)));
     }
     ContextMenuPanel *open()
     {
@@ -87,12 +90,12 @@ protected:
     }
 
     // The widget of the note window at a point of the window; the press goes to it.
-    static QWidget &targetAt(NoteWindow &noteWindow, QPoint at)
+    static QWidget &targetAt(QWidget &noteWindow, QPoint at)
     {
         QWidget *child = noteWindow.childAt(at);
         return child ? *child : noteWindow;
     }
-    static void press(NoteWindow &noteWindow, QPoint at, Qt::MouseButton button)
+    static void press(QWidget &noteWindow, QPoint at, Qt::MouseButton button)
     {
         QWidget &target = targetAt(noteWindow, at);
         QTest::mousePress(&target, button, {}, target.mapFrom(&noteWindow, at));
@@ -116,7 +119,7 @@ TEST_F(ContextPopoverDismissalTest, OpensBesideItsNoteTakesTheKeyboardAndFollows
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(panel->isWindow());
     EXPECT_EQ(panel->parentWidget(), &window(first.id)) << "transient for its note";
-    const Rect note = window(first.id).frame();
+    const Rect note = noteWindowFrame(*desktop->window(first.id));
     const Rect shown = ScreenSpace::fromQt(QRectF(panel->frameGeometry()));
     EXPECT_EQ(shown.x(), note.maxX() + 14) << "the centred entry prefers the right";
     EXPECT_EQ(shown.width(), 392);
@@ -125,7 +128,7 @@ TEST_F(ContextPopoverDismissalTest, OpensBesideItsNoteTakesTheKeyboardAndFollows
     scheduler.advanceSeconds(0.3);
     EXPECT_EQ(panel->windowOpacity(), 1);
 
-    window(first.id).setFrame(note.offsetBy(30, 20));
+    setNoteWindowFrame(*desktop->window(first.id), note.offsetBy(30, 20));
     const Rect followed = ScreenSpace::fromQt(QRectF(panel->frameGeometry()));
     EXPECT_EQ(followed, shown.offsetBy(30, 20));
 }
@@ -136,12 +139,12 @@ TEST_F(ContextPopoverDismissalTest, FollowsItsNoteOnWholePixelsWithoutGrowing)
     // would stand half a pixel off.
     for (const double height : {400.0, 401.0}) {
         const Rect note(100, 500, 330, height);
-        window(first.id).setFrame(note);
+        setNoteWindowFrame(*desktop->window(first.id), note);
         ContextMenuPanel *panel = open();
         ASSERT_TRUE(panel) << height;
         const Rect shown = ScreenSpace::fromQt(QRectF(panel->frameGeometry()));
         for (const int step : {1, 2, 3}) {
-            window(first.id).setFrame(note.offsetBy(7 * step, 13 * step));
+            setNoteWindowFrame(*desktop->window(first.id), note.offsetBy(7 * step, 13 * step));
             EXPECT_EQ(ScreenSpace::fromQt(QRectF(panel->frameGeometry())),
                       shown.offsetBy(7 * step, 13 * step))
                 << "height " << height << ", move " << step;
@@ -215,7 +218,7 @@ TEST_F(ContextPopoverDismissalTest, ARightClickOutsideClosesWithoutFadeAndReache
 {
     const QPointer<ContextMenuPanel> panel = open();
     ASSERT_TRUE(panel);
-    NoteWindow &other = window(second.id);
+    QWidget &other = window(second.id);
     const QPoint at(other.width() / 2, other.height() / 2);
     Arrivals arrivals(targetAt(other, at));
     QWidget &target = targetAt(other, at);
@@ -228,10 +231,10 @@ TEST_F(ContextPopoverDismissalTest, ARightClickOutsideClosesWithoutFadeAndReache
 
 TEST_F(ContextPopoverDismissalTest, TheTitleBandClosesAndSwallowsTheCornerAndMarginsKeepIt)
 {
-    NoteWindow &noteWindow = window(first.id);
+    QWidget &noteWindow = window(first.id);
     MirvoTextView &noteText = text(first.id);
-    const QPoint corner = noteText.mapTo(&noteWindow, QPoint(noteText.width() - 10,
-                                                             noteText.height() - 10));
+    const QPoint corner =
+        noteText.mapTo(&noteWindow, QPoint(noteText.width() - 10, noteText.height() - 10));
     const QPoint margin = noteText.mapTo(&noteWindow, QPoint(8, noteText.height() / 2));
     for (const QPoint &keeps : {corner, margin}) {
         ASSERT_TRUE(open());
@@ -242,7 +245,7 @@ TEST_F(ContextPopoverDismissalTest, TheTitleBandClosesAndSwallowsTheCornerAndMar
 
     ASSERT_TRUE(open());
     const QPoint band(noteWindow.width() / 2, 12);
-    ASSERT_TRUE(noteWindow.isInTitleBand(band));
+    ASSERT_TRUE(isInNoteWindowTitleBand(*desktop->window(first.id), band));
     Arrivals arrivals(targetAt(noteWindow, band));
     press(noteWindow, band, Qt::LeftButton);
     EXPECT_FALSE(desktop->contextPopovers().contains(first.id));
@@ -306,7 +309,9 @@ TEST_F(ContextPopoverDismissalTest, NoteInfoWaitsForTheShownWindowAndGivesUpOnAH
 TEST_F(ContextPopoverDismissalTest, ASheetKeepsThePopoverSilentlyATourStepKeepsItAndAnswers)
 {
     int completions = 0;
-    const auto countCompletion = [&completions] { ++completions; };
+    const auto countCompletion = [&completions] {
+        ++completions;
+    };
 
     ASSERT_TRUE(open());
     QDialog sheet(&window(first.id));

@@ -3,7 +3,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "windows/context/NoteContextPopovers.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ protected:
         WindowsFixture::SetUp();
         seedNotes({shown});
         startDesktop();
-        textView = qobject_cast<MirvoTextView *>(desktop->window(shown.id)->textView());
+        textView = qobject_cast<MirvoTextView *>(noteWindowTextView(desktop->window(shown.id)));
         ASSERT_NE(textView, nullptr);
     }
 

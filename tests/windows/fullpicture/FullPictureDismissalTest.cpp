@@ -8,7 +8,8 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteKeyFocus.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
@@ -38,8 +39,8 @@ protected:
 
     static bool becomesKey(NoteWindow &window)
     {
-        QApplication::setActiveWindow(&window);
-        return QApplication::activeWindow() == &window;
+        QApplication::setActiveWindow(asWidget(&window));
+        return QApplication::activeWindow() == asWidget(&window);
     }
 };
 
@@ -48,7 +49,7 @@ TEST_F(FullPictureDismissalTest, TheLoanIsMadeWhenAnotherProgramOrANoteOfOursHol
     const NoteRecord shown = note(QStringLiteral("shown"), Rect(100, 100, 300, 300));
     const NoteRecord hidden = note(QStringLiteral("hidden"), Rect(500, 100, 300, 300));
     const QList<NoteWindow *> windows = startOverOtherProgram({shown, hidden});
-    windows[1]->orderOut();
+    orderOutNoteWindow(*windows[1]);
 
     desktop->room<FullPictureHost>().toggleFullPicture();
     ASSERT_TRUE(desktop->room<FullPictureHost>().fanKeyboardLoan);
@@ -124,7 +125,7 @@ TEST_F(FullPictureDismissalTest, ClosingWithoutChoosingGivesTheKeyboardBackToThe
         testCase.meanwhile();
         dismissOverview();
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return QApplication::activeWindow() == testCase.keyAfter; }, 2000))
+            [&] { return QApplication::activeWindow() == asWidget(testCase.keyAfter); }, 2000))
             << testCase.name;
         EXPECT_TRUE(activeDesktop.activated.isEmpty()) << testCase.name;
     }
@@ -158,7 +159,7 @@ TEST_F(FullPictureDismissalTest, AChosenNoteOrAnotherProgramTakingTheKeyboardKee
          [&] {
              QMouseEvent press(QEvent::MouseButtonPress, QPointF(150, 200), QPointF(250, 300),
                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-             QCoreApplication::sendEvent(windows[0]->windowHandle(), &press);
+             QCoreApplication::sendEvent(asWidget(windows[0])->windowHandle(), &press);
          },
          false},
         {"the user went to a third program",

@@ -4,7 +4,9 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/visibility/HiddenNotes.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 namespace {
 
@@ -20,14 +22,14 @@ protected:
         ASSERT_EQ(windows.size(), 2);
         firstWindow = windows[0];
         secondWindow = windows[1];
-        firstWindow->setAlphaValue(0.8);
+        setNoteWindowAlpha(*firstWindow, 0.8);
         setPreferences([](AppPreferences &p) { p.hideOpenNotesInFullPicture = true; });
     }
 
     void expectShownAt(const NoteWindow &window, double alpha, const char *when)
     {
-        EXPECT_NEAR(window.alphaValue(), alpha, 0.005) << when;
-        EXPECT_FALSE(window.ignoresMouseEvents()) << when;
+        EXPECT_NEAR(noteWindowAlpha(window), alpha, 0.005) << when;
+        EXPECT_FALSE(noteWindowIgnoresMouseEvents(window)) << when;
     }
 
     NoteRecord first;
@@ -57,15 +59,15 @@ TEST_F(FullPictureFadeTest, TheNotesFadeOutAndBackToTheirOwnAlpha)
     showFullPicture();
     EXPECT_EQ(desktop->room<ObservedNoteState>().notesHiddenForFullPicture(),
               (QSet<QUuid>{first.id, second.id}));
-    EXPECT_TRUE(firstWindow->ignoresMouseEvents());
+    EXPECT_TRUE(noteWindowIgnoresMouseEvents(*firstWindow));
     EXPECT_EQ(stacks->chromeHides, 1);
     scheduler.advanceSeconds(FullPictureHost::fullPictureNoteFadeSeconds / 2);
-    EXPECT_GT(firstWindow->alphaValue(), 0);
-    EXPECT_LT(firstWindow->alphaValue(), 0.4) << "ease-out is past half way at half time";
+    EXPECT_GT(noteWindowAlpha(*firstWindow), 0);
+    EXPECT_LT(noteWindowAlpha(*firstWindow), 0.4) << "ease-out is past half way at half time";
     finishNoteFade();
-    EXPECT_EQ(firstWindow->alphaValue(), 0);
-    EXPECT_EQ(secondWindow->alphaValue(), 0);
-    EXPECT_TRUE(firstWindow->isVisible()) << "a compositor blends it away";
+    EXPECT_EQ(noteWindowAlpha(*firstWindow), 0);
+    EXPECT_EQ(noteWindowAlpha(*secondWindow), 0);
+    EXPECT_TRUE(isNoteWindowVisible(*firstWindow)) << "a compositor blends it away";
 
     closeFullPicture();
     EXPECT_TRUE(desktop->room<ObservedNoteState>().notesHiddenForFullPicture().isEmpty());
@@ -98,9 +100,9 @@ TEST_F(FullPictureFadeTest, ANoteRestoredAloneShowsAtOnceAndTheFadeBackLeavesIt)
               QSet<QUuid>{second.id});
     finishNoteFade();
     expectShownAt(*firstWindow, 0.8, "the fade out under way left it");
-    EXPECT_EQ(secondWindow->alphaValue(), 0);
+    EXPECT_EQ(noteWindowAlpha(*secondWindow), 0);
 
-    firstWindow->setAlphaValue(0.5);
+    setNoteWindowAlpha(*firstWindow, 0.5);
     closeFullPicture();
     finishNoteFade();
     expectShownAt(*firstWindow, 0.5, "left alone");
@@ -129,7 +131,7 @@ TEST_F(FullPictureFadeTest, PresentingAgainDuringTheFadeBackStillRestoresTheirAl
     scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(fullPictures.made, 2);
     finishNoteFade();
-    EXPECT_EQ(firstWindow->alphaValue(), 0);
+    EXPECT_EQ(noteWindowAlpha(*firstWindow), 0);
     EXPECT_NEAR(desktop->room<FullPictureHost>().fullPictureHiddenAlphas.value(first.id), 0.8,
                 0.005);
 
@@ -145,25 +147,25 @@ TEST_F(FullPictureFadeTest, WithoutACompositorTheWindowsAreOrderedOutAndBackIn)
     startTwoNotes();
     const auto noteWindowsFrontToBack = [] {
         QList<QWidget *> order = VisibleWindows::frontToBack();
-        order.removeIf([](QWidget *window) { return !qobject_cast<NoteWindow *>(window); });
+        order.removeIf([](QWidget *window) { return !asNoteWindow(window); });
         return order;
     };
-    secondWindow->raise();
-    firstWindow->raise();
+    asWidget(secondWindow)->raise();
+    asWidget(firstWindow)->raise();
     const QList<QWidget *> before = noteWindowsFrontToBack();
-    ASSERT_EQ(before, (QList<QWidget *>{firstWindow, secondWindow}));
+    ASSERT_EQ(before, (QList<QWidget *>{asWidget(firstWindow), asWidget(secondWindow)}));
     showFullPicture();
-    EXPECT_FALSE(firstWindow->isVisible());
-    EXPECT_FALSE(secondWindow->isVisible());
+    EXPECT_FALSE(isNoteWindowVisible(*firstWindow));
+    EXPECT_FALSE(isNoteWindowVisible(*secondWindow));
     finishNoteFade();
 
     closeFullPicture();
-    EXPECT_TRUE(firstWindow->isVisible());
-    EXPECT_TRUE(secondWindow->isVisible());
-    EXPECT_TRUE(firstWindow->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+    EXPECT_TRUE(isNoteWindowVisible(*firstWindow));
+    EXPECT_TRUE(isNoteWindowVisible(*secondWindow));
+    EXPECT_TRUE(asWidget(firstWindow)->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
         << "the keyboard goes back to the program it came from first";
     finishNoteFade();
-    EXPECT_FALSE(firstWindow->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_FALSE(asWidget(firstWindow)->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     expectShownAt(*firstWindow, 0.8, "back");
     EXPECT_EQ(noteWindowsFrontToBack(), before);
 }
@@ -178,15 +180,15 @@ TEST_F(FullPictureFadeTest, NotesHiddenWhileOrderedOutForTheOverviewStayHiddenAf
     EXPECT_TRUE(desktop->userHiddenNotes().contains(first.id));
     closeFullPicture();
     finishNoteFade();
-    EXPECT_FALSE(firstWindow->isVisible());
-    EXPECT_FALSE(secondWindow->isVisible());
+    EXPECT_FALSE(isNoteWindowVisible(*firstWindow));
+    EXPECT_FALSE(isNoteWindowVisible(*secondWindow));
 }
 
 TEST_F(FullPictureFadeTest, WithNoVisibleWindowNothingIsPublishedNorTheChromeTouched)
 {
     startTwoNotes();
-    firstWindow->orderOut();
-    secondWindow->orderOut();
+    orderOutNoteWindow(*firstWindow);
+    orderOutNoteWindow(*secondWindow);
     showFullPicture();
     EXPECT_TRUE(desktop->room<ObservedNoteState>().notesHiddenForFullPicture().isEmpty());
     EXPECT_TRUE(desktop->room<FullPictureHost>().fullPictureHiddenAlphas.isEmpty());

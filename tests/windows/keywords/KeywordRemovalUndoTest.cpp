@@ -13,7 +13,7 @@
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/RemoveKeywordEverywhere.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,8 +46,7 @@ protected:
 
     MirvoTextView *textView(const QUuid &noteID) const
     {
-        NoteWindow *window = desktop->window(noteID);
-        return window ? asTextView(window->textView()) : nullptr;
+        return asTextView(noteWindowTextView(desktop->window(noteID)));
     }
 
     QStringList shownTerms(const QUuid &noteID) const

@@ -6,7 +6,9 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteEditorSurface.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPaints.h"
+#include "windows/window/reach/NoteWindowTextView.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
@@ -34,8 +36,8 @@ protected:
             type != QEvent::FocusIn && type != QEvent::FocusOut)
             return false;
         const auto *widget = qobject_cast<QWidget *>(watched);
-        const auto *window = widget ? qobject_cast<NoteWindow *>(widget->window()) : nullptr;
-        if (window && window->paintCount() > 0)
+        const auto *window = widget ? asNoteWindow(widget->window()) : nullptr;
+        if (window && noteWindowPaintCount(*window) > 0)
             ++m_changes[window];
         return false;
     }
@@ -81,7 +83,7 @@ protected:
             return !windows.room<LaunchSequence>().isReopeningAtLaunch() &&
                    std::ranges::all_of(notes, [&](const NoteRecord &note) {
                        const NoteWindow *shown = windows.window(note.id);
-                       return shown && shown->paintCount() > 0;
+                       return shown && noteWindowPaintCount(*shown) > 0;
                    });
         }));
         QElapsedTimer later;
@@ -112,10 +114,10 @@ TEST_F(LaunchPaintsTest, EachWindowIsPaintedOnceWithItsCaretAtTheEndOfItsText)
 
     for (const NoteRecord &note : notes) {
         const NoteWindow &shown = *windows.window(note.id);
-        EXPECT_GE(shown.paintCount(), 1);
-        EXPECT_LE(shown.paintCount(), 1 + activations.after(&shown))
+        EXPECT_GE(noteWindowPaintCount(shown), 1);
+        EXPECT_LE(noteWindowPaintCount(shown), 1 + activations.after(&shown))
             << note.text.left(8).toStdString();
-        const auto *text = asTextView(shown.textView());
+        const auto *text = asTextView(noteWindowTextView(&shown));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(selectedRange(*text), (TextRange{textLength(*text), 0}));
         EXPECT_EQ(noteText(*text), note.text);
@@ -128,7 +130,7 @@ TEST_F(LaunchPaintsTest, TheLaunchsEditorsWaitUntilTheirWindowsAreSeenAndNoneWai
     TestDesktop &windows = startDesktop(false);
     windows.start();
     const auto surfaceOf = [&](const NoteRecord &note) {
-        const NoteWindow *shown = windows.window(note.id);
+        const QWidget *shown = windows.windowWidget(note.id);
         return shown ? shown->findChild<NoteEditorSurface *>() : nullptr;
     };
     qsizetype opened = 0;

@@ -4,7 +4,8 @@
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/services/onboarding/NotesForTour.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 // Replaying the first run: the desk is cleared, then a fresh welcome note and the picker.
 class LaunchPromptsTourReplayTest : public WindowsFixture
@@ -35,7 +36,7 @@ protected:
         EXPECT_EQ(picker.presentations, 0);
         scheduler.advanceSeconds(NotesForTour::welcomeReopenDelaySeconds);
         ASSERT_NE(windows.window(welcome), nullptr);
-        EXPECT_TRUE(windows.window(welcome)->isVisible());
+        EXPECT_TRUE(isNoteWindowVisible(*windows.window(welcome)));
         EXPECT_TRUE(stored(welcome).isOpen);
         EXPECT_EQ(picker.presentations, 1);
     }
@@ -64,14 +65,14 @@ TEST_F(LaunchPromptsTourReplayTest, VisibleNotesFadeOutAndCloseAndARunningTourEn
     tour.active = true;
     NoteWindow *shown = windows.window(shownNote.id);
     NoteWindow *clear = windows.window(clearNote.id);
-    clear->setAlphaValue(0);
+    setNoteWindowAlpha(*clear, 0);
 
     windows.room<NotesForTour>().replayOnboardingTour();
     EXPECT_EQ(tour.stops, 1);
     EXPECT_FALSE(tour.active);
     EXPECT_TRUE(stored(shownNote.id).isOpen); // not before the fade is over
-    ASSERT_TRUE(processEventsUntil([&] { return !shown->isVisible(); }));
-    EXPECT_EQ(shown->alphaValue(), 1.0);
-    EXPECT_EQ(clear->alphaValue(), 0.0); // never animated
+    ASSERT_TRUE(processEventsUntil([&] { return !isNoteWindowVisible(*shown); }));
+    EXPECT_EQ(noteWindowAlpha(*shown), 1.0);
+    EXPECT_EQ(noteWindowAlpha(*clear), 0.0); // never animated
     expectFreshWelcome(windows, {shownNote.id, clearNote.id});
 }

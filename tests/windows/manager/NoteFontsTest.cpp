@@ -5,7 +5,7 @@
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/FontRun.h"
 #include "windows/notes/NoteFormatting.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <cmath>
 #include <limits>
@@ -21,7 +21,7 @@ protected:
         styled.fontRuns = {FontRun{0, 4, NoteFontChoice::forPreset(NoteFontStyle::Monospaced), {}}};
         seedNotes({styled, closed});
         startDesktop();
-        textView = asTextView(desktop->window(styled.id)->textView());
+        textView = asTextView(noteWindowTextView(desktop->window(styled.id)));
         ASSERT_NE(textView, nullptr);
         history = noteUndo(*textView);
     }

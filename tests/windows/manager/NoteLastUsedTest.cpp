@@ -1,6 +1,5 @@
 #include "WindowsFixture.h"
 #include "windows/manager/LastViewedNote.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -78,7 +77,7 @@ TEST_F(NoteLastUsedTest, TheLatestViewedWindowOnTheScreenWinsHiddenOrNot)
     seedNotes({first, second, closed});
     TestDesktop &windows = startDesktop();
     const QString screen = QGuiApplication::primaryScreen()->name();
-    windows.window(second.id)->hide();
+    windows.windowWidget(second.id)->hide();
     EXPECT_EQ(windows.room<LastViewedNote>().lastViewedNoteOnScreen(screen), second.id);
     windows.recordLastViewed(first.id);
     EXPECT_EQ(windows.room<LastViewedNote>().lastViewedNoteOnScreen(screen), first.id);

@@ -8,7 +8,7 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextCursor>
@@ -52,7 +52,7 @@ protected:
     MirvoTextView *fromSelectionTextView(const QUuid &noteID) const
     {
         NoteWindow *window = desktop->window(noteID);
-        return window ? asTextView(window->textView()) : nullptr;
+        return window ? asTextView(noteWindowTextView(window)) : nullptr;
     }
 
     // The note that is neither of the given ones.
@@ -101,7 +101,8 @@ TEST_F(NoteNewFromSelectionTest, OpenInNewNoteMakesANoteOfTheSelectionWithTheCar
     ASSERT_NE(windows.window(made), nullptr);
 
     scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
-    EXPECT_EQ(activations, activationsBefore + 1) << "the presentation step; opening lets the window take the keyboard itself";
+    EXPECT_EQ(activations, activationsBefore + 1)
+        << "the presentation step; opening lets the window take the keyboard itself";
     MirvoTextView *madeView = fromSelectionTextView(made);
     ASSERT_NE(madeView, nullptr);
     EXPECT_EQ(noteText(*madeView), record.text);

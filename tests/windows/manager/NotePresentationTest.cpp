@@ -9,7 +9,11 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/CollectionBehavior.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowCollapse.h"
+#include "windows/window/reach/NoteWindowFrameFlights.h"
+#include "windows/window/reach/NoteWindowLends.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 namespace {
 
@@ -49,20 +53,20 @@ protected:
 TEST_F(NotePresentationTest, ANewWindowSlidesDownIntoPlaceWithoutRecordingTheWay)
 {
     NoteWindow &noteWindow = presentClosedNote(true);
-    EXPECT_EQ(noteWindow.frame(), placed.offsetBy(0, 24)) << "starts above its place";
-    EXPECT_EQ(noteWindow.alphaValue(), 0);
-    EXPECT_TRUE(noteWindow.collectionBehavior() & CollectionBehavior::moveToActiveSpace)
+    EXPECT_EQ(noteWindowFrame(noteWindow), placed.offsetBy(0, 24)) << "starts above its place";
+    EXPECT_EQ(noteWindowAlpha(noteWindow), 0);
+    EXPECT_TRUE(noteWindowCollectionBehavior(noteWindow) & CollectionBehavior::moveToActiveSpace)
         << "comes to the desktop in view for the presentation";
 
-    scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds / 2);
-    const Rect halfway = noteWindow.frame();
+    scheduler.advanceSeconds(noteWindowCollapseAnimationSeconds / 2);
+    const Rect halfway = noteWindowFrame(noteWindow);
     EXPECT_GT(halfway.minY(), placed.minY());
     EXPECT_LT(halfway.minY(), placed.minY() + 24);
-    EXPECT_FALSE(noteWindow.collectionBehavior() & CollectionBehavior::moveToActiveSpace);
-    scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds);
-    EXPECT_EQ(noteWindow.frame(), placed);
-    EXPECT_EQ(noteWindow.programmaticFrameFlightDepth, 0);
-    EXPECT_TRUE(processEventsUntil([&] { return noteWindow.alphaValue() == 1; }));
+    EXPECT_FALSE(noteWindowCollectionBehavior(noteWindow) & CollectionBehavior::moveToActiveSpace);
+    scheduler.advanceSeconds(noteWindowCollapseAnimationSeconds);
+    EXPECT_EQ(noteWindowFrame(noteWindow), placed);
+    EXPECT_EQ(noteWindowProgrammaticFrameFlightDepth(noteWindow), 0);
+    EXPECT_TRUE(processEventsUntil([&] { return noteWindowAlpha(noteWindow) == 1; }));
 
     desktop->room<NoteFlush>().flushAllEditors(false);
     EXPECT_EQ(stored(noteID).frame, placed) << "only where it landed";
@@ -72,18 +76,18 @@ TEST_F(NotePresentationTest, WithReducedMotionOrNoAnimationANewWindowAppearsInPl
 {
     AccessibilitySettings::setReduceMotion(true);
     NoteWindow &noteWindow = presentClosedNote(true);
-    EXPECT_EQ(noteWindow.frame(), placed);
-    EXPECT_EQ(noteWindow.alphaValue(), 0) << "fades in";
-    EXPECT_TRUE(processEventsUntil([&] { return noteWindow.alphaValue() == 1; }));
+    EXPECT_EQ(noteWindowFrame(noteWindow), placed);
+    EXPECT_EQ(noteWindowAlpha(noteWindow), 0) << "fades in";
+    EXPECT_TRUE(processEventsUntil([&] { return noteWindowAlpha(noteWindow) == 1; }));
     AccessibilitySettings::setReduceMotion(false);
 
     desktop->closeNote(noteID, false, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     desktop->openNoteWindow(noteID, false, false, false);
     NoteWindow &again = *desktop->window(noteID);
-    EXPECT_EQ(again.frame(), placed);
-    EXPECT_EQ(again.alphaValue(), 1);
-    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(noteWindowFrame(again), placed);
+    EXPECT_EQ(noteWindowAlpha(again), 1);
+    EXPECT_TRUE(isNoteWindowVisible(again));
 }
 
 TEST_F(NotePresentationTest, OpeningANewWindowSeesItsConflictCopyNotice)
@@ -122,21 +126,21 @@ TEST_F(NotePresentationTest, ShowingAgainRestoresTheWindowAndTheNotesState)
         changed.isOpen = false;
         changed.isCollapsed = true;
     });
-    noteWindow.setAlphaValue(0.4);
+    setNoteWindowAlpha(noteWindow, 0.4);
     desktop->openNoteWindow(noteID, false, false, true);
-    EXPECT_EQ(noteWindow.alphaValue(), 1) << "visible: whole at once, no fade";
+    EXPECT_EQ(noteWindowAlpha(noteWindow), 1) << "visible: whole at once, no fade";
     EXPECT_TRUE(stored(noteID).isOpen);
     EXPECT_TRUE(desktop->room<ObservedNoteState>().collapsedNoteIDs.contains(noteID));
-    EXPECT_TRUE(noteWindow.noteIsCollapsed);
+    EXPECT_TRUE(isNoteWindowCollapsed(noteWindow));
     EXPECT_EQ(notices.recorded, QList<QUuid>{other.id}) << "its conflict notice is seen";
 
     // Minimised, it comes back from clear.
     desktop->room<NoteClosing>().minimizeNote(noteID);
     desktop->openNoteWindow(noteID, false, false, true);
-    EXPECT_TRUE(noteWindow.isVisible());
-    EXPECT_LT(noteWindow.alphaValue(), 1);
+    EXPECT_TRUE(isNoteWindowVisible(noteWindow));
+    EXPECT_LT(noteWindowAlpha(noteWindow), 1);
     EXPECT_FALSE(desktop->minimizedNotes().contains(noteID));
-    EXPECT_TRUE(processEventsUntil([&] { return noteWindow.alphaValue() == 1; }));
+    EXPECT_TRUE(processEventsUntil([&] { return noteWindowAlpha(noteWindow) == 1; }));
 }
 
 TEST_F(NotePresentationTest, TearDownClosesThePopoverAndPurgesOnlyTheNotesDeferredFiles)
@@ -168,9 +172,9 @@ TEST_F(NotePresentationTest, AWindowGoneInTheMiddleOfADragLeavesNoDragBehind)
     startDesktop();
     PresentationPointer pointer;
     NoteWindow &noteWindow = *desktop->window(noteID);
-    noteWindow.pointerButtons = &pointer;
+    lendPointerButtons(noteWindow, pointer);
     pointer.pressed = true;
-    moveByHand(noteWindow, QPoint(40, 0));
+    moveByHand(*desktop->windowWidget(noteID), QPoint(40, 0));
     ASSERT_TRUE(desktop->room<ObservedNoteState>().isDesktopDragActive());
 
     desktop->closeNote(noteID, false, false);

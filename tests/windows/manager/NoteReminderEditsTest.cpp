@@ -3,7 +3,7 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "windows/reminders/NoteReminders.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ protected:
         record.reminders = std::move(reminders);
         noteID = record.id;
         seedNotes({record});
-        auto *view = asNoteTextView(startDesktop().window(noteID)->textView());
+        auto *view = asNoteTextView(noteWindowTextView(startDesktop().window(noteID)));
         EXPECT_NE(view, nullptr);
         return *view;
     }

@@ -8,7 +8,7 @@
 #include "model/richtext/StoredRichText.h"
 #include "windows/keywords/KeywordReveal.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -46,14 +46,13 @@ protected:
     MirvoTextView *revealTextView(const QUuid &noteID) const
     {
         NoteWindow *window = desktop->window(noteID);
-        return window ? asNoteTextView(window->textView()) : nullptr;
+        return window ? asNoteTextView(noteWindowTextView(window)) : nullptr;
     }
 };
 
 TEST_F(NoteRevealTest, OpeningRunsTheRevealOnceTheNoteIsShown)
 {
-    const NoteRecord closed =
-        revealNote(note(QString(), {100, 200, 330, 300}, false));
+    const NoteRecord closed = revealNote(note(QString(), {100, 200, 330, 300}, false));
     seedNotes({closed});
     TestDesktop &windows = startDesktop();
     const qsizetype pill = closed.text.indexOf(u"Plans");

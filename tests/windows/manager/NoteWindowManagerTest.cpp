@@ -14,6 +14,7 @@
 #include "windows/placement/NoteFrames.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowCollapse.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
@@ -34,7 +35,8 @@ protected:
     {
         QList<NoteRecord> notes;
         for (int i = 0; i < 2; ++i)
-            notes.append(note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
+            notes.append(
+                note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
         seedNotes(notes);
         startDesktop().room<ManyNotesOpener>().openNotesCascaded({notes.at(0).id, notes.at(1).id});
         return notes;
@@ -96,7 +98,7 @@ TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
     windows.room<NewNotes>().performNewNoteCommand(true, false);
     ASSERT_EQ(store->notes().size(), 2);
     EXPECT_EQ(store->notes().constLast().frame, secondSlot);
-    scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds);
+    scheduler.advanceSeconds(noteWindowCollapseAnimationSeconds);
     EXPECT_EQ(windows.window(first)->frame(), firstSlot) << "where its entrance lands";
 
     runDebouncedSave();

@@ -6,7 +6,7 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextCursor>
@@ -33,7 +33,7 @@ protected:
     MirvoTextView *textView() const
     {
         NoteWindow *noteWindow = desktop->window(record.id);
-        return noteWindow ? asNoteTextView(noteWindow->textView()) : nullptr;
+        return noteWindow ? asNoteTextView(noteWindowTextView(noteWindow)) : nullptr;
     }
 
     // A right click on the glyph of the character at the index.

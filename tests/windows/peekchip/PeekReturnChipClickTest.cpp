@@ -10,7 +10,8 @@
 #include "windows/services/PeekedOutMembers.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackMembership.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowFocus.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtTest/QTest>
 
@@ -56,7 +57,8 @@ protected:
             installFamilyStacks(shell, stacks, stacks);
         };
         startDesktop();
-        ASSERT_TRUE(desktop->window(peeked.id) && waitUntilExposed(*desktop->window(peeked.id)));
+        ASSERT_TRUE(desktop->window(peeked.id) &&
+                    waitUntilExposed(*desktop->windowWidget(peeked.id)));
         ASSERT_EQ(&stackMembershipOf(*desktop), stacks.get());
         stacks->peekedID = peeked.id;
         desktop->bumpStateRevision({peeked.id});
@@ -70,20 +72,21 @@ protected:
 TEST_F(PeekReturnChipClickTest, AClickTakesTheKeyboardFromTheTextAndAsksTheStackForTheNote)
 {
     NoteWindow *window = desktop->window(peeked.id);
-    PeekReturnChipCoordinator &chip = window->findChild<PeekReturnChipMount *>()->coordinator();
+    QWidget *widget = desktop->windowWidget(peeked.id);
+    PeekReturnChipCoordinator &chip = widget->findChild<PeekReturnChipMount *>()->coordinator();
     ASSERT_TRUE(chip.panel() && chip.panel()->isVisible());
-    window->textView()->setFocus();
-    ASSERT_EQ(window->focusWidget(), window->textView());
+    noteWindowTextView(window)->setFocus();
+    ASSERT_EQ(widget->focusWidget(), noteWindowTextView(window));
 
     StackPeekActionChipView *view = chip.returnChip();
     QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
     EXPECT_EQ(stacks->returnsAsked, QList<QUuid>{peeked.id});
-    EXPECT_EQ(window->focusWidget(), window);
-    EXPECT_TRUE(window->keepsEditorBlurredOnActivation);
+    EXPECT_EQ(widget->focusWidget(), widget);
+    EXPECT_TRUE(noteWindowKeepsEditorBlurred(*window));
 
     // A second click finds the window holding the keyboard and goes straight to the stack.
-    window->keepsEditorBlurredOnActivation = false;
+    setNoteWindowKeepsEditorBlurred(*window, false);
     QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
     EXPECT_EQ(stacks->returnsAsked.size(), 2);
-    EXPECT_FALSE(window->keepsEditorBlurredOnActivation);
+    EXPECT_FALSE(noteWindowKeepsEditorBlurred(*window));
 }

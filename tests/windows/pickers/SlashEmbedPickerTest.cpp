@@ -8,7 +8,7 @@
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "widgets/pickers/EmbedNotePickerRow.h"
 #include "windows/slash/SlashCommands.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -53,7 +53,7 @@ TEST_F(SlashEmbedPickerTest, TheEmbedNotePickerInsertsTheNotePickedAndCloses)
     const QList<FloatingNoteReference> embeds = stored(open.id).floatingNoteReferences;
     ASSERT_EQ(embeds.size(), 1);
     EXPECT_EQ(embeds.first().targetNoteID, target.id);
-    auto *textView = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
+    auto *textView = qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(open.id)));
     EXPECT_EQ(noteHistory(*textView).undoActionName(), QStringLiteral("Insert Note Embed"));
 }
 
@@ -90,7 +90,7 @@ TEST_F(SlashEmbedPickerTest, ThePickerTakesTheKeysListsByLastViewAndOpensBesideT
     EXPECT_EQ(picker->highlightedID(), blankB.id);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(shownPickerPanel()) << "Escape closes it";
-    auto *textView = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
+    auto *textView = qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(open.id)));
     EXPECT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == textView; }))
         << "and the caret is back in the note";
     EXPECT_TRUE(stored(open.id).floatingNoteReferences.isEmpty());
@@ -115,7 +115,7 @@ TEST_F(SlashEmbedPickerTest, TheNewNoteRowEmbedsANewNoteThatTheCardNames)
     ASSERT_EQ(embeds.size(), 1);
     const QUuid created = embeds.first().targetNoteID;
     ASSERT_TRUE(store->noteByID(created));
-    auto *textView = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
+    auto *textView = qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(open.id)));
     auto *card = qobject_cast<FloatingNoteReferenceView *>(
         liveFloatingView(textView->floatingObjectHost(), embeds.first().id));
     ASSERT_TRUE(card);

@@ -6,7 +6,7 @@
 #include "widgets/pickers/SlashPickerRow.h"
 #include "windows/pickers/SlashFolderPickerView.h"
 #include "windows/slash/SlashCommands.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QKeySequence>
@@ -47,7 +47,7 @@ protected:
     }
     MirvoTextView *textView(TestDesktop &windows) const
     {
-        return qobject_cast<MirvoTextView *>(windows.window(edited.id)->textView());
+        return qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(edited.id)));
     }
     QUuid folderNamed(const QString &name) const
     {
@@ -77,7 +77,7 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
     EXPECT_EQ(panel->size(), QSize(280, 170));
     EXPECT_EQ(ScreenSpace::fromQt(QRectF(panel->geometry())).origin, (Point{500, 600 - 6 - 170}))
         << "under the caret";
-    EXPECT_EQ(panel->parentWidget(), windows.window(edited.id)) << "transient for its note";
+    EXPECT_EQ(panel->parentWidget(), windows.windowWidget(edited.id)) << "transient for its note";
     EXPECT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == view; }))
         << "the picker takes the keyboard";
 
@@ -160,7 +160,7 @@ TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltSho
     ASSERT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == view; }));
     const QString before = textView(windows)->toPlainText();
     // Shortcuts anywhere in the program, and a count of keys that get past the picker.
-    QWidget *note = windows.window(edited.id);
+    QWidget *note = windows.windowWidget(edited.id);
     int ran = 0;
     for (const QKeySequence &keys : {QKeySequence(u"K"_s), QKeySequence(u"Ctrl+K"_s),
                                      QKeySequence(u"Alt+K"_s), QKeySequence(u"Shift+K"_s)}) {
@@ -201,12 +201,12 @@ TEST_F(SlashFolderPickerTest, APressOutsideClosesItWithoutMovingTheKeyboard)
     TestDesktop &windows = startWithFolders();
     windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect());
     ASSERT_TRUE(shownPickerPanel());
-    QTest::mouseClick(windows.window(edited.id), Qt::LeftButton, {}, QPoint(30, 200));
+    QTest::mouseClick(windows.windowWidget(edited.id), Qt::LeftButton, {}, QPoint(30, 200));
     EXPECT_FALSE(shownPickerPanel());
 
     windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect());
     ASSERT_TRUE(shownPickerPanel());
-    windows.window(edited.id)->close();
+    windows.windowWidget(edited.id)->close();
     EXPECT_FALSE(shownPickerPanel()) << "closing the note closes its picker";
 }
 
@@ -246,10 +246,9 @@ TEST_F(SlashFolderPickerTest, ShownItLogsWhereItsRowsSitInItsWindowLeavingOutRow
     for (const int index : {0, 9, 25, 26}) {
         const SlashPickerRow *row = view->rows().at(index);
         const QRect place(row->mapTo(panel, QPoint()), row->size());
-        EXPECT_EQ(placeOf(row->text()), u"%1 %2 %3 %4"_s.arg(place.x())
-                                            .arg(place.y())
-                                            .arg(place.width())
-                                            .arg(place.height()))
+        EXPECT_EQ(
+            placeOf(row->text()),
+            u"%1 %2 %3 %4"_s.arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height()))
             << row->text().toStdString();
     }
     EXPECT_TRUE(placeOf(view->rows().at(11)->text()).isEmpty())

@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
 #include "windows/slash/SlashCommands.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtTest/QTest>
 
@@ -19,7 +19,7 @@ protected:
         edited = note(body, {100, 200, 330, 480});
         seedNotes({edited});
         TestDesktop &windows = startDesktop();
-        auto *text = qobject_cast<MirvoTextView *>(windows.window(edited.id)->textView());
+        auto *text = qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(edited.id)));
         text->setFocus();
         return *text;
     }

@@ -7,7 +7,7 @@
 #include "widgets/pickers/SlashPickerRow.h"
 #include "widgets/pickers/SlashReminderDropdownView.h"
 #include "windows/reminders/NoteReminders.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QTextEdit>
@@ -24,8 +24,8 @@ protected:
     {
         seedNotes({edited});
         TestDesktop &windows = startDesktop();
-        text = asTextView(windows.window(edited.id)->textView());
-        windows.window(edited.id)->activateWindow();
+        text = asTextView(noteWindowTextView(windows.window(edited.id)));
+        windows.windowWidget(edited.id)->activateWindow();
         textEditOf(*text).setFocus();
         return windows;
     }
@@ -102,7 +102,7 @@ TEST_F(SlashReminderPickerTest, AClickInsidePicksAndAPressElsewhereOrClosingTheN
     TestDesktop &windows = start();
     windows.room<NoteReminders>().showSlashReminderPicker(edited.id, Rect(300, 500, 2, 18));
     ASSERT_TRUE(dropdown());
-    QTest::mouseClick(windows.window(edited.id), Qt::LeftButton, {}, QPoint(30, 200));
+    QTest::mouseClick(windows.windowWidget(edited.id), Qt::LeftButton, {}, QPoint(30, 200));
     EXPECT_FALSE(shownPickerPanel()) << "a press in the note";
     EXPECT_TRUE(stored(edited.id).reminders.isEmpty());
 
@@ -115,7 +115,7 @@ TEST_F(SlashReminderPickerTest, AClickInsidePicksAndAPressElsewhereOrClosingTheN
 
     windows.room<NoteReminders>().showSlashReminderPicker(edited.id, Rect());
     ASSERT_TRUE(dropdown());
-    windows.window(edited.id)->close();
+    windows.windowWidget(edited.id)->close();
     EXPECT_FALSE(shownPickerPanel());
 }
 

@@ -1,14 +1,15 @@
 #include "../WindowsFixture.h"
 #include "windows/placement/ArrangeTarget.h"
 #include "windows/placement/ScreenArrangement.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const ScreenInfo arrangeLeft{Rect(0, 0, 1000, 800), Rect(0, 0, 1000, 780), QStringLiteral("DP-1")};
-const ScreenInfo arrangeRight{Rect(1000, 0, 1000, 800), Rect(1000, 0, 1000, 780), QStringLiteral("DP-2")};
+const ScreenInfo arrangeRight{Rect(1000, 0, 1000, 800), Rect(1000, 0, 1000, 780),
+                              QStringLiteral("DP-2")};
 
 ScreenLayout arrangeScreens(Point pointer)
 {
@@ -59,8 +60,9 @@ TEST_F(VisibleWindowsOnScreenTest, ListsShownWindowsOfTheDisplayNewestFirst)
     seedNotes({neverViewed, older, newer, faded, elsewhere});
     startDesktop();
     for (const NoteRecord &record : {neverViewed, older, newer, faded, elsewhere})
-        ASSERT_TRUE(desktop->window(record.id) && waitUntilExposed(*desktop->window(record.id)));
-    desktop->window(faded.id)->setAlphaValue(0);
+        ASSERT_TRUE(desktop->window(record.id) &&
+                    waitUntilExposed(*desktop->windowWidget(record.id)));
+    setNoteWindowAlpha(*desktop->window(faded.id), 0);
     // Showing a note marks it viewed; the live values outrank the records'.
     scheduler.advanceSeconds(10);
     store->recordLastViewed(newer.id);

@@ -1,7 +1,7 @@
 #include "LogCapture.h"
 #include "WindowsFixture.h"
 #include "windows/placement/DisplayRecovery.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -31,7 +31,7 @@ protected:
         screens.screens = std::move(connected);
         desktop->room<DisplayRecovery>().handleScreenParametersChange();
     }
-    Rect frameOf(const QUuid &noteID) const { return desktop->window(noteID)->frame(); }
+    Rect frameOf(const QUuid &noteID) const { return noteWindowFrame(*desktop->window(noteID)); }
     // The frames of these notes' windows in the order the windows were opened.
     QList<Rect> framesInOpeningOrder(const QList<NoteRecord> &notes) const
     {
@@ -128,8 +128,7 @@ TEST_F(DisplayRecoveryTest, AnEvacuatedNoteMovedByHandStaysWhereTheUserPutIt)
     changeScreens({leftMonitor});
 
     scheduler.advanceSeconds(DisplayRecovery::displayChangeSuppressionSeconds + 0.1);
-    NoteWindow *noteWindow = windows.window(away.id);
-    moveByHand(*noteWindow, QPoint(100, 0));
+    moveByHand(*windows.windowWidget(away.id), QPoint(100, 0));
     EXPECT_EQ(windows.room<DisplayRecovery>().stashedHomeFrame(away.id), std::nullopt);
     EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(away.id), QStringLiteral("L"));
 
@@ -159,7 +158,7 @@ TEST_F(DisplayRecoveryTest, NotesFollowADisplayThatMovedHiddenOnesToo)
     const NoteRecord onLeft = note(QStringLiteral("l"), {600, 300, 300, 300});
     seedNotes({shown, hidden, onLeft});
     startDesktop();
-    desktop->window(hidden.id)->hide();
+    desktop->windowWidget(hidden.id)->hide();
 
     changeScreens({leftMonitor, monitor(QStringLiteral("R"), 1600, 100)});
     EXPECT_EQ(frameOf(shown.id), Rect(1760, 300, 300, 300));
@@ -203,7 +202,7 @@ TEST_F(DisplayRecoveryTest, CountsGoByMidpointAndGatheringCascadesTheShownNotes)
     const NoteRecord hidden = note(QStringLiteral("h"), {2200, 200, 300, 300});
     seedNotes({straddling, onLeft, onRight, hidden});
     TestDesktop &windows = startDesktop();
-    windows.window(hidden.id)->hide();
+    windows.windowWidget(hidden.id)->hide();
 
     EXPECT_EQ(windows.room<DisplayRecovery>().noteCountsOnScreen(leftMonitor),
               (DisplayRecovery::NoteCounts{1, 0}));

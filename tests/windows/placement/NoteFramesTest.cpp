@@ -4,7 +4,7 @@
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackMemberPlacement.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowCollapse.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -21,7 +21,7 @@ class NoteFramesTest : public WindowsFixture
 protected:
     void moveBy(const QUuid &noteID, int dx, int dy)
     {
-        moveByHand(*desktop->window(noteID), QPoint(dx, dy));
+        moveByHand(*desktop->windowWidget(noteID), QPoint(dx, dy));
     }
     void letDebounceRun() { scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds); }
 };
@@ -136,8 +136,9 @@ TEST_F(NoteFramesTest, CollapsingAndMovingTheBandKeepsTheExpandedHeight)
     windows.room<NoteFrames>().recordCollapsedState(tall.id, true, std::nullopt);
     EXPECT_TRUE(stored(tall.id).isCollapsed);
     EXPECT_TRUE(windows.room<ObservedNoteState>().collapsedNoteIDs.contains(tall.id));
-    EXPECT_TRUE(windows.window(tall.id)->noteIsCollapsed);
-    EXPECT_EQ(windows.window(tall.id)->minimumHeight(), int(NoteFrames::collapsedTitleBandHeight));
+    EXPECT_TRUE(isNoteWindowCollapsed(*windows.window(tall.id)));
+    EXPECT_EQ(windows.windowWidget(tall.id)->minimumHeight(),
+              int(NoteFrames::collapsedTitleBandHeight));
 
     windows.room<NoteFrames>().collapsedNoteFrameDidChange(tall.id, Rect(150, 600, 300, 37));
     letDebounceRun();
@@ -147,7 +148,7 @@ TEST_F(NoteFramesTest, CollapsingAndMovingTheBandKeepsTheExpandedHeight)
     EXPECT_FALSE(stored(tall.id).isCollapsed);
     EXPECT_EQ(stored(tall.id).frame, Rect(150, 337, 300, 320));
     EXPECT_FALSE(windows.room<ObservedNoteState>().collapsedNoteIDs.contains(tall.id));
-    EXPECT_EQ(windows.window(tall.id)->minimumHeight(), 52);
+    EXPECT_EQ(windows.windowWidget(tall.id)->minimumHeight(), 52);
 }
 
 TEST_F(NoteFramesTest, ABandWhoseNoteWasDeletedRecordsNothing)
@@ -225,7 +226,7 @@ TEST_F(NoteFramesTest, FramesPassedWhileTheWindowAnimatesItsCollapseAreNotRecord
     seedNotes({animating});
     TestDesktop &windows = startDesktop();
     windows.room<NoteFrames>().noteWindowFrameDidChange(animating.id, Rect(100, 300, 300, 300));
-    windows.window(animating.id)->collapseAnimationInFlight = true;
+    setNoteWindowCollapseAnimationInFlight(*windows.window(animating.id), true);
 
     windows.room<NoteFrames>().noteWindowFrameDidChange(animating.id, Rect(100, 400, 300, 200));
     letDebounceRun();

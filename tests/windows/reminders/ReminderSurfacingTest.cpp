@@ -4,7 +4,8 @@
 #include "visibility/VisibilityFixture.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ protected:
 
     qsizetype layersOn(const QUuid &noteID) const
     {
-        NoteWindow *noteWindow = desktop->window(noteID);
+        QWidget *noteWindow = desktop->windowWidget(noteID);
         if (!noteWindow)
             return 0;
         const QList<ReminderHighlightLayer *> layers =
@@ -47,18 +48,18 @@ TEST_F(ReminderSurfacingTest, AClosedNoteOpensMarkedOpenFadesInFromClearAndIsHig
     desktop->room<ReminderSurfacing>().surfaceReminder(bank.id, fullNoteReminder());
     NoteWindow *opened = desktop->window(bank.id);
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(opened->isVisible());
-    EXPECT_EQ(opened->alphaValue(), 0);
+    EXPECT_TRUE(isNoteWindowVisible(*opened));
+    EXPECT_EQ(noteWindowAlpha(*opened), 0);
     EXPECT_TRUE(stored(bank.id).isOpen);
     EXPECT_TRUE(notices.recorded.isEmpty());
     EXPECT_EQ(layersOn(bank.id), 0);
 
     scheduler.advanceSeconds(0.15);
-    EXPECT_GT(opened->alphaValue(), 0.5) << "easing out: past half way at half time";
-    EXPECT_LT(opened->alphaValue(), 1);
+    EXPECT_GT(noteWindowAlpha(*opened), 0.5) << "easing out: past half way at half time";
+    EXPECT_LT(noteWindowAlpha(*opened), 1);
     EXPECT_EQ(layersOn(bank.id), 0);
     scheduler.advanceSeconds(0.16);
-    EXPECT_EQ(opened->alphaValue(), 1);
+    EXPECT_EQ(noteWindowAlpha(*opened), 1);
     EXPECT_EQ(layersOn(bank.id), 1);
     EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().size() == 1);
 }
@@ -74,27 +75,33 @@ TEST_F(ReminderSurfacingTest, AWindowNotFullyInSightFadesInAndOneInSightIsHighli
         bool fullyVisible;
     };
     const QList<Case> cases{
-        {"in sight", [this](NoteWindow &surfaced, NoteWindow &other) {
+        {"in sight",
+         [this](NoteWindow &surfaced, NoteWindow &other) {
              stackFrontToBack({&surfaced, &other});
-         }, true},
-        {"covered by another note", [this](NoteWindow &surfaced, NoteWindow &other) {
+         },
+         true},
+        {"covered by another note",
+         [this](NoteWindow &surfaced, NoteWindow &other) {
              stackFrontToBack({&other, &surfaced});
-         }, false},
-        {"partly clear", [this](NoteWindow &surfaced, NoteWindow &other) {
+         },
+         false},
+        {"partly clear",
+         [this](NoteWindow &surfaced, NoteWindow &other) {
              stackFrontToBack({&surfaced, &other});
-             surfaced.setAlphaValue(0.9);
-         }, false},
+             setNoteWindowAlpha(surfaced, 0.9);
+         },
+         false},
     };
     const QList<NoteWindow *> windows = openNotes({shop, cover});
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
         test.arrange(*windows[0], *windows[1]);
-        const double alpha = windows[0]->alphaValue();
+        const double alpha = noteWindowAlpha(*windows[0]);
         desktop->room<ReminderSurfacing>().surfaceReminder(shop.id, fullNoteReminder());
-        EXPECT_EQ(windows[0]->alphaValue(), test.fullyVisible ? alpha : 0);
+        EXPECT_EQ(noteWindowAlpha(*windows[0]), test.fullyVisible ? alpha : 0);
         EXPECT_EQ(layersOn(shop.id), test.fullyVisible ? 1 : 0);
         scheduler.advanceSeconds(0.31);
-        EXPECT_EQ(windows[0]->alphaValue(), 1);
+        EXPECT_EQ(noteWindowAlpha(*windows[0]), 1);
         EXPECT_EQ(layersOn(shop.id), 1);
         desktop->room<ReminderSurfacing>().endReminderSurfacing(shop.id);
         scheduler.advanceSeconds(3);

@@ -7,7 +7,8 @@
 #include "objects/media/video/VideoHosting.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/visibility/NoteVisibility.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QFile>
 
@@ -22,7 +23,7 @@ protected:
         VisibilityFixture::SetUp();
         record = note("clip", Rect(100, 100, 400, 400));
         window = openNotes({record}).first();
-        text = asNoteTextView(findNoteTextView(*window));
+        text = asNoteTextView(findNoteTextView(*asWidget(window)));
         ASSERT_NE(text, nullptr);
         VideoHosting::of(floatingObjectHost(*text))->playerFactory =
             [this](const QString &path, bool, QObject *parent) -> MediaPlayer * {
@@ -35,7 +36,8 @@ protected:
         video.naturalHeight = 180;
         video.x = 20;
         video.y = 20;
-        QFile file(store->paths().attachments + u"/" + AttachmentFolder::fileName(video.id, video.fileExtension));
+        QFile file(store->paths().attachments + u"/" +
+                   AttachmentFolder::fileName(video.id, video.fileExtension));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(2048, 'a'));
         file.close();
@@ -63,13 +65,13 @@ TEST_F(HiddenNoteMediaTest, APlayingVideoLetsGoOfItsPlayerWhileHiddenAndPlaysOnW
     player()->play();
     player()->setPosition(4200);
 
-    window->orderOut();
+    orderOutNoteWindow(*window);
     ASSERT_TRUE(processEventsUntil([this] { return !videoView()->player(); }))
         << "hiding the window suspends its media";
     EXPECT_TRUE(videoView()->didPauseForOffscreen());
     EXPECT_EQ(videoView()->savedPosition(), 4200);
 
-    window->orderFront();
+    orderNoteWindowFront(*window);
     ASSERT_TRUE(processEventsUntil([this] { return videoView()->player() != nullptr; }));
     EXPECT_EQ(player()->state(), MediaPlayer::State::playing);
     EXPECT_EQ(player()->position(), 4200);

@@ -7,7 +7,6 @@
 #include "platform/process/MemoryRelief.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/visibility/NoteVisibility.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>
 #include <QtTest/QSignalSpy>
@@ -28,7 +27,8 @@ protected:
     QString queueRemovedAttachment()
     {
         const QUuid attachmentID = QUuid::createUuid();
-        const QString path = store->paths().attachments + u"/" + AttachmentFolder::fileName(attachmentID, QStringLiteral("png"));
+        const QString path = store->paths().attachments + u"/" +
+                             AttachmentFolder::fileName(attachmentID, QStringLiteral("png"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("png");
@@ -68,7 +68,7 @@ TEST_F(MemoryReliefTest, QueuedFilesAndUndoStepsGoOnlyOnceTheEditsAreSaved)
     const QString removed = queueRemovedAttachment();
     store->updateNote(record.id, true, [](NoteRecord &r) { r.text = QStringLiteral("edited"); });
     letTheUndoStepClose();
-    const NoteHistoryDriver undo = noteHistory(*textViewIn(*desktop->window(record.id)));
+    const NoteHistoryDriver undo = noteHistory(*textViewIn(*desktop->windowWidget(record.id)));
     NoteUndoRegistration::registerChange(
         undo.history(), [] {}, [] {});
     letTheUndoStepClose();

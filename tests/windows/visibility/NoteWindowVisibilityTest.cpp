@@ -2,7 +2,9 @@
 #include "VisibilityFixture.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/visibility/NoteVisibility.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowNote.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 namespace {
 
@@ -13,16 +15,16 @@ TEST_F(NoteWindowVisibilityTest, SeenOnlyWhenShownUnminimisedOpaqueAndExposed)
     NoteWindow *window = openNotes({note("a", Rect(100, 100, 300, 300))}).first();
     EXPECT_TRUE(desktop->room<NoteVisibility>().isEffectivelyVisible(*window));
 
-    window->setAlphaValue(0.05);
+    setNoteWindowAlpha(*window, 0.05);
     EXPECT_FALSE(desktop->room<NoteVisibility>().isEffectivelyVisible(*window));
-    window->setAlphaValue(0.051);
+    setNoteWindowAlpha(*window, 0.051);
     EXPECT_TRUE(desktop->room<NoteVisibility>().isEffectivelyVisible(*window));
 
-    desktop->minimizedNotes().insert(*window->noteID);
+    desktop->minimizedNotes().insert(*noteWindowNoteID(*window));
     EXPECT_FALSE(desktop->room<NoteVisibility>().isEffectivelyVisible(*window));
     desktop->minimizedNotes().clear();
 
-    window->orderOut();
+    orderOutNoteWindow(*window);
     EXPECT_FALSE(desktop->room<NoteVisibility>().isEffectivelyVisible(*window));
 }
 
@@ -47,9 +49,9 @@ TEST_F(NoteWindowVisibilityTest, OnlyNoteWindowsInFrontAtTheSameLevelOrAboveBury
     EXPECT_FALSE(desktop->room<NoteVisibility>().isWindowBuried(*back));
 
     stackFrontToBack({front, back});
-    front->setAlphaValue(0.05);
+    setNoteWindowAlpha(*front, 0.05);
     EXPECT_FALSE(desktop->room<NoteVisibility>().isWindowBuried(*back)) << "a faded cover";
-    front->setAlphaValue(1);
+    setNoteWindowAlpha(*front, 1);
     desktop->minimizedNotes().insert(frontNote.id);
     EXPECT_FALSE(desktop->room<NoteVisibility>().isWindowBuried(*back)) << "a minimised cover";
     desktop->minimizedNotes().clear();

@@ -11,6 +11,7 @@
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowCollapse.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
@@ -41,7 +42,7 @@ protected:
         noteWindow->pointerButtons = &pointer;
         return *noteWindow;
     }
-    void finishAnimation() { scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds + 0.1); }
+    void finishAnimation() { scheduler.advanceSeconds(noteWindowCollapseAnimationSeconds + 0.1); }
 
     QUuid noteID;
     CollapseTestPointer pointer;
@@ -55,7 +56,7 @@ TEST_F(NoteCollapseTest, CollapseShrinksToTheBandAndKeepsTheExpandedFrame)
     desktop->room<NoteFrames>().toggleCollapse(noteID);
     EXPECT_TRUE(noteWindow.collapseAnimationInFlight);
     EXPECT_FALSE(noteWindow.toggleCollapsed(false)) << "no second toggle during the animation";
-    scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds / 2);
+    scheduler.advanceSeconds(noteWindowCollapseAnimationSeconds / 2);
     const Rect halfway = noteWindow.frame();
     EXPECT_GT(halfway.size.height, 37);
     EXPECT_LT(halfway.size.height, 400);

@@ -4,12 +4,13 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/DisplayGeometry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 bool NoteWindowsForStacks::isNoteWindowShowing(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow && noteWindow->isVisible() && noteWindow->alphaValue() > 0;
+    return noteWindow && ::isNoteWindowVisible(*noteWindow) && noteWindowAlpha(*noteWindow) > 0;
 }
 
 std::optional<quint32> NoteWindowsForStacks::noteWindowDisplayNumber(const QUuid &noteID) const
@@ -18,7 +19,7 @@ std::optional<quint32> NoteWindowsForStacks::noteWindowDisplayNumber(const QUuid
     if (!noteWindow)
         return std::nullopt;
     const std::optional<QString> name =
-        DisplayGeometry::displayNameForFrame(m_windows.screens(), noteWindow->frame());
+        DisplayGeometry::displayNameForFrame(m_windows.screens(), ::noteWindowFrame(*noteWindow));
     return name ? DisplayNumber::forName(*name) : std::nullopt;
 }
 
@@ -26,11 +27,12 @@ std::optional<Rect> NoteWindowsForStacks::sanitizedNoteWindowFrame(const QUuid &
                                                                    const Rect &frame) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow ? std::optional(noteWindow->sanitizeFrame(frame)) : std::nullopt;
+    return noteWindow ? std::optional(::sanitizedNoteWindowFrame(*noteWindow, frame))
+                      : std::nullopt;
 }
 
 void NoteWindowsForStacks::orderNoteWindowOut(const QUuid &noteID)
 {
     if (NoteWindow *noteWindow = m_windows.window(noteID))
-        noteWindow->orderOut();
+        orderOutNoteWindow(*noteWindow);
 }

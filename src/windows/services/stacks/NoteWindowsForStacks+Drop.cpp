@@ -5,12 +5,12 @@
 #include "platform/input/PointerButtons.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowDrags.h"
 
 bool NoteWindowsForStacks::isPrimaryButtonHeld(const QUuid &noteID) const
 {
     if (const NoteWindow *noteWindow = m_windows.window(noteID))
-        return noteWindow->isPrimaryButtonHeld();
+        return isNoteWindowPrimaryButtonHeld(*noteWindow);
     return PointerButtons::system().primaryButtonPressed();
 }
 

@@ -2,9 +2,12 @@
 
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowTitleBand.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
 #include <functional>
 
 namespace {
@@ -12,11 +15,12 @@ namespace {
 // Runs `act` with the window kept from coming forward, then gives it back its own hold.
 void withOrderFrontHeld(NoteWindow &noteWindow, const std::function<void(NoteWindow &)> &act)
 {
-    const bool wasSuppressed = std::exchange(noteWindow.suppressOrderFront, true);
-    const QPointer<NoteWindow> guard(&noteWindow);
+    const bool wasSuppressed = noteWindowSuppressesOrderFront(noteWindow);
+    setNoteWindowSuppressesOrderFront(noteWindow, true);
+    const QPointer<QWidget> guard(asWidget(&noteWindow));
     act(noteWindow);
     if (guard)
-        guard->suppressOrderFront = wasSuppressed;
+        setNoteWindowSuppressesOrderFront(noteWindow, wasSuppressed);
 }
 
 } // namespace
@@ -27,7 +31,8 @@ void NoteWindowsForStacks::showNoteTitleBandMenu(const QUuid &noteID, const Poin
     if (!noteWindow)
         return;
     const QPoint global = ScreenSpace::toQt(point).toPoint();
-    withOrderFrontHeld(*noteWindow, [global](NoteWindow &held) { held.showTitleMenuAt(global); });
+    withOrderFrontHeld(*noteWindow,
+                       [global](NoteWindow &held) { showNoteWindowTitleMenuAt(held, global); });
 }
 
 void NoteWindowsForStacks::forwardTitleBandRightClick(const QUuid &noteID, const Point &point)
@@ -37,6 +42,6 @@ void NoteWindowsForStacks::forwardTitleBandRightClick(const QUuid &noteID, const
         return;
     const QPointF global = ScreenSpace::toQt(point);
     withOrderFrontHeld(*noteWindow, [global](NoteWindow &held) {
-        held.handleTitleBandRightClick(held.mapFromGlobal(global), global.toPoint());
+        handleNoteWindowTitleBandRightClick(held, global);
     });
 }

@@ -3,7 +3,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ MirvoTitleField *titleFieldInWindow(MirvoTextView *textView, const NoteWindow *n
     MirvoTitleField *field =
         textView ? NoteTitleStrip::of(*textView).embeddedTitleField() : nullptr;
     // A field moved out of the window (its text view rebuilt elsewhere) is not the note's now.
-    return field && noteWindow && field->window() == noteWindow ? field : nullptr;
+    return field && noteWindow && field->window() == asWidget(noteWindow) ? field : nullptr;
 }
 
 } // namespace

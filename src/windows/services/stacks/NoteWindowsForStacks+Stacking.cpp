@@ -1,10 +1,10 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowCollapse.h"
 
 std::optional<Rect> NoteWindowsForStacks::expandNoteWindowForStacking(const QUuid &noteID)
 {
     NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow ? std::optional(noteWindow->expandForStacking()) : std::nullopt;
+    return noteWindow ? std::optional(::expandNoteWindowForStacking(*noteWindow)) : std::nullopt;
 }

@@ -10,10 +10,25 @@ struct Rect;
 // a window and needs nothing more of the class.
 Rect noteWindowFrame(const NoteWindow &window);
 void setNoteWindowFrame(NoteWindow &window, const Rect &frame);
+// The frame the window would take for `proposed`, as sanitizeFrame answers.
+Rect sanitizedNoteWindowFrame(const NoteWindow &window, const Rect &proposed);
 bool isNoteWindowVisible(const NoteWindow &window);
+// Whether clicks go through the window to whatever lies below it.
+bool noteWindowIgnoresMouseEvents(const NoteWindow &window);
+// On the desktop in view.
+bool isNoteWindowOnActiveSpace(const NoteWindow &window);
+// The desktops it joins and how, as CollectionBehavior bits.
+quint64 noteWindowCollectionBehavior(const NoteWindow &window);
 // The window system's id of the window.
 quint64 noteWindowSystemID(const NoteWindow &window);
+// While set, the window's front orders leave it where it stands (its suppressOrderFront).
+bool noteWindowSuppressesOrderFront(const NoteWindow &window);
+void setNoteWindowSuppressesOrderFront(NoteWindow &window, bool suppresses);
 void orderOutNoteWindow(NoteWindow &window);
+void orderNoteWindowFront(NoteWindow &window);
 void orderNoteWindowFrontRegardless(NoteWindow &window);
+// Sends the window behind the others of its level.
+void orderNoteWindowBack(NoteWindow &window);
+bool isNoteWindowKey(const NoteWindow &window);
 void makeNoteWindowKey(NoteWindow &window);
 void makeNoteWindowKeyAndOrderFront(NoteWindow &window);

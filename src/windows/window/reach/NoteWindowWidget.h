@@ -8,3 +8,6 @@ class QWidget;
 // the class: such code includes this instead of the window's whole header.
 QWidget *asWidget(NoteWindow *window);
 const QWidget *asWidget(const NoteWindow *window);
+// The widget as the note window it is; none when it is not one.
+NoteWindow *asNoteWindow(QWidget *widget);
+const NoteWindow *asNoteWindow(const QWidget *widget);

@@ -1,0 +1,11 @@
+#pragma once
+
+class NoteWindow;
+
+// The user's moves and resizes of the note window, for code that needs nothing more of the
+// class: whether the pointer's primary button is held as the window reads it (the system's
+// pointer unless a test lent its own), and whether a drag paused the window's live work and
+// the end of that pause (isPrimaryButtonHeld, hasIssuedDragPause, endDragPause).
+bool isNoteWindowPrimaryButtonHeld(const NoteWindow &window);
+bool noteWindowHasIssuedDragPause(const NoteWindow &window);
+void endNoteWindowDragPause(NoteWindow &window);
