@@ -18,6 +18,8 @@ TextRange selectedRange(const MirvoTextView &view);
 void setSelectedRange(MirvoTextView &view, const TextRange &range);
 // The selection alone, nothing remembered (MirvoTextView::setSelectedRangeQuietly).
 void setSelectedRangeQuietly(MirvoTextView &view, const TextRange &range);
+// The whole text and every floating object (MirvoTextView::selectAll).
+void selectAll(MirvoTextView &view);
 // Tells the editor bridge the document changed outside an edit of its own.
 void notifyMutationObserver(MirvoTextView &view);
 // While an input method composes: its text is not yet the note's.
