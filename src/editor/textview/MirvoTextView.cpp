@@ -55,12 +55,14 @@
 #include "editor/textview/reach/TextViewClipboard.h"
 #include "editor/textview/reach/TextViewCodeBlocks.h"
 #include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewContentHeight.h"
 #include "editor/textview/reach/TextViewDocument.h"
 #include "editor/textview/reach/TextViewFloatingKeys.h"
 #include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "editor/textview/reach/TextViewFlow.h"
 #include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewFontCommands.h"
+#include "editor/textview/reach/TextViewFootnotes.h"
 #include "editor/textview/reach/TextViewInlineChecklists.h"
 #include "editor/textview/reach/TextViewInlineItems.h"
 #include "editor/textview/reach/TextViewIntake.h"
@@ -74,6 +76,7 @@
 #include "editor/textview/reach/TextViewPointerButtons.h"
 #include "editor/textview/reach/TextViewPointerCursor.h"
 #include "editor/textview/reach/TextViewRedaction.h"
+#include "editor/textview/reach/TextViewRememberedSelection.h"
 #include "editor/textview/reach/TextViewSmartCalc.h"
 #include "editor/textview/reach/TextViewSync.h"
 #include "editor/textview/reach/TextViewText.h"
@@ -1098,4 +1101,19 @@ FontCommands &fontCommands(const MirvoTextView &view)
 double textBottom(const MirvoTextView &view)
 {
     return view.textBottom();
+}
+
+RememberedSelection &rememberedSelection(const MirvoTextView &view)
+{
+    return view.rememberedSelection();
+}
+
+FootnoteController &footnoteController(const MirvoTextView &view)
+{
+    return view.footnoteController();
+}
+
+TextContentHeight &textContentHeight(const MirvoTextView &view)
+{
+    return view.textContentHeight();
 }
