@@ -1117,3 +1117,8 @@ TextContentHeight &textContentHeight(const MirvoTextView &view)
 {
     return view.textContentHeight();
 }
+
+void setTextContainerInset(MirvoTextView &view, QSizeF inset)
+{
+    view.setTextContainerInset(inset);
+}

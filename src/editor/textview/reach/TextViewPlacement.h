@@ -21,4 +21,5 @@ double floatingLayoutWidth(const MirvoTextView &view);
 double textBottom(const MirvoTextView &view);
 // The space between the view's edges and its text.
 QSizeF textContainerInset(const MirvoTextView &view);
+void setTextContainerInset(MirvoTextView &view, QSizeF inset);
 TitleStripForObjects &titleStripForObjects(const MirvoTextView &view);
