@@ -1,13 +1,13 @@
 #include "editor/formatting/NoteTextColours.h"
 
 #include "editor/floating/FloatingObjectViews.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjectViews.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 void NoteTextColours::refreshObjectOutlines()
 {
-    for (FloatingObjectView *view : m_view.floatingObjectViews().allFloatingObjectViews())
+    for (FloatingObjectView *view : floatingObjectViews(m_view).allFloatingObjectViews())
         if (auto *outlined = dynamic_cast<FloatingObjectOutlining *>(view))
             outlined->refreshOutline();
 }
