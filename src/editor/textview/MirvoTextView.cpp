@@ -57,6 +57,7 @@
 #include "editor/textview/reach/TextViewColours.h"
 #include "editor/textview/reach/TextViewContentHeight.h"
 #include "editor/textview/reach/TextViewDocument.h"
+#include "editor/textview/reach/TextViewFileChips.h"
 #include "editor/textview/reach/TextViewFloatingKeys.h"
 #include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "editor/textview/reach/TextViewFlow.h"
@@ -75,6 +76,7 @@
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewPointerButtons.h"
 #include "editor/textview/reach/TextViewPointerCursor.h"
+#include "editor/textview/reach/TextViewQuickLook.h"
 #include "editor/textview/reach/TextViewRedaction.h"
 #include "editor/textview/reach/TextViewRememberedSelection.h"
 #include "editor/textview/reach/TextViewSmartCalc.h"
@@ -1121,4 +1123,19 @@ TextContentHeight &textContentHeight(const MirvoTextView &view)
 void setTextContainerInset(MirvoTextView &view, QSizeF inset)
 {
     view.setTextContainerInset(inset);
+}
+
+qsizetype textCharacterLimit()
+{
+    return MirvoTextView::characterLimit;
+}
+
+FloatingQuickLook &quickLook(const MirvoTextView &view)
+{
+    return view.quickLook();
+}
+
+FileAttachmentController &fileAttachmentController(const MirvoTextView &view)
+{
+    return view.fileAttachmentController();
 }

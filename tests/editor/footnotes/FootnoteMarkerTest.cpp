@@ -29,7 +29,7 @@ TEST(FootnoteMarkerTest, AClickHitsWithinOnePointOfTheDrawnCircle)
     FootnoteEditor f(FootnoteBody().words("see").marker(a).words(" more"), {footnoteNamed(a)});
     const FootnoteController &controller = f.controller();
     const std::optional<QRectF> box =
-        f.editor.view()->inlineItems().inlineItemBox(controller.findMarker(a)->position);
+        inlineItems(*f.editor.view()).inlineItemBox(controller.findMarker(a)->position);
     ASSERT_TRUE(box);
     const QRectF circle = FootnoteMarkerCircle::circleIn(Rect::from(*box)).toQRectF();
     const double reach = circle.width() * 0.5 + 1;
