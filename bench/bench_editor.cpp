@@ -1,18 +1,23 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
-#include "editor/formatting/InlineHexColorSwatchController.h"
-#include "editor/textview/MirvoScrollView.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/bridge/RichTextEditorHost.h"
+#include "editor/formatting/InlineHexColorSwatchController.h"
+#include "editor/inline/KeywordPills.h"
+#include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/reach/TextViewKeywordPills.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
+#include "model/values/text/TextRange.h"
 #include "platform/time/ManualScheduler.h"
-#include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -115,8 +120,8 @@ struct Editor
         host->scrollView()->resize(330, 480);
         window.resize(330, 480);
         window.show();
-        view()->setFocus();
-        view()->setSelectedRange(TextRange{noteLength / 2, 0});
+        asTextEdit(*view()).setFocus();
+        setSelectedRange(*view(), TextRange{noteLength / 2, 0});
         QApplication::processEvents();
     }
 
@@ -142,23 +147,23 @@ void typeKey(QWidget *target, Qt::Key key, const QString &text)
 // From the key event to the text laid out and the view painted.
 void keystrokesInLongNote(benchmark::State &state, Editor &editor)
 {
-    MirvoTextView *view = editor.view();
+    QTextEdit &view = asTextEdit(*editor.view());
     bool typing = true;
     for (auto _ : state) {
         if (typing)
-            typeKey(view, Qt::Key_A, QStringLiteral("a"));
+            typeKey(&view, Qt::Key_A, QStringLiteral("a"));
         else
-            typeKey(view, Qt::Key_Backspace, QString());
+            typeKey(&view, Qt::Key_Backspace, QString());
         // The swatches rescan on the turn after the edit.
         editor.scheduler.runDue();
-        view->viewport()->repaint();
+        view.viewport()->repaint();
         state.PauseTiming();
         typing = !typing;
         // Ends the undo step as the event loop would.
-        view->mirvoUndoManager()->canUndo();
+        noteUndo(*editor.view())->canUndo();
         state.ResumeTiming();
     }
-    state.counters["characters"] = double(view->textLength());
+    state.counters["characters"] = double(textLength(*editor.view()));
 }
 
 void BM_KeystrokeInLongNote(benchmark::State &state)
@@ -184,8 +189,8 @@ void BM_KeystrokeInLongNoteWithInlineItems(benchmark::State &state)
 {
     Editor editor(std::nullopt, true);
     editor.scheduler.runDue();
-    if (editor.view()->keywordPills().inlineKeywordRanges().size() != pillCount ||
-        editor.view()->inlineHexColorSwatchController->tokens().size() != colourCodeCount) {
+    if (keywordPills(*editor.view()).inlineKeywordRanges().size() != pillCount ||
+        InlineHexColorSwatchController::ensure(*editor.view()).tokens().size() != colourCodeCount) {
         state.SkipWithError("the note does not hold its pills and colour codes");
         return;
     }
@@ -198,11 +203,11 @@ BENCHMARK(BM_KeystrokeInLongNoteWithInlineItems)->Unit(benchmark::kMillisecond);
 void BM_PersistenceSnapshotOfLongNote(benchmark::State &state)
 {
     Editor editor;
-    MirvoTextView *view = editor.view();
+    QTextEdit &view = asTextEdit(*editor.view());
     RichTextEditor::Coordinator &coordinator = *editor.host->coordinator();
     for (auto _ : state) {
         state.PauseTiming();
-        typeKey(view, Qt::Key_B, QStringLiteral("b"));
+        typeKey(&view, Qt::Key_B, QStringLiteral("b"));
         state.ResumeTiming();
         benchmark::DoNotOptimize(coordinator.persistEditorSnapshot());
     }

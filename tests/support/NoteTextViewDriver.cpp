@@ -1,45 +1,52 @@
 #include "NoteTextViewDriver.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
+
+#include <QtCore/QSizeF>
+#include <QtWidgets/QTextEdit>
 
 MirvoTextView &newTextView(Scheduler &scheduler)
 {
-    auto *view = new MirvoTextView;
-    view->setScheduler(scheduler);
+    MirvoTextView *view = asNoteTextView(makeNoteTextView().release());
+    setTextViewScheduler(*view, scheduler);
     return *view;
 }
 
 QTextEdit &textEditOf(MirvoTextView &view)
 {
-    return view;
+    return asTextEdit(view);
 }
 
 const QTextEdit &textEditOf(const MirvoTextView &view)
 {
-    return view;
+    return asTextEdit(view);
 }
 
 MirvoTextView *asTextView(QWidget *widget)
 {
-    return qobject_cast<MirvoTextView *>(widget);
+    return asNoteTextView(widget);
 }
 
 MirvoTextView *textViewIn(const QObject &root)
 {
-    return root.findChild<MirvoTextView *>();
+    return asNoteTextView(findNoteTextView(root));
 }
 
 FloatingObjectHost &objectHostOf(const MirvoTextView &view)
 {
-    return view.floatingObjectHost();
+    return floatingObjectHost(view);
 }
 
 QSizeF textInsetOf(const MirvoTextView &view)
 {
-    return view.textContainerInset();
+    return textContainerInset(view);
 }
 
 double layoutWidthOf(const MirvoTextView &view)
 {
-    return view.floatingLayoutWidth();
+    return floatingLayoutWidth(view);
 }

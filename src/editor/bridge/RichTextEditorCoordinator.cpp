@@ -43,6 +43,11 @@ RichTextEditor::Coordinator::~Coordinator()
     dropLease();
 }
 
+MirvoTextView *RichTextEditor::Coordinator::textView() const
+{
+    return m_textView;
+}
+
 void RichTextEditor::Coordinator::attach(MirvoTextView &view)
 {
     m_textView = &view;

@@ -53,7 +53,7 @@ public:
 
     const RichTextEditor &parent() const { return m_parent; }
     void setParent(const RichTextEditor &parent) { m_parent = parent; }
-    MirvoTextView *textView() const { return m_textView; }
+    MirvoTextView *textView() const;
     // Connects the view's notifications; the view calls back through weak references only.
     void attach(MirvoTextView &view);
 

@@ -51,12 +51,19 @@
 #include "editor/textview/layout/TextGeometry.h"
 #include "editor/textview/layout/TextLayers.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewCaret.h"
 #include "editor/textview/reach/TextViewClipboard.h"
+#include "editor/textview/reach/TextViewCodeBlocks.h"
 #include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewContentHeight.h"
 #include "editor/textview/reach/TextViewDocument.h"
+#include "editor/textview/reach/TextViewFileChips.h"
+#include "editor/textview/reach/TextViewFloatingKeys.h"
 #include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "editor/textview/reach/TextViewFlow.h"
 #include "editor/textview/reach/TextViewFocus.h"
+#include "editor/textview/reach/TextViewFontCommands.h"
+#include "editor/textview/reach/TextViewFootnotes.h"
 #include "editor/textview/reach/TextViewInlineChecklists.h"
 #include "editor/textview/reach/TextViewInlineItems.h"
 #include "editor/textview/reach/TextViewIntake.h"
@@ -68,11 +75,15 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewPointerButtons.h"
+#include "editor/textview/reach/TextViewPointerCursor.h"
+#include "editor/textview/reach/TextViewQuickLook.h"
 #include "editor/textview/reach/TextViewRedaction.h"
+#include "editor/textview/reach/TextViewRememberedSelection.h"
 #include "editor/textview/reach/TextViewSmartCalc.h"
 #include "editor/textview/reach/TextViewSync.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/textview/reach/TextViewTyping.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "editor/textview/reach/TextViewWidget.h"
@@ -1032,4 +1043,99 @@ InlineItems &inlineItems(const MirvoTextView &view)
 KeywordPills &keywordPills(const MirvoTextView &view)
 {
     return view.keywordPills();
+}
+
+void selectAll(MirvoTextView &view)
+{
+    view.selectAll();
+}
+
+AttachmentIntake &attachmentIntake(const MirvoTextView &view)
+{
+    return view.attachmentIntake();
+}
+
+ContactPhotos &contactPhotos(const MirvoTextView &view)
+{
+    return view.contactPhotos();
+}
+
+NoteTextColours &textColours(const MirvoTextView &view)
+{
+    return view.textColours();
+}
+
+TextViewCursor &pointerCursor(const MirvoTextView &view)
+{
+    return view.pointerCursor();
+}
+
+TextCaret &caret(const MirvoTextView &view)
+{
+    return view.caret();
+}
+
+NoteTitleStrip &titleStrip(const MirvoTextView &view)
+{
+    return view.titleStrip();
+}
+
+EmbeddedTitleBand &embeddedTitleBand(const MirvoTextView &view)
+{
+    return view.embeddedTitleBand();
+}
+
+FloatingKeyNavigation &floatingKeys(const MirvoTextView &view)
+{
+    return view.floatingKeys();
+}
+
+InlineCodeBlocks &inlineCodeBlocks(const MirvoTextView &view)
+{
+    return view.inlineCodeBlocks();
+}
+
+FontCommands &fontCommands(const MirvoTextView &view)
+{
+    return view.fontCommands();
+}
+
+double textBottom(const MirvoTextView &view)
+{
+    return view.textBottom();
+}
+
+RememberedSelection &rememberedSelection(const MirvoTextView &view)
+{
+    return view.rememberedSelection();
+}
+
+FootnoteController &footnoteController(const MirvoTextView &view)
+{
+    return view.footnoteController();
+}
+
+TextContentHeight &textContentHeight(const MirvoTextView &view)
+{
+    return view.textContentHeight();
+}
+
+void setTextContainerInset(MirvoTextView &view, QSizeF inset)
+{
+    view.setTextContainerInset(inset);
+}
+
+qsizetype textCharacterLimit()
+{
+    return MirvoTextView::characterLimit;
+}
+
+FloatingQuickLook &quickLook(const MirvoTextView &view)
+{
+    return view.quickLook();
+}
+
+FileAttachmentController &fileAttachmentController(const MirvoTextView &view)
+{
+    return view.fileAttachmentController();
 }

@@ -1,6 +1,9 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTitle.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
@@ -8,6 +11,8 @@
 #include "objects/hosting/FloatingInsertionOrigin.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QWidget>
 #include <cmath>
 
 namespace FloatingObjectsShared {
@@ -52,26 +57,26 @@ Point clampedOrigin(Point proposed, const Rect &body, const ContentBand &band)
 
 double floatingContentTopInset(const MirvoTextView &view, double a, double b)
 {
-    const QSizeF inset = view.textContainerInset();
-    if (view.embeddedTitleBand().height() > 0)
-        return inset.width() + view.embeddedTitleBand().height() - 1 - b;
+    const QSizeF inset = textContainerInset(view);
+    if (embeddedTitleBand(view).height() > 0)
+        return inset.width() + embeddedTitleBand(view).height() - 1 - b;
     // The accessory stands where the title would: objects keep below the whole inset.
-    if (view.titleStripForObjects().embeddedTitleAccessoryHost())
+    if (titleStripForObjects(view).embeddedTitleAccessoryHost())
         return inset.height();
     return inset.height() + a - b;
 }
 
 ContentBand contentBand(const MirvoTextView &view)
 {
-    const double inset = view.textContainerInset().width();
-    return {inset - 9, inset + std::max(view.floatingLayoutWidth(), 0.0) + 9,
+    const double inset = textContainerInset(view).width();
+    return {inset - 9, inset + std::max(floatingLayoutWidth(view), 0.0) + 9,
             floatingContentTopInset(view) - 8};
 }
 
 Point insertionOrigin(const MirvoTextView &textView, const Size &size)
 {
     const Size body{std::max(size.width, 0.0), std::max(size.height, 0.0)};
-    const FloatingObjectHost &host = textView.floatingObjectHost();
+    const FloatingObjectHost &host = floatingObjectHost(textView);
     const Point spot = host.freeInsertionOrigin(body, host.fallbackInsertionOrigin(body));
     return clampedOrigin(spot, {0, 0, body.width, body.height}, contentBand(textView));
 }
@@ -79,8 +84,8 @@ Point insertionOrigin(const MirvoTextView &textView, const Size &size)
 void raiseForGesture(MirvoTextView &owner, QWidget &view)
 {
     view.raise();
-    owner.titleStripForObjects().raiseEmbeddedTitleViews();
-    owner.titleStripForObjects().layoutEmbeddedTitle(owner.visibleTop());
+    titleStripForObjects(owner).raiseEmbeddedTitleViews();
+    titleStripForObjects(owner).layoutEmbeddedTitle(visibleTop(owner));
 }
 
 } // namespace FloatingObjectsShared

@@ -5,7 +5,12 @@
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
+#include "editor/textview/reach/TextViewWidget.h"
+#include "model/values/text/TextRange.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -15,11 +20,12 @@
 #include "objects/hosting/input/FloatingHitRouter.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QTextEdit>
 
 FloatingSelection &FloatingSelection::install(MirvoTextView &textView)
 {
     auto *selection = new FloatingSelection(textView);
-    FloatingObjectHost &host = textView.floatingObjectHost();
+    FloatingObjectHost &host = floatingObjectHost(textView);
     host.continueMultiDrag = [selection](const QUuid &id) {
         selection->continueMultiDrag(id);
     };
@@ -33,13 +39,13 @@ FloatingSelection &FloatingSelection::install(MirvoTextView &textView)
         selection->clearFloatingSelectionInOtherNotes();
     };
     // Installed after the hit router, so it sees a press first.
-    textView.viewport()->installEventFilter(selection);
+    asTextEdit(textView).viewport()->installEventFilter(selection);
     return *selection;
 }
 
 FloatingSelection &FloatingSelection::of(const MirvoTextView &view)
 {
-    return view.floatingSelection();
+    return floatingSelection(view);
 }
 
 QSet<QUuid> floatingMultiSelectedIDs(const MirvoTextView &view)
@@ -63,7 +69,7 @@ void extendFloatingMultiSelection(const MirvoTextView &view, const QUuid &id)
 }
 
 FloatingSelection::FloatingSelection(MirvoTextView &textView)
-    : QObject(&textView), m_textView(textView)
+    : QObject(&asTextEdit(textView)), m_textView(textView)
 {}
 
 bool FloatingSelection::joinsMultiSelection(FloatingKind kind)
@@ -83,7 +89,7 @@ std::optional<FloatingKind> FloatingSelection::kindOf(const FloatingObjectHost &
 
 FloatingObjectView *FloatingSelection::objectViewAt(const QPoint &viewportPoint) const
 {
-    const auto *router = m_textView.viewport()->findChild<FloatingHitRouter *>();
+    const auto *router = asTextEdit(m_textView).viewport()->findChild<FloatingHitRouter *>();
     for (QWidget *widget = router ? router->widgetAt(viewportPoint) : nullptr; widget;
          widget = widget->parentWidget()) {
         if (auto *view = qobject_cast<FloatingObjectView *>(widget))
@@ -104,7 +110,7 @@ bool FloatingSelection::eventFilter(QObject *watched, QEvent *event)
         return false;
     const QUuid id = view->objectID();
     if (press.modifiers().testFlag(Qt::ControlModifier)) {
-        const auto kind = kindOf(m_textView.floatingObjectHost(), id);
+        const auto kind = kindOf(floatingObjectHost(m_textView), id);
         if (!kind || !joinsMultiSelection(*kind))
             return false;
         extendFloatingMultiSelection(id);
@@ -121,7 +127,7 @@ void FloatingSelection::beginMultiDrag(const QUuid &leader)
     m_startOrigins.clear();
     if (members.size() < 2 || !members.contains(leader))
         return;
-    const FloatingObjectHost &host = m_textView.floatingObjectHost();
+    const FloatingObjectHost &host = floatingObjectHost(m_textView);
     for (const QUuid &id : members) {
         if (const FloatingObjectView *view = host.liveView(id))
             m_startOrigins.insert(id, view->frame().origin);
@@ -134,7 +140,7 @@ void FloatingSelection::continueMultiDrag(const QUuid &dragged)
 {
     if (m_leader != dragged)
         return;
-    const FloatingObjectHost &host = m_textView.floatingObjectHost();
+    const FloatingObjectHost &host = floatingObjectHost(m_textView);
     const FloatingObjectView *leader = host.liveView(dragged);
     if (!leader)
         return;
@@ -161,8 +167,8 @@ bool FloatingSelection::endMultiDrag(const QUuid &dragged)
     m_leader.reset();
     const QList<QUuid> followers = m_startOrigins.keys();
     m_startOrigins.clear();
-    FloatingObjectHost &host = m_textView.floatingObjectHost();
-    NoteUndo *history = m_textView.mirvoUndoManager();
+    FloatingObjectHost &host = floatingObjectHost(m_textView);
+    NoteUndo *history = noteUndo(m_textView);
     NoteUndoRegistration::beginGroup(*history);
     host.beginLayoutBatch();
     // Each kind names its step; the group keeps the name of the last change.
@@ -190,13 +196,13 @@ QHash<QUuid, Point> FloatingSelection::cancelMultiDrag(const QUuid &dragged)
 void FloatingSelection::selectAllFloatingObjects()
 {
     m_selectAllActive = true;
-    m_textView.floatingObjectHost().markAllSelected();
+    floatingObjectHost(m_textView).markAllSelected();
 }
 
 bool FloatingSelection::floatingSelectionIsActive() const
 {
     return m_selectAllActive || !m_multiSelectedIDs.isEmpty() ||
-           m_textView.floatingObjectHost().hasSelectedFloatingObject();
+           floatingObjectHost(m_textView).hasSelectedFloatingObject();
 }
 
 void FloatingSelection::endFloatingGroupSelection()
@@ -209,20 +215,20 @@ void FloatingSelection::deselectAllFloatingObjects()
 {
     m_multiSelectedIDs.clear();
     m_selectAllActive = false;
-    m_textView.floatingObjectHost().deselectAll();
+    floatingObjectHost(m_textView).deselectAll();
 }
 
 void FloatingSelection::endFloatingSelectAllUnlessAllTextSelected()
 {
     // Select All holds only while everything stays selected: a caret move ends it, so a later
     // deletion key cannot take every object unasked.
-    if (m_selectAllActive && m_textView.selectedRange() != TextRange{0, m_textView.textLength()})
+    if (m_selectAllActive && selectedRange(m_textView) != TextRange{0, textLength(m_textView)})
         deselectAllFloatingObjects();
 }
 
 void FloatingSelection::extendFloatingMultiSelection(const QUuid &id)
 {
-    FloatingObjectHost &host = m_textView.floatingObjectHost();
+    FloatingObjectHost &host = floatingObjectHost(m_textView);
     // Select All and a single selection become members; checklists and tables never join.
     for (const FloatingKind kind : allFloatingKinds) {
         if (!joinsMultiSelection(kind))
@@ -248,14 +254,14 @@ void FloatingSelection::extendFloatingMultiSelection(const QUuid &id)
 
 void FloatingSelection::clearFloatingSelectionInOtherNotes()
 {
-    const NoteWindowHost *noteWindow = NoteWindowHost::of(&m_textView);
+    const NoteWindowHost *noteWindow = NoteWindowHost::of(&asTextEdit(m_textView));
     if (NoteWindowServices *services = noteWindow ? noteWindow->services() : nullptr)
         services->deselectFloatingObjectsInOtherNotes(&m_textView);
 }
 
 bool FloatingSelection::insertOrOpenFootnoteForSelection()
 {
-    FloatingObjectHost &host = m_textView.floatingObjectHost();
+    FloatingObjectHost &host = floatingObjectHost(m_textView);
     const auto selected = host.selectedObjectWithSlot();
     if (!selected)
         return false;
@@ -269,7 +275,7 @@ bool FloatingSelection::insertOrOpenFootnoteForSelection()
         host.scheduleFootnoteBalloon(*existing);
         return true;
     }
-    NoteUndo *history = m_textView.mirvoUndoManager();
+    NoteUndo *history = noteUndo(m_textView);
     NoteUndoRegistration::beginGroup(*history);
     if (const auto made = host.footnotes().createFootnote()) {
         slot.setFootnote(id, *made, QStringLiteral("Insert Footnote"));
@@ -291,7 +297,7 @@ FloatingObjectView *FloatingSelection::selectedFloatingView() const
         FloatingKind::focusTimer,     FloatingKind::countdown,   FloatingKind::shortcut,
     };
     for (const FloatingKind kind : selectedViewOrder) {
-        const FloatingKindSlotBase *slot = m_textView.floatingObjectHost().installedSlot(kind);
+        const FloatingKindSlotBase *slot = floatingObjectHost(m_textView).installedSlot(kind);
         if (!slot)
             continue;
         if (const auto id = slot->selectedID())

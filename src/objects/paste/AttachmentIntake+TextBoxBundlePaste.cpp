@@ -5,7 +5,12 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/paste/TextBoxBundleGeometry.h"
 #include "editor/paste/TextBoxBundlePaste.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewIntake.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingNudgeRule.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -13,6 +18,7 @@
 #include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 
 namespace {
@@ -21,10 +27,10 @@ const char *const pasteTextBoxActionName = QT_TRANSLATE_NOOP("FloatingObjects", 
 
 bool textBoxBundleFrameIsVisible(const MirvoTextView &view, const Rect &frame)
 {
-    const QScrollArea *area = view.enclosingScrollArea();
-    const double top = view.visibleTop();
-    const double height = area ? area->viewport()->height() : view.height();
-    return frame.minX() >= 0 && frame.maxX() <= view.width() && frame.minY() >= top &&
+    const QScrollArea *area = enclosingScrollArea(view);
+    const double top = visibleTop(view);
+    const double height = area ? area->viewport()->height() : asTextEdit(view).height();
+    return frame.minX() >= 0 && frame.maxX() <= asTextEdit(view).width() && frame.minY() >= top &&
            frame.maxY() <= top + height;
 }
 
@@ -34,7 +40,7 @@ bool textBoxBundleFrameIsVisible(const MirvoTextView &view, const Rect &frame)
 Point textBoxBundleSpot(const MirvoTextView &view, const FloatingTextBox &copied)
 {
     using namespace TextBoxBundleGeometry;
-    const FloatingObjectHost &host = view.floatingObjectHost();
+    const FloatingObjectHost &host = floatingObjectHost(view);
     const double inset = host.recordSlot<FloatingTextBox>().nudgeRule().bodyInset;
     const Size body = pastedSize(copied);
     const Size frame{body.width + 2 * inset, body.height + 2 * inset};
@@ -51,9 +57,9 @@ TextBoxBundlePaste::NoteStorage textBoxBundleNoteStorage(const MirvoTextView &vi
 {
     TextBoxBundlePaste::NoteStorage storage;
     storage.fileAttachmentCount =
-        int(view.floatingObjectHost().recordSlot<FloatingFileAttachment>().records().size());
-    storage.attachmentBytes = view.attachmentIntake().noteAttachmentBytes(true);
-    const std::shared_ptr<AttachmentIntakeServices> services = view.intakeServices();
+        int(floatingObjectHost(view).recordSlot<FloatingFileAttachment>().records().size());
+    storage.attachmentBytes = attachmentIntake(view).noteAttachmentBytes(true);
+    const std::shared_ptr<AttachmentIntakeServices> services = intakeServices(view);
     if (!services)
         return storage;
     storage.storedFilePath = [services](const QUuid &id, const QString &extension) {
@@ -87,10 +93,10 @@ void finishTextBoxBundlePaste(MirvoTextView &view, FloatingTextBoxClipboardBundl
                               const PastedSidecarStore::Result &stored)
 {
     TextBoxBundlePaste::keepStoredObjects(pasted, job, stored);
-    if (const auto &services = view.intakeServices())
+    if (const auto &services = intakeServices(view))
         AttachmentAlerts::showAttachmentWriteFailed(*services, stored.failedNames);
 
-    FloatingObjectHost &host = view.floatingObjectHost();
+    FloatingObjectHost &host = floatingObjectHost(view);
     host.beginLayoutBatch();
     appendPastedRecords(host, pasted.images);
     appendPastedRecords(host, pasted.files);
@@ -100,7 +106,7 @@ void finishTextBoxBundlePaste(MirvoTextView &view, FloatingTextBoxClipboardBundl
     appendPastedRecords(host, pasted.contactCards.value_or(QList<FloatingContactCard>()));
     appendPastedRecords(host, QList<FloatingTextBox>{pasted.box} + pasted.nestedTextBoxes);
     host.endLayoutBatch();
-    view.revealInsertedObject(pasted.box.id);
+    revealInsertedObject(view, pasted.box.id);
 }
 
 qint64 textBoxBundleReservedBytes(const PastedSidecarStore::Job &job)
@@ -133,17 +139,18 @@ bool AttachmentIntake::pasteFloatingTextBoxBundle(const FloatingTextBoxClipboard
     const QUuid reservation = pasted.box.id;
     ++inFlightFileImportCount;
     pendingMediaAttachmentReservations.insert(reservation, textBoxBundleReservedBytes(job));
-    const std::shared_ptr<AttachmentIntakeServices> &intakeServices = m_view.intakeServices();
-    const std::weak_ptr<AttachmentIntakeServices> services = intakeServices;
-    AttachmentJobOrigin origin{
-        intakeServices ? intakeServices->noteID(m_view).value_or(QUuid()) : QUuid(), &m_view};
+    const std::shared_ptr<AttachmentIntakeServices> &noteServices = intakeServices(m_view);
+    const std::weak_ptr<AttachmentIntakeServices> services = noteServices;
+    AttachmentJobOrigin origin{noteServices ? noteServices->noteID(m_view).value_or(QUuid())
+                                            : QUuid(),
+                               &asTextEdit(m_view)};
     AttachmentIOQueue::shared().submit<PastedSidecarStore::Result>(
         std::move(origin), [job] { return PastedSidecarStore::store(job); },
         [pasted = std::move(pasted), job, services,
          reservation](const AttachmentJobOrigin &origin, PastedSidecarStore::Result stored) {
-            auto *starter = qobject_cast<MirvoTextView *>(origin.requester.data());
+            auto *starter = asNoteTextView(qobject_cast<QWidget *>(origin.requester.data()));
             if (starter) {
-                AttachmentIntake &intake = starter->attachmentIntake();
+                AttachmentIntake &intake = attachmentIntake(*starter);
                 --intake.inFlightFileImportCount;
                 intake.pendingMediaAttachmentReservations.remove(reservation);
             }

@@ -3,7 +3,8 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/floating/NoteRemindersForObjects.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/values/FieldRules.h"
@@ -124,14 +125,14 @@ QUuid CaptionedCardHosting<Record, View>::insertAtFreeSpot(Record record, Size a
     MirvoTextView &textView = host.textView();
     const Point spot = host.freeInsertionOrigin(area, host.fallbackInsertionOrigin(area));
     record.id = QUuid::createUuid();
-    record.addedAt = textView.scheduler().clock().now();
+    record.addedAt = textViewScheduler(textView).clock().now();
     record.x = FieldRules::clampedCoordinate(spot.x + margin);
     record.y = FieldRules::clampedCoordinate(spot.y + margin);
     QList<Record> records = this->m_slot.records();
     records.append(record);
     this->apply(records, actionName);
     this->select(record.id);
-    textView.revealInsertedObject(record.id);
+    revealInsertedObject(textView, record.id);
     return record.id;
 }
 

@@ -4,7 +4,8 @@
 #include "editor/floating/FloatingQuickLook.h"
 #include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewQuickLook.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -13,6 +14,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
+#include <QtWidgets/QTextEdit>
 
 QString FileCardHosting::storedFilePath(const QUuid &id) const
 {
@@ -61,7 +63,8 @@ void FileCardHosting::saveCopy(const QUuid &id)
     const FloatingFileAttachment *file = m_slot.record(id);
     if (!file)
         return;
-    AttachmentCopySaver::saveCopy(storedFilePath(id), file->filename, &m_host.textView());
+    AttachmentCopySaver::saveCopy(storedFilePath(id), file->filename,
+                                  &asTextEdit(m_host.textView()));
 }
 
 bool FileCardHosting::canPreview(const QUuid &id) const
@@ -74,5 +77,5 @@ void FileCardHosting::preview(const QUuid &id)
     if (!canPreview(id))
         return;
     select(id);
-    m_host.textView().quickLook().openQuickLook();
+    quickLook(m_host.textView()).openQuickLook();
 }

@@ -2,7 +2,10 @@
 
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewIntake.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/media/FileAttachmentNames.h"
 #include "objects/hosting/FloatingContentBand.h"
@@ -18,6 +21,8 @@
 #include "objects/references/ReferenceCardSteps.h"
 #include "objects/references/frame/SharedFrameHost.h"
 #include "platform/time/Scheduler.h"
+
+#include <QtWidgets/QTextEdit>
 
 template class FloatingKindSlot<FloatingFileAttachment, FloatingFileAttachmentView>;
 
@@ -70,7 +75,7 @@ FileCardHosting::FileCardHosting(FloatingObjectHost &host, Slot &slot)
     : ReferenceCardHosting(host, slot)
 {
     storedFile = [&host](const QUuid &id, const QString &fileExtension) {
-        const auto &services = host.textView().intakeServices();
+        const auto &services = intakeServices(host.textView());
         return services ? services->attachmentFilePath(id, fileExtension) : QString();
     };
 }
@@ -95,12 +100,14 @@ FloatingFileAttachmentView *FileCardHosting::makeView(const FloatingFileAttachme
     delegate.rename = [this](FloatingFileAttachmentView &view, const QString &typed) {
         rename(view.objectID(), typed);
     };
-    delegate.canRename = [this] { return !m_host.textView().isReadOnly(); };
+    delegate.canRename = [this] {
+        return !asTextEdit(m_host.textView()).isReadOnly();
+    };
     delegate.canPreview = [this](const FloatingFileAttachmentView &view) {
         return canPreview(view.objectID());
     };
-    auto *view =
-        new FloatingFileAttachmentView(file, m_host.textView().scheduler().clock(), std::move(delegate));
+    auto *view = new FloatingFileAttachmentView(file, textViewScheduler(m_host.textView()).clock(),
+                                                std::move(delegate));
     view->setFrameHost(frameHost());
     layOut(*view, file);
     view->setFrame(frameFor(file));
@@ -130,8 +137,8 @@ void FileCardHosting::layOut(FloatingFileAttachmentView &view, const FloatingFil
         text, ReminderAnchor{ReminderAnchor::Kind::floatingFile, file.id, {}}));
     const QString ink = m_host.foregroundHex()
                             ? *m_host.foregroundHex()
-                            : text.palette().text().color().name().mid(1);
-    view.setTheme(FileChipTheme{QString(), ink, 1, text.noteTextOpacity(), text.baseFontSize()});
+                            : asTextEdit(text).palette().text().color().name().mid(1);
+    view.setTheme(FileChipTheme{QString(), ink, 1, noteTextOpacity(text), noteBaseFontSize(text)});
 }
 
 Rect FileCardHosting::frameFor(const FloatingFileAttachment &file) const

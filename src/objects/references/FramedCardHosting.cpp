@@ -2,7 +2,6 @@
 
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/floating/NoteRemindersForObjects.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
 #include "objects/hosting/FloatingClipboardCopy.h"

@@ -1,7 +1,7 @@
 #include "objects/references/ReferenceCardHosting.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/objects/media/FloatingFileAttachment.h"
@@ -77,7 +77,7 @@ void ReferenceCardHosting<Record, View>::showAlert(const AlertRequest &alert) co
         presentAlert(alert);
         return;
     }
-    if (const auto &services = m_host.textView().intakeServices())
+    if (const auto &services = intakeServices(m_host.textView()))
         services->presentAlert(alert);
     else
         qCWarning(lcAttachments) << "no alert queue to say:" << alert.message;

@@ -1,10 +1,14 @@
 #include "ModalAnswers.h"
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/NoteReminder.h"
 
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -40,10 +44,11 @@ TEST(FloatingObjectDeletionConfirmationTest, ReturnAndEscapeKeepTheObjectsOnlyDe
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
-        MirvoTextView view;
+        const std::unique_ptr<QTextEdit> edit = makeNoteTextView();
+        MirvoTextView &view = *asNoteTextView(edit.get());
         ModalAnswer answer(c.press);
         EXPECT_EQ(
-            view.floatingSelection().confirmFloatingObjectDeletionOf({Status{true, std::nullopt}}),
+            floatingSelection(view).confirmFloatingObjectDeletionOf({Status{true, std::nullopt}}),
             c.confirmed);
         ASSERT_TRUE(answer.shown);
         EXPECT_EQ(answer.text, QStringLiteral("Delete this object?"));
@@ -56,13 +61,14 @@ TEST(FloatingObjectDeletionConfirmationTest, ReturnAndEscapeKeepTheObjectsOnlyDe
 
 TEST(FloatingObjectDeletionConfirmationTest, NothingToAskAnswersYesWithoutAnAlert)
 {
-    MirvoTextView view;
+    const std::unique_ptr<QTextEdit> edit = makeNoteTextView();
+    MirvoTextView &view = *asNoteTextView(edit.get());
     ModalAnswer answer(ModalAnswer::pressKey(Qt::Key_Return));
     const QUuid divider = QUuid::createUuid();
     // Outside a note window no reminder can be found, so an anchor alone asks nothing.
-    EXPECT_TRUE(view.floatingSelection().confirmFloatingObjectDeletionOf(
+    EXPECT_TRUE(floatingSelection(view).confirmFloatingObjectDeletionOf(
         {Status{false, objectAnchor(ReminderAnchor::Kind::floatingDivider, divider)}}));
-    EXPECT_TRUE(view.floatingSelection().confirmFloatingObjectDeletionOf({}));
+    EXPECT_TRUE(floatingSelection(view).confirmFloatingObjectDeletionOf({}));
     EXPECT_FALSE(answer.shown);
 }
 

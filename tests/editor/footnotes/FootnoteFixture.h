@@ -3,7 +3,8 @@
 #include "EditorTestSupport.h"
 #include "NoteHistoryDriver.h"
 #include "editor/footnotes/FootnoteController.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFootnotes.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
 
@@ -68,11 +69,8 @@ public:
         editor.scheduler.runDue();
     }
 
-    FootnoteController &controller() const { return editor.view()->footnoteController(); }
-    NoteHistoryDriver history() const
-    {
-        return NoteHistoryDriver(*editor.view()->mirvoUndoManager());
-    }
+    FootnoteController &controller() const { return footnoteController(*editor.view()); }
+    NoteHistoryDriver history() const { return NoteHistoryDriver(*noteUndo(*editor.view())); }
     QList<QUuid> ids() const { return idsOf(controller().footnotes()); }
     QList<QUuid> markerIDs() const
     {

@@ -1,6 +1,12 @@
 #include "FootnoteFixture.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "editor/inline/InlineItems.h"
+#include "editor/textview/reach/TextViewFootnotes.h"
+#include "editor/textview/reach/TextViewInlineItems.h"
+#include "editor/textview/reach/TextViewText.h"
+
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -29,7 +35,7 @@ TEST(FootnoteInsertionTest, TheMarkerGoesAfterASpaceOnlyWhenItFollowsText)
         const std::optional<QUuid> made = f.controller().insertFootnoteAtSelection();
         ASSERT_TRUE(made);
         EXPECT_EQ(f.editor.text(), c.after);
-        EXPECT_EQ(f.editor.view()->selectedRange(), (TextRange{c.after.size(), 0}))
+        EXPECT_EQ(selectedRange(*f.editor.view()), (TextRange{c.after.size(), 0}))
             << "the caret ends after the marker";
         EXPECT_EQ(f.markerIDs(), QList<QUuid>{*made});
         EXPECT_EQ(f.ids(), QList<QUuid>{*made});
@@ -50,7 +56,7 @@ TEST(FootnoteInsertionTest, ReplacingTwoMarkersDropsTheirFootnotesAndOneUndoBrin
     const QString before = f.editor.text();
     const qsizetype from = before.indexOf(u"one");
     const qsizetype to = before.indexOf(u"three");
-    f.editor.view()->setSelectedRange(TextRange{from, to - from});
+    setSelectedRange(*f.editor.view(), TextRange{from, to - from});
     const std::optional<QUuid> made = f.controller().insertFootnoteAtSelection();
     ASSERT_TRUE(made);
     f.settle();
@@ -74,9 +80,9 @@ TEST(FootnoteInsertionTest, ReplacingTwoMarkersDropsTheirFootnotesAndOneUndoBrin
 TEST(FootnoteInsertionTest, AtTheCharacterLimitNothingChanges)
 {
     TextViewFixture f;
-    f.view->setPlainText(QString(MirvoTextView::characterLimit, u'a'));
+    textEditOf(*f.view).setPlainText(QString(textCharacterLimit(), u'a'));
     f.caret(10);
-    FootnoteController &footnotes = f.view->footnoteController();
+    FootnoteController &footnotes = footnoteController(*f.view);
     int reports = 0;
     footnotes.onChange = [&reports](const auto &) { ++reports; };
     endUndoStep();
@@ -84,7 +90,7 @@ TEST(FootnoteInsertionTest, AtTheCharacterLimitNothingChanges)
     EXPECT_FALSE(footnotes.insertFootnoteAtSelection());
     endUndoStep();
     f.scheduler.runDue();
-    EXPECT_EQ(f.view->textLength(), MirvoTextView::characterLimit);
+    EXPECT_EQ(textLength(*f.view), textCharacterLimit());
     EXPECT_TRUE(footnotes.footnotes().isEmpty());
     EXPECT_EQ(noteHistory(*f.view).stepCount(), steps);
     EXPECT_EQ(reports, 0);
@@ -93,9 +99,9 @@ TEST(FootnoteInsertionTest, AtTheCharacterLimitNothingChanges)
 TEST(FootnoteInsertionTest, TheTextMenuAddsAFootnoteAtTheSelectionsEnd)
 {
     FootnoteEditor f(FootnoteBody().words("Paris is big"));
-    f.editor.view()->setSelectedRange(TextRange{0, 5});
+    setSelectedRange(*f.editor.view(), TextRange{0, 5});
     QMenu menu;
-    f.editor.view()->inlineItems().insertInlineItemMenuItems(menu);
+    inlineItems(*f.editor.view()).insertInlineItemMenuItems(menu);
     QAction *add = menuItem(menu, QStringLiteral("Add Footnote"));
     ASSERT_TRUE(add);
     add->trigger();

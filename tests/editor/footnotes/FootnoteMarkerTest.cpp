@@ -1,10 +1,12 @@
 #include "FootnoteFixture.h"
+#include "NoteTextViewDriver.h"
 #include "editor/footnotes/FootnoteMarkerGeometry.h"
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewInlineItems.h"
 #include "model/footnotes/FootnoteMarkerCircle.h"
 
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ TEST(FootnoteMarkerTest, AClickHitsWithinOnePointOfTheDrawnCircle)
     FootnoteEditor f(FootnoteBody().words("see").marker(a).words(" more"), {footnoteNamed(a)});
     const FootnoteController &controller = f.controller();
     const std::optional<QRectF> box =
-        f.editor.view()->inlineItems().inlineItemBox(controller.findMarker(a)->position);
+        inlineItems(*f.editor.view()).inlineItemBox(controller.findMarker(a)->position);
     ASSERT_TRUE(box);
     const QRectF circle = FootnoteMarkerCircle::circleIn(Rect::from(*box)).toQRectF();
     const double reach = circle.width() * 0.5 + 1;
@@ -48,17 +50,19 @@ TEST(FootnoteMarkerTest, APlainClickOnAMarkerIsTheFootnotesPress)
     FootnoteEditor f(FootnoteBody().words("see").marker(a).words(" more"), {footnoteNamed(a)});
     MirvoTextView &view = *f.editor.view();
     const std::optional<QRectF> box =
-        view.inlineItems().inlineItemBox(f.controller().findMarker(a)->position);
+        inlineItems(view).inlineItemBox(f.controller().findMarker(a)->position);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->height(), box->width()) << "the marker's box is square";
     QSignalSpy pressed(&f.controller(), &FootnoteController::markerPressed);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, box->center().toPoint());
+    QTest::mouseClick(textEditOf(view).viewport(), Qt::LeftButton, Qt::NoModifier,
+                      box->center().toPoint());
     ASSERT_EQ(pressed.count(), 1);
     EXPECT_EQ(pressed.first().at(0).toUuid(), a);
     EXPECT_EQ(pressed.first().at(1).toRectF(), *box);
 
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, box->center().toPoint());
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(textEditOf(view).viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      box->center().toPoint());
+    QTest::mouseClick(textEditOf(view).viewport(), Qt::LeftButton, Qt::NoModifier,
                       characterPoint(view, 1));
     EXPECT_EQ(pressed.count(), 1) << "a click with a modifier or on a letter is the text's";
 }

@@ -1,6 +1,7 @@
 #include "FloatingChecklistFixture.h"
 #include "editor/formatting/FontCommands.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewFontCommands.h"
 #include "model/appearance/fonts/NoteFontChoice.h"
 #include "objects/tables/TableHosting.h"
 
@@ -56,9 +57,9 @@ TEST_F(ChecklistPanelGeometryTest, TheFrameIsKeptWithinTheTextColumnExceptDuring
     checklist.y = -300;
     checklist.width = 5000;
     FloatingChecklistView &panel = load(checklist);
-    const double inset = view->textContainerInset().width();
+    const double inset = textInsetOf(*view).width();
     EXPECT_EQ(panel.frame().minX(), inset - 9);
-    EXPECT_EQ(panel.frame().width(), std::min(view->floatingLayoutWidth() + 18, 720.0));
+    EXPECT_EQ(panel.frame().width(), std::min(layoutWidthOf(*view) + 18, 720.0));
     EXPECT_GE(panel.frame().minY(), -8 - 7);
     EXPECT_EQ(panel.record().x, -300) << "the record keeps what it holds";
 
@@ -88,7 +89,7 @@ TEST_F(ChecklistPanelGeometryTest, ARemindedSubtaskUnderACollapsedParentReportsI
 
 TEST_F(ChecklistPanelGeometryTest, ANewNoteFontMeasuresTheRowsAgainAndRefitsThePanel)
 {
-    const FaceChecklistMeasurer faces(view->baseFont().family());
+    const FaceChecklistMeasurer faces(noteBaseFont(*view).family());
     hosting.textMeasurer = &faces;
     FloatingChecklistView &panel = load(checklistOf({QString(20, u'w')}));
     const ChecklistPanelItemLayout before = row(panel, 0);
@@ -96,7 +97,7 @@ TEST_F(ChecklistPanelGeometryTest, ANewNoteFontMeasuresTheRowsAgainAndRefitsTheP
     ASSERT_LT(before.textRect.width(), 20 * 12);
     const double height = panel.frame().height();
 
-    view->fontCommands().applyNoteFontChoice(NoteFontChoice::forPreset(NoteFontStyle::Serif));
+    fontCommands(*view).applyNoteFontChoice(NoteFontChoice::forPreset(NoteFontStyle::Serif));
     TableHosting::of(host())->refreshFloatingObjectAppearance();
 
     const ChecklistPanelItemLayout after = row(panel, 0);
@@ -107,5 +108,5 @@ TEST_F(ChecklistPanelGeometryTest, ANewNoteFontMeasuresTheRowsAgainAndRefitsTheP
     EXPECT_GE(text->geometry().height(), after.textRect.height());
     QTextCursor typed(text->document());
     typed.setPosition(1);
-    EXPECT_EQ(typed.charFormat().font().family(), view->baseFont().family());
+    EXPECT_EQ(typed.charFormat().font().family(), noteBaseFont(*view).family());
 }

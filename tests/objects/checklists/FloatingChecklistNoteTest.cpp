@@ -3,9 +3,11 @@
 #include "../../windows/WindowsFixture.h"
 #include "LogCapture.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/NoteRemindersForObjects.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/ChecklistDefaults.h"
@@ -32,7 +34,7 @@ using FloatingChecklistNoteTest = WindowsFixture;
 
 MirvoTextView *textViewOfNote(TestDesktop &windows, const QUuid &noteID)
 {
-    return qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(noteID)));
+    return asTextView(noteWindowTextView(windows.window(noteID)));
 }
 
 NoteReminder reminderAt(const ReminderAnchor &anchor, bool enabled = true)
@@ -49,7 +51,7 @@ class PanelMouse
 {
 public:
     PanelMouse(MirvoTextView &textView, const FloatingChecklistView &panel)
-        : m_viewport(*textView.viewport()), m_panel(panel)
+        : m_viewport(*textEditOf(textView).viewport()), m_panel(panel)
     {
         FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
     }
@@ -96,8 +98,8 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
     ASSERT_NE(textView, nullptr);
 
     windows.room<NoteInserts>().insertChecklist(open.id);
-    ChecklistHosting &checklists = *ChecklistHosting::of(textView->floatingObjectHost());
-    const auto &lists = FloatingRecords<FloatingChecklist>::slot(textView->floatingObjectHost());
+    ChecklistHosting &checklists = *ChecklistHosting::of(objectHostOf(*textView));
+    const auto &lists = FloatingRecords<FloatingChecklist>::slot(objectHostOf(*textView));
     ASSERT_EQ(lists.records().size(), 1);
     const FloatingChecklist inserted = lists.records()[0];
     EXPECT_EQ(inserted.completionStyle, ChecklistCompletionStyle::xMark);
@@ -117,7 +119,7 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
     EXPECT_TRUE(panel->isEditingItemText(inserted.items[0].id));
 
     letTheUndoStepClose();
-    const NoteHistoryDriver undo(*textView->mirvoUndoManager());
+    const NoteHistoryDriver undo(*noteUndo(*textView));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Insert Checklist"));
     undo.undo();
     EXPECT_TRUE(lists.records().isEmpty());
@@ -130,8 +132,8 @@ TEST_F(FloatingChecklistNoteTest, AnOriginFromOutsideTakesItsFallbackOrIsClamped
     TestDesktop &windows = startDesktop();
     MirvoTextView *textView = textViewOfNote(windows, open.id);
     ASSERT_NE(textView, nullptr);
-    ChecklistHosting &checklists = *ChecklistHosting::of(textView->floatingObjectHost());
-    const auto &lists = FloatingRecords<FloatingChecklist>::slot(textView->floatingObjectHost());
+    ChecklistHosting &checklists = *ChecklistHosting::of(objectHostOf(*textView));
+    const auto &lists = FloatingRecords<FloatingChecklist>::slot(objectHostOf(*textView));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const QUuid notFinite = checklists.insertChecklist({nan, -inf}, defaults);
@@ -169,7 +171,7 @@ TEST_F(FloatingChecklistNoteTest, BadgesWidenThePanelAndTheReminderIsReadAloud)
     seedNotes({open});
     TestDesktop &windows = startDesktop();
     ChecklistHosting &checklists =
-        *ChecklistHosting::of(textViewOfNote(windows, open.id)->floatingObjectHost());
+        *ChecklistHosting::of(objectHostOf(*textViewOfNote(windows, open.id)));
 
     const FloatingChecklistView &withBoth = *checklists.panel(both.id);
     EXPECT_EQ(withBoth.frame().width(), 280 + 56);
@@ -212,7 +214,7 @@ TEST_F(FloatingChecklistNoteTest, AssistiveToolsAreToldWhenOnlyTheReminderChange
     TestDesktop &windows = startDesktop();
     MirvoTextView *textView = textViewOfNote(windows, open.id);
     const FloatingChecklistView &panel =
-        *ChecklistHosting::of(textView->floatingObjectHost())->panel(checklist.id);
+        *ChecklistHosting::of(objectHostOf(*textView))->panel(checklist.id);
     ASSERT_EQ(panel.frame().width(), 280 + 30);
     const QString spoken = floatingObjectSpokenValue(panel);
 
@@ -250,12 +252,12 @@ TEST_F(FloatingChecklistNoteTest, AReminderBadgeOpensTheReminderPanelOnlyWhenRel
     QApplication::setActiveWindow(window);
     MirvoTextView &textView = *textViewOfNote(windows, open.id);
     QList<std::pair<ReminderAnchor, QString>> opened;
-    textView.floatingSelection().openFloatingObjectReminderPanel =
+    floatingSelection(textView).openFloatingObjectReminderPanel =
         [&opened](const ReminderAnchor &anchor, const QString &label) {
             opened.append({anchor, label});
         };
     const FloatingChecklistView &panel =
-        *ChecklistHosting::of(textView.floatingObjectHost())->panel(checklist.id);
+        *ChecklistHosting::of(objectHostOf(textView))->panel(checklist.id);
     PanelMouse mouse(textView, panel);
     const QPointF badge = middleOf(*panel.reminderBadgeRect());
 
@@ -297,8 +299,7 @@ TEST_F(FloatingChecklistNoteTest, CtrlZInARowEndsItsTypingAndTakesItBack)
     window->activateWindow();
     QApplication::setActiveWindow(window);
     FloatingChecklistView &panel =
-        *ChecklistHosting::of(textViewOfNote(windows, open.id)->floatingObjectHost())
-             ->panel(checklist.id);
+        *ChecklistHosting::of(objectHostOf(*textViewOfNote(windows, open.id)))->panel(checklist.id);
     const QUuid item = checklist.items[0].id;
     panel.beginEditingItem(item, std::nullopt);
     QWidget *row = panel.itemTextView(item);

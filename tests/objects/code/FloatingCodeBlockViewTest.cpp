@@ -1,6 +1,6 @@
 #include "CodeBlockFixture.h"
 #include "NoteTextViewDriver.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewCodeBlocks.h"
 #include "editor/textview/reach/TextViewColours.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
@@ -317,10 +317,10 @@ TEST(FloatingCodeBlockViewTest, TheNotesThemeReachesCardsAndOpenEditors)
     ASSERT_TRUE(window);
     CodeBlockTheme dark = f.theme;
     dark.headerHex = QStringLiteral("101010");
-    f.view->inlineCodeBlocks().applyCodeBlockTheme(dark);
+    inlineCodeBlocks(*f.view).applyCodeBlockTheme(dark);
     EXPECT_EQ(f.viewOf(block.id)->theme(), dark);
     EXPECT_EQ(window->state().theme(), dark);
-    f.view->inlineCodeBlocks().applyCodeBlockTheme(std::nullopt);
+    inlineCodeBlocks(*f.view).applyCodeBlockTheme(std::nullopt);
     EXPECT_FALSE(f.hosting->controller().theme());
     EXPECT_EQ(window->state().theme(), dark) << "none leaves the open windows as they are";
     window->close();

@@ -1,9 +1,11 @@
 #include "DividerFixture.h"
+#include "NoteTextViewDriver.h"
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextFlow.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewFlow.h"
 #include "objects/hosting/FloatingContentBand.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
@@ -18,7 +20,7 @@ TEST_F(DividerHostingTest, InsertShowsTheViewAndIsOneNamedStep)
     FloatingDividerView *view = insert(divider(80));
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(view->parentWidget(), textView->viewport());
+    EXPECT_EQ(view->parentWidget(), textEditOf(*textView).viewport());
     EXPECT_EQ(view->frame(), hosting->floatingDividerFrame(hosting->records()[0]));
     EXPECT_EQ(stored, hosting->records());
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Divider"));
@@ -120,7 +122,7 @@ TEST_F(DividerHostingTest, DeletionAsksAboutTheDividersReminderAndCancelKeepsIt)
     const FloatingDivider record = divider(80);
     insert(record);
     QList<FloatingObjectDeletionAttachmentStatus> asked;
-    textView->floatingSelection().confirmFloatingObjectDeletion = [&](const auto &statuses) {
+    floatingSelection(*textView).confirmFloatingObjectDeletion = [&](const auto &statuses) {
         asked = statuses;
         return false;
     };
@@ -147,7 +149,7 @@ TEST_F(DividerHostingTest, SelectingFocusesTheViewAndNilKeepsTheMultiSelection)
     EXPECT_FALSE(hosting->view(second.id)->isSelected());
 
     const QSet<QUuid> others{QUuid::createUuid(), QUuid::createUuid()};
-    textView->floatingSelection().setFloatingMultiSelectedIDs(others);
+    floatingSelection(*textView).setFloatingMultiSelectedIDs(others);
     hosting->selectFloatingDivider(std::nullopt);
     EXPECT_EQ(floatingMultiSelectedIDs(*textView), others);
     EXPECT_FALSE(hosting->view(first.id)->isSelected());
@@ -160,21 +162,21 @@ TEST_F(DividerHostingTest, SelectingFocusesTheViewAndNilKeepsTheMultiSelection)
 
 TEST_F(DividerHostingTest, TextUnderTheRuleMovesBelowItAndBackWhenItGoes)
 {
-    textView->setPlainText(QStringLiteral("first line\nsecond line\nthird line"));
-    const QTextBlock second = textView->document()->findBlockByNumber(1);
+    textEditOf(*textView).setPlainText(QStringLiteral("first line\nsecond line\nthird line"));
+    const QTextBlock second = textEditOf(*textView).document()->findBlockByNumber(1);
     const double secondTop =
-        textView->document()->documentLayout()->blockBoundingRect(second).top();
+        textEditOf(*textView).document()->documentLayout()->blockBoundingRect(second).top();
     // The rule (the view's middle) runs through the second line.
     const FloatingDivider record = divider(secondTop - 22 + 4);
     insert(record);
     const Rect rule = DividerGeometry::wrapRect(hosting->view(record.id)->frame());
     QTextCursor cursor(second);
-    EXPECT_GE(textView->cursorRect(cursor).top(), rule.maxY());
-    EXPECT_FALSE(textView->textFlow().exclusionBands().isEmpty());
+    EXPECT_GE(textEditOf(*textView).cursorRect(cursor).top(), rule.maxY());
+    EXPECT_FALSE(textFlow(*textView).exclusionBands().isEmpty());
 
     hosting->deleteFloatingDivider(record.id);
-    EXPECT_TRUE(textView->textFlow().exclusionBands().isEmpty());
-    EXPECT_LT(textView->cursorRect(QTextCursor(second)).top(), rule.minY());
+    EXPECT_TRUE(textFlow(*textView).exclusionBands().isEmpty());
+    EXPECT_LT(textEditOf(*textView).cursorRect(QTextCursor(second)).top(), rule.minY());
 }
 
 TEST_F(DividerHostingTest, AutoResizeDividersFollowTheNotesWidthAndFixedOnesStayInside)

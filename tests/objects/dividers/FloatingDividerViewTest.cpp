@@ -1,8 +1,12 @@
 #include "DividerFixture.h"
+#include "NoteTextViewDriver.h"
 #include "TestSupport.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewObjectViews.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -19,7 +23,7 @@ using FloatingDividerViewTest = DividerFixture;
 
 TEST_F(FloatingDividerViewTest, EightPointsOffTheLineSelectsNineSetsTheCaret)
 {
-    textView->setPlainText(QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven"));
+    textEditOf(*textView).setPlainText(QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven"));
     FloatingDividerView *view = insert(divider(40));
     for (const int offset : {8, -8}) {
         hosting->selectFloatingDivider(std::nullopt);
@@ -28,15 +32,17 @@ TEST_F(FloatingDividerViewTest, EightPointsOffTheLineSelectsNineSetsTheCaret)
     }
     for (const int offset : {9, -9}) {
         hosting->selectFloatingDivider(std::nullopt);
-        QTextCursor cursor = textView->textCursor();
+        QTextCursor cursor = textEditOf(*textView).textCursor();
         cursor.movePosition(QTextCursor::End);
-        textView->setTextCursor(cursor);
+        textEditOf(*textView).setTextCursor(cursor);
         const QPoint point = offLine(*view, 120, offset);
         click(point);
         EXPECT_FALSE(view->isSelected()) << offset;
-        EXPECT_EQ(textView->textCursor().position(), textView->cursorForPosition(point).position())
+        EXPECT_EQ(textEditOf(*textView).textCursor().position(),
+                  textEditOf(*textView).cursorForPosition(point).position())
             << offset;
-        EXPECT_NE(textView->textCursor().position(), textView->document()->characterCount() - 1);
+        EXPECT_NE(textEditOf(*textView).textCursor().position(),
+                  textEditOf(*textView).document()->characterCount() - 1);
     }
 }
 
@@ -65,17 +71,17 @@ TEST_F(FloatingDividerViewTest, DragMovesTheRuleAndIsOneUndoableStep)
 
 TEST_F(FloatingDividerViewTest, TheTitleStripStaysAboveADividerBeingHandled)
 {
-    textView->embeddedTitleBand().set(true, 30);
-    textView->titleStrip().ensureEmbeddedTitleViews();
+    embeddedTitleBand(*textView).set(true, 30);
+    titleStrip(*textView).ensureEmbeddedTitleViews();
     FloatingDividerView *view = insert(divider(80));
     // Another object above the divider, as a later insert puts it.
     FloatingDividerView *above = insert(divider(160));
-    const QObjectList &layers = textView->viewport()->children();
+    const QObjectList &layers = textEditOf(*textView).viewport()->children();
     ASSERT_LT(layers.indexOf(view), layers.indexOf(above));
     const QPoint start = offLine(*view, 100, 0);
     press(start);
     EXPECT_GT(layers.indexOf(view), layers.indexOf(above)) << "the handled divider comes forward";
-    EXPECT_GT(layers.indexOf(textView->titleStrip().embeddedTitleField()), layers.indexOf(view));
+    EXPECT_GT(layers.indexOf(titleStrip(*textView).embeddedTitleField()), layers.indexOf(view));
     release(start);
 }
 
@@ -188,18 +194,18 @@ TEST_F(FloatingDividerViewTest, CustomColourSessionIsOneStepOfTheNotesHistory)
 
 TEST_F(FloatingDividerViewTest, AClickInTheTextEndsItsSelectionSoBackspaceEditsTheText)
 {
-    textView->setPlainText(QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven"));
+    textEditOf(*textView).setPlainText(QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven"));
     FloatingDividerView *view = insert(divider(40));
     click(offLine(*view, 120, 0));
     ASSERT_TRUE(view->isSelected());
-    const int characters = textView->document()->characterCount();
+    const int characters = textEditOf(*textView).document()->characterCount();
 
     click(offLine(*view, 120, 30));
     EXPECT_FALSE(view->isSelected());
-    EXPECT_FALSE(selectedFloatingObject(textView->floatingObjectHost()));
-    QTest::keyClick(textView, Qt::Key_Backspace);
+    EXPECT_FALSE(selectedFloatingObject(floatingObjectHost(*textView)));
+    QTest::keyClick(&textEditOf(*textView), Qt::Key_Backspace);
     EXPECT_EQ(hosting->records().size(), 1);
-    EXPECT_EQ(textView->document()->characterCount(), characters - 1);
+    EXPECT_EQ(textEditOf(*textView).document()->characterCount(), characters - 1);
 }
 
 TEST_F(FloatingDividerViewTest, DeleteKeyRemovesItUnlessObjectsAreMultiSelected)
@@ -207,10 +213,10 @@ TEST_F(FloatingDividerViewTest, DeleteKeyRemovesItUnlessObjectsAreMultiSelected)
     const FloatingDivider record = divider(60);
     FloatingDividerView *view = insert(record);
     hosting->selectFloatingDivider(record.id);
-    textView->floatingSelection().setFloatingMultiSelectedIDs(
+    floatingSelection(*textView).setFloatingMultiSelectedIDs(
         {QUuid::createUuid(), QUuid::createUuid(), record.id});
     bool textViewAsked = false;
-    textView->floatingSelection().confirmFloatingObjectDeletion = [&](const auto &) {
+    floatingSelection(*textView).confirmFloatingObjectDeletion = [&](const auto &) {
         textViewAsked = true;
         return false;
     };
@@ -219,8 +225,8 @@ TEST_F(FloatingDividerViewTest, DeleteKeyRemovesItUnlessObjectsAreMultiSelected)
     EXPECT_TRUE(textViewAsked);
     EXPECT_EQ(hosting->records().size(), 1);
 
-    textView->floatingSelection().confirmFloatingObjectDeletion = {};
-    textView->floatingSelection().setFloatingMultiSelectedIDs({});
+    floatingSelection(*textView).confirmFloatingObjectDeletion = {};
+    floatingSelection(*textView).setFloatingMultiSelectedIDs({});
     QTest::keyClick(view, Qt::Key_Backspace);
     EXPECT_TRUE(hosting->records().isEmpty());
 }
@@ -263,7 +269,7 @@ TEST_F(FloatingDividerViewTest, TheObjectAlphaFadesThePaintedRule)
     const int opaque = strongestAlpha();
     ASSERT_GT(opaque, 40);
 
-    textView->floatingObjectViews().applyFloatingObjectAlpha(0.25);
+    floatingObjectViews(*textView).applyFloatingObjectAlpha(0.25);
     EXPECT_EQ(view->objectAlpha(), 0.25);
     EXPECT_NEAR(strongestAlpha(), opaque * 0.25, 2);
 }

@@ -5,7 +5,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFloatingKeys.h"
 #include "editor/textview/reach/TextViewFloatingSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/objects/FloatingChecklist.h"
@@ -176,12 +176,12 @@ TEST(FloatingDividerKeysTest, ADividerAtItsDefaultPlaceMovesOnlyUpAndDown)
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
 
-    EXPECT_TRUE(f.view->floatingKeys().handleFloatingObjectArrowKey(left));
+    EXPECT_TRUE(floatingKeys(*f.view).handleFloatingObjectArrowKey(left));
     endHostingUndoStep();
     EXPECT_EQ(dividers.records(), QList<FloatingDivider>({rule}));
     EXPECT_EQ(f.undo().stepCount(), steps);
 
-    EXPECT_TRUE(f.view->floatingKeys().handleFloatingObjectArrowKey(down));
+    EXPECT_TRUE(floatingKeys(*f.view).handleFloatingObjectArrowKey(down));
     endHostingUndoStep();
     EXPECT_FALSE(dividers.records().first().x);
     EXPECT_EQ(dividers.records().first().y, 61);
@@ -191,7 +191,7 @@ TEST(FloatingDividerKeysTest, ADividerAtItsDefaultPlaceMovesOnlyUpAndDown)
     rule.x = 50;
     rule.widthPoints = 100;
     dividers.reload({rule});
-    EXPECT_TRUE(f.view->floatingKeys().handleFloatingObjectArrowKey(left));
+    EXPECT_TRUE(floatingKeys(*f.view).handleFloatingObjectArrowKey(left));
     EXPECT_EQ(dividers.records().first().x, 49);
 }
 
@@ -227,7 +227,7 @@ TEST(FloatingDeletionTest, ChecklistsTakeTheirFootnotesAlongWhenEverythingGoes)
         return true;
     };
 
-    f.view->selectAll();
+    selectAll(*f.view);
     EXPECT_TRUE(floatingSelection(*f.view).deleteFloatingSelectAll());
     EXPECT_TRUE(checklists.records().isEmpty());
     EXPECT_TRUE(images.records().isEmpty());

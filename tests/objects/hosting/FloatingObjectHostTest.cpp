@@ -1,14 +1,18 @@
+#include "NoteTextViewDriver.h"
 #include "TestObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextContentHeight.h"
+#include "editor/textview/reach/TextViewContentHeight.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingKind.h"
 
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,7 +51,7 @@ TEST(FloatingObjectHostTest, SelectingOneObjectEndsEveryOtherSelection)
     TwoKinds f;
     f.host().select(FloatingKind::countdown, f.countdown.id);
     EXPECT_EQ(f.otherNotesCleared, 1);
-    f.view->floatingSelection().setFloatingMultiSelectedIDs({f.countdown.id});
+    floatingSelection(*f.view).setFloatingMultiSelectedIDs({f.countdown.id});
 
     f.host().select(FloatingKind::clicker, f.clicker.id);
     EXPECT_EQ(f.slot->selectedID(), f.clicker.id);
@@ -77,7 +81,7 @@ TEST(FloatingObjectHostTest, SelectingTheSelectedObjectAgainRunsOnlyAfterAGroupS
     f.host().select(FloatingKind::clicker, f.clicker.id);
     EXPECT_EQ(f.otherNotesCleared, 1) << "nothing to do";
 
-    f.view->selectAll();
+    selectAll(*f.view);
     EXPECT_TRUE(f.countdowns.view(f.countdown.id)->isSelected());
     f.host().select(FloatingKind::clicker, f.clicker.id);
     EXPECT_EQ(f.otherNotesCleared, 2);
@@ -89,11 +93,11 @@ TEST(FloatingObjectHostTest, DeselectingAllFromTheTextViewClearsEveryKind)
 {
     TwoKinds f;
     f.host().select(FloatingKind::countdown, f.countdown.id);
-    f.view->floatingSelection().setFloatingMultiSelectedIDs({f.clicker.id});
+    floatingSelection(*f.view).setFloatingMultiSelectedIDs({f.clicker.id});
     f.slot->refreshSelectedStates();
-    ASSERT_TRUE(f.view->floatingSelection().floatingSelectionIsActive());
+    ASSERT_TRUE(floatingSelection(*f.view).floatingSelectionIsActive());
     deselectAllFloatingObjects(*f.view);
-    EXPECT_FALSE(f.view->floatingSelection().floatingSelectionIsActive());
+    EXPECT_FALSE(floatingSelection(*f.view).floatingSelectionIsActive());
     EXPECT_FALSE(f.viewOf(f.clicker)->isSelected());
     EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected());
 }
@@ -103,13 +107,13 @@ TEST(FloatingObjectHostTest, DeletingAMultiSelectionAcrossKindsIsOneStep)
     TwoKinds f;
     const FloatingClicker kept = testClicker(20, 300);
     f.slot->reload({f.clicker, kept});
-    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &) {
+    floatingSelection(*f.view).confirmFloatingObjectDeletion = [](const auto &) {
         return true;
     };
-    f.view->floatingSelection().setFloatingMultiSelectedIDs({f.clicker.id, f.countdown.id});
+    floatingSelection(*f.view).setFloatingMultiSelectedIDs({f.clicker.id, f.countdown.id});
     endHostingUndoStep();
 
-    f.view->floatingSelection().deleteFloatingMultiSelection();
+    floatingSelection(*f.view).deleteFloatingMultiSelection();
     EXPECT_EQ(f.slot->records(), QList<FloatingClicker>{kept});
     EXPECT_TRUE(f.countdowns.records().isEmpty());
     endHostingUndoStep();
@@ -123,14 +127,15 @@ TEST(FloatingObjectHostTest, DeletingAMultiSelectionAcrossKindsIsOneStep)
 TEST(FloatingObjectHostTest, TheContentHeightHoldsTheLowestObjectWithinTheCoordinateLimit)
 {
     TwoKinds f;
-    EXPECT_EQ(f.view->textContentHeight().floatingContentRequiredHeight(), 200 + 102 + 6 + 24)
+    EXPECT_EQ(textContentHeight(*f.view).floatingContentRequiredHeight(), 200 + 102 + 6 + 24)
         << "the countdown's frame bottom and 24 pt to spare";
     f.countdown.y = 2000;
     f.countdowns.reload({f.countdown});
-    EXPECT_GE(f.view->height(), 2000 + 102 + 6 + 24) << "the text view grows to hold it";
+    EXPECT_GE(textEditOf(*f.view).height(), 2000 + 102 + 6 + 24)
+        << "the text view grows to hold it";
     f.countdown.y = 5e9;
     f.countdowns.reload({f.countdown});
-    EXPECT_EQ(f.view->textContentHeight().floatingContentRequiredHeight(), 1'000'000);
+    EXPECT_EQ(textContentHeight(*f.view).floatingContentRequiredHeight(), 1'000'000);
 }
 
 TEST(FloatingObjectHostTest, SelectAllDeletesWhatIsShownAndKeepsKindsNotShownYet)
@@ -143,12 +148,12 @@ TEST(FloatingObjectHostTest, SelectAllDeletesWhatIsShownAndKeepsKindsNotShownYet
         f.host().context(), floatingKindTraits<FloatingImage>()));
     auto &images = f.host().slotFor<FloatingImage>();
     images.reload({image});
-    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &statuses) {
+    floatingSelection(*f.view).confirmFloatingObjectDeletion = [](const auto &statuses) {
         EXPECT_EQ(statuses.size(), 2) << "the clicker and the countdown";
         return true;
     };
-    f.view->selectAll();
-    f.view->floatingSelection().deleteFloatingSelectAll();
+    selectAll(*f.view);
+    floatingSelection(*f.view).deleteFloatingSelectAll();
     EXPECT_TRUE(f.slot->records().isEmpty());
     EXPECT_TRUE(f.countdowns.records().isEmpty());
     EXPECT_EQ(images.records(), QList{image}) << "an object the note cannot show stays";
@@ -174,7 +179,7 @@ TEST(FloatingObjectHostTest, AScheduledFootnoteBalloonWaitsForTheNextTurnAndNeed
     EXPECT_EQ(footnotes.shown, QList{footnote});
 
     f.host().scheduleFootnoteBalloon(footnote);
-    delete f.view; // the note closes before the turn comes
+    delete &textEditOf(*f.view); // the note closes before the turn comes
     f.scheduler.runDue();
     EXPECT_EQ(footnotes.shown.size(), 1);
 }
@@ -190,16 +195,16 @@ TEST(FloatingObjectHostTest, ReplacingAKindsSlotDropsTheDeleteRuleThatReadTheOld
     auto &images = installTestViewSlot<FloatingImage>(f.host());
     const auto image = testRecordAt<FloatingImage>(20, 60);
     images.reload({image});
-    f.view->setPlainText(QStringLiteral("text"));
-    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &) {
+    textEditOf(*f.view).setPlainText(QStringLiteral("text"));
+    floatingSelection(*f.view).confirmFloatingObjectDeletion = [](const auto &) {
         return true;
     };
     f.host().select(FloatingKind::image, image.id);
 
-    QTest::keyClick(f.view, Qt::Key_Backspace);
+    QTest::keyClick(&textEditOf(*f.view), Qt::Key_Backspace);
     EXPECT_EQ(oldRuleCalls, 0);
     EXPECT_TRUE(images.records().isEmpty()) << "the text view's own deletion took the key";
-    EXPECT_EQ(f.view->string(), QStringLiteral("text"));
+    EXPECT_EQ(noteText(*f.view), QStringLiteral("text"));
 }
 
 TEST(FloatingObjectHostTest, ReplacingAKindsSlotDropsTheSelectHookThatReadTheOldOne)

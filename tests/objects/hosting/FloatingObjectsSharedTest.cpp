@@ -1,12 +1,19 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTitle.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 
+#include <QtCore/QSizeF>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 
 using namespace FloatingObjectsShared;
 
@@ -55,12 +62,13 @@ TEST(FloatingObjectsSharedTest, ContentTopInsetFollowsTheTitleAndItsAccessory)
         {30, true, 49},  // the title decides, accessory or not
     };
     for (const auto &c : cases) {
-        MirvoTextView view;
-        view.setTextContainerInset(QSizeF(20, 10));
+        const std::unique_ptr<QTextEdit> edit = makeNoteTextView();
+        MirvoTextView &view = *asNoteTextView(edit.get());
+        setTextContainerInset(view, QSizeF(20, 10));
         if (c.titleHeight > 0)
-            view.embeddedTitleBand().set(false, c.titleHeight);
+            embeddedTitleBand(view).set(false, c.titleHeight);
         if (c.accessory)
-            view.titleStrip().setEmbeddedTitleAccessory(new QWidget);
+            titleStrip(view).setEmbeddedTitleAccessory(new QWidget);
         EXPECT_EQ(floatingContentTopInset(view), c.expected)
             << "title " << c.titleHeight << ", accessory " << c.accessory;
     }

@@ -1,11 +1,14 @@
+#include "NoteTextViewDriver.h"
 #include "TestObjectViews.h"
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingSelectionReach.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFloatingKeys.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,9 +24,10 @@ struct ThreeObjects
     }
     void ctrlClick(const FloatingClicker &record)
     {
-        QTest::mouseClick(f.view->viewport(), Qt::LeftButton, Qt::ControlModifier, bodyOf(record));
+        QTest::mouseClick(textEditOf(*f.view).viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          bodyOf(record));
         // Letting go of Ctrl, or the application goes on reading it held into later tests.
-        QTest::keyRelease(f.view->viewport(), Qt::Key_Control);
+        QTest::keyRelease(textEditOf(*f.view).viewport(), Qt::Key_Control);
     }
     bool shownSelected(const FloatingClicker &record) const
     {
@@ -59,7 +63,7 @@ TEST(FloatingSelectionTest, CtrlClickTakesInTheSingleSelectionAndTogglesMembers)
 TEST(FloatingSelectionTest, CtrlClickUnderSelectAllSelectsEveryOtherObject)
 {
     ThreeObjects o;
-    o.f.view->selectAll();
+    selectAll(*o.f.view);
     EXPECT_TRUE(o.shownSelected(o.a) && o.shownSelected(o.b) && o.shownSelected(o.c));
     o.ctrlClick(o.b);
     EXPECT_FALSE(isFloatingSelectAllActive(*o.f.view));
@@ -73,14 +77,14 @@ TEST(FloatingSelectionTest, EscapeEndsEverySelectionOnceAndThenGoesToTheText)
     o.ctrlClick(o.a);
     o.ctrlClick(o.c);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    EXPECT_TRUE(o.f.view->floatingKeys().handleFloatingObjectKey(escape));
+    EXPECT_TRUE(floatingKeys(*o.f.view).handleFloatingObjectKey(escape));
     EXPECT_TRUE(o.multi().isEmpty());
     EXPECT_FALSE(o.shownSelected(o.a) || o.shownSelected(o.c));
-    EXPECT_FALSE(o.f.view->floatingKeys().handleFloatingObjectKey(escape))
+    EXPECT_FALSE(floatingKeys(*o.f.view).handleFloatingObjectKey(escape))
         << "nothing left to deselect";
 
     o.f.host().select(FloatingKind::clicker, o.b.id);
-    EXPECT_TRUE(o.f.view->floatingKeys().handleFloatingObjectKey(escape));
+    EXPECT_TRUE(floatingKeys(*o.f.view).handleFloatingObjectKey(escape));
     EXPECT_FALSE(o.f.slot->selectedID());
 }
 
@@ -93,7 +97,7 @@ TEST(FloatingSelectionTest, DraggingOneMemberMovesTheOthersAndCommitsThemAsOneSt
     const int steps = o.f.undo().stepCount();
 
     // The press on a member begins the drag; the leader's view then moves 40 pt down.
-    QTest::mousePress(o.f.view->viewport(), Qt::LeftButton, {}, o.bodyOf(o.a));
+    QTest::mousePress(textEditOf(*o.f.view).viewport(), Qt::LeftButton, {}, o.bodyOf(o.a));
     TestObjectView *leader = o.f.viewOf(o.a);
     const Rect start = leader->frame();
     leader->setFrame(
@@ -104,7 +108,7 @@ TEST(FloatingSelectionTest, DraggingOneMemberMovesTheOthersAndCommitsThemAsOneSt
 
     EXPECT_FALSE(o.f.host().endMultiDrag(o.b.id)) << "only the leader ends the drag";
     EXPECT_TRUE(o.f.host().endMultiDrag(o.a.id));
-    QTest::mouseRelease(o.f.view->viewport(), Qt::LeftButton, {}, o.bodyOf(o.a));
+    QTest::mouseRelease(textEditOf(*o.f.view).viewport(), Qt::LeftButton, {}, o.bodyOf(o.a));
     endHostingUndoStep();
     EXPECT_EQ(o.f.slot->record(o.b.id)->y, o.b.y + 40);
     EXPECT_EQ(o.f.undo().stepCount(), steps + 1);
@@ -120,7 +124,7 @@ TEST(FloatingSelectionTest, FollowersStayInsideTheContentBand)
     ThreeObjects o;
     o.ctrlClick(o.a);
     o.ctrlClick(o.b);
-    QTest::mousePress(o.f.view->viewport(), Qt::LeftButton, {}, o.bodyOf(o.b));
+    QTest::mousePress(textEditOf(*o.f.view).viewport(), Qt::LeftButton, {}, o.bodyOf(o.b));
     TestObjectView *leader = o.f.viewOf(o.b);
     const Rect start = leader->frame();
     leader->setFrame(
@@ -130,5 +134,5 @@ TEST(FloatingSelectionTest, FollowersStayInsideTheContentBand)
     const Rect follower = o.f.viewOf(o.a)->frame();
     EXPECT_EQ(follower.origin.x + TestObjectView::margin, band.minX);
     EXPECT_EQ(follower.origin.y + TestObjectView::margin, band.minY);
-    QTest::mouseRelease(o.f.view->viewport(), Qt::LeftButton, {}, o.bodyOf(o.b));
+    QTest::mouseRelease(textEditOf(*o.f.view).viewport(), Qt::LeftButton, {}, o.bodyOf(o.b));
 }

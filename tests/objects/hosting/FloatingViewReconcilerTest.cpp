@@ -1,7 +1,9 @@
+#include "NoteTextViewDriver.h"
 #include "TestObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@ TEST(FloatingViewReconcilerTest, AVanishedRecordLeavesItsViewAndSingleSelectionB
     ASSERT_NE(f.viewOf(a), nullptr);
     QPointer<TestObjectView> viewA = f.viewOf(a);
     f.slot->setSelectedID(a.id);
-    f.view->floatingSelection().setFloatingMultiSelectedIDs({a.id, b.id});
+    floatingSelection(*f.view).setFloatingMultiSelectedIDs({a.id, b.id});
 
     f.slot->reload({b});
 
@@ -37,7 +39,7 @@ TEST(FloatingViewReconcilerTest, ViewsFollowRecordsButAHeldFrameStays)
     f.slot->reload({a});
     TestObjectView *view = f.viewOf(a);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->parentWidget(), f.view->viewport());
+    EXPECT_EQ(view->parentWidget(), textEditOf(*f.view).viewport());
     EXPECT_EQ(view->frame(), HostingFixture::frameOf(a));
 
     view->setDragging(true);
@@ -71,7 +73,7 @@ TEST(FloatingViewReconcilerTest, SelectAllSelectsEveryViewAndEachReactsOnce)
     f.slot->setSelectedID(a.id);
     ASSERT_EQ(f.viewOf(a)->selectionReactions, 1);
 
-    f.view->selectAll();
+    selectAll(*f.view);
     EXPECT_TRUE(f.viewOf(a)->isSelected());
     EXPECT_TRUE(f.viewOf(b)->isSelected());
     EXPECT_EQ(f.viewOf(a)->selectionReactions, 1) << "already selected: no reaction";

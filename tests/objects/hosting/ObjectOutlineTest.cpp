@@ -1,6 +1,6 @@
 #include "TestObjectViews.h"
 #include "editor/formatting/NoteTextColours.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewColours.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/kinds/ImageKind.h"
@@ -40,8 +40,8 @@ TEST(ObjectOutlineTest, ANewNoteTextColourRedrawsTheOutlinesOfOutlinedObjects)
     ASSERT_EQ(images.liveViews().size(), 1);
     auto *image = static_cast<ObjectOutlineTestImageView *>(images.liveViews().first());
 
-    f.view->textColours().applyNoteTextColor(Qt::white, QColor(Qt::darkGray), true);
+    textColours(*f.view).applyNoteTextColor(Qt::white, QColor(Qt::darkGray), true);
     EXPECT_EQ(image->refreshes, 1);
-    f.view->textColours().refreshObjectOutlines();
+    textColours(*f.view).refreshObjectOutlines();
     EXPECT_EQ(image->refreshes, 2);
 }

@@ -1,11 +1,12 @@
 #include "PlainCardFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "objects/mindmap/MindMapPanZoom.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -316,8 +317,10 @@ TEST(MindMapPanZoomTest, AStoredPanReachesTheNoteWithoutAnUndoStep)
     f.endUndoStep();
     const auto record = [&] { return f.slot.records().first(); };
     MindMapPanZoom panZoom(
-        *f.view, f.scheduler,
-        [&] { return Viewport{record().zoom, record().panX, record().panY}; },
+        asTextEdit(*f.view), f.scheduler,
+        [&] {
+            return Viewport{record().zoom, record().panX, record().panY};
+        },
         [&](const Viewport &v) {
             FloatingMindMap changed = record();
             changed.zoom = v.zoom;

@@ -1,7 +1,8 @@
 #include "HostStandIns.h"
 #include "HostingTestSupport.h"
+#include "NoteTextViewDriver.h"
 #include "UndoableFootnotes.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingChecklist.h"
 #include "objects/hosting/FloatingRecordSlot.h"
@@ -12,6 +13,7 @@
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/FloatingTableView.h"
 
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,18 +36,17 @@ protected:
     {
         area.setWidgetResizable(true);
         area.resize(700, 500);
-        view = new MirvoTextView;
-        view->setScheduler(scheduler);
-        area.setWidget(view);
+        view = &newTextView(scheduler);
+        area.setWidget(&textEditOf(*view));
         area.show();
-        footnotes.setHistory(view->mirvoUndoManager());
+        footnotes.setHistory(noteUndo(*view));
         standInFootnotes(host(), &footnotes);
         sendRecordChangesTo(host(), changed, [this] { reported.append(changed.floatingTables); });
     }
 
-    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+    FloatingObjectHost &host() const { return objectHostOf(*view); }
     TableHosting &hosting() const { return *TableHosting::of(host()); }
-    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
+    NoteHistoryDriver undo() const { return NoteHistoryDriver(*noteUndo(*view)); }
     FloatingTableView *viewOf(const FloatingTable &table) const { return hosting().view(table.id); }
 
     ManualScheduler scheduler;

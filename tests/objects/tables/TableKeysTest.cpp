@@ -1,5 +1,4 @@
 #include "TableViewFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "objects/tables/view/TableCellsClipboard.h"
 
 #include <QtCore/QMimeData>
@@ -8,6 +7,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST_F(TableKeysTest, TypingOpensTheEditorAfterTheTextAndSpacePassesOn)
     FloatingTable table = textTable({"A"}, 2);
     table.rows[0].cells[0].rawValue = QStringLiteral("ab");
     FloatingTableView &view = focused(table, bodyOf(table, 0, 0));
-    KeysReaching note(text);
+    KeysReaching note(&textEditOf(*text));
     press(view, Qt::Key_Space, {}, QStringLiteral(" "));
     EXPECT_EQ(view.activeEditor(), nullptr);
     EXPECT_EQ(note.keys, QList<int>{Qt::Key_Space});
@@ -231,7 +231,7 @@ TEST_F(TableKeysTest, OnlyCtrlAloneMakesALetterAShortcutCapsLockOrNot)
 
     // Nothing selected: Ctrl+C is the note's.
     view.setSelectedFocus(std::nullopt);
-    KeysReaching note(text);
+    KeysReaching note(&textEditOf(*text));
     press(view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(note.keys, QList<int>{Qt::Key_C});
 }
@@ -261,7 +261,7 @@ TEST_F(TableKeysTest, DeleteEmptiesWhatIsSelectedOrAsksToDeleteTheTable)
     // either (it would delete the selected table).
     const int steps = undo().stepCount();
     view.setSelectedFocus(bodyOf(table, 0, 1));
-    KeysReaching note(text);
+    KeysReaching note(&textEditOf(*text));
     press(view, Qt::Key_Delete, Qt::ShiftModifier);
     press(view, Qt::Key_Backspace, {}, {}, false, capsLockState);
     press(view, Qt::Key_Delete, Qt::KeypadModifier);
@@ -349,7 +349,7 @@ TEST_F(TableKeysTest, CtrlVPastesCellDataCellsOfTextOrOneValueWithItsLinks)
 
     // Not into a header: the key goes on.
     view.setSelectedFocus(headerOf(table, 0));
-    KeysReaching note(text);
+    KeysReaching note(&textEditOf(*text));
     press(view, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(note.keys, QList<int>{Qt::Key_V});
 }
@@ -379,7 +379,7 @@ TEST_F(TableKeysTest, CtrlDAndCtrlRFillARangeAndAreTheTablesWithoutOne)
     // A single cell fills nothing, and the key is used up all the same.
     const int steps = undo().stepCount();
     view.setSelectedFocus(bodyOf(table, 0, 0));
-    KeysReaching note(text);
+    KeysReaching note(&textEditOf(*text));
     press(view, Qt::Key_D, Qt::ControlModifier);
     press(view, Qt::Key_R, Qt::ControlModifier);
     endHostingUndoStep();
@@ -422,7 +422,7 @@ TEST_F(TableKeysTest, ArrowsWithoutACellNudgeTheTableWithinTheNote)
 
     // Not selected, the arrows move the caret of the text.
     view.setSelected(false);
-    KeysReaching note(text);
+    KeysReaching note(&textEditOf(*text));
     press(view, Qt::Key_Down);
     EXPECT_EQ(note.keys, QList<int>{Qt::Key_Down});
 }

@@ -1,7 +1,7 @@
 #include "TablePointerFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/TextViewCursor.h"
+#include "editor/textview/reach/TextViewPointerCursor.h"
 
 #include <QtWidgets/QLineEdit>
 
@@ -168,7 +168,7 @@ TEST_F(TablePressTest, TheCursorReachesNinePointsOutsideTheTable)
     // The note shows it there too, though a press there goes to the text.
     view.setSelected(false);
     const auto noteCursor = [&](double x) {
-        return text->pointerCursor().cursorDecisionAt(inNote(view, {x, 20}), std::nullopt).cursor;
+        return pointerCursor(*text).cursorDecisionAt(inNote(view, {x, 20}), std::nullopt).cursor;
     };
     EXPECT_EQ(noteCursor(right + 9), Qt::ArrowCursor);
     EXPECT_EQ(noteCursor(right + 10), std::nullopt);

@@ -1,6 +1,7 @@
 #include "ShapeFixture.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -65,7 +66,8 @@ TEST_F(FloatingShapeViewTest, OnlyTheTurnedBodyTakesPresses)
     EXPECT_EQ(view->hitTest(view->frameInWidget().topLeft() + QPointF(33, 33)), nullptr);
     EXPECT_EQ(view->hitTest(view->frameInWidget().center()), view);
     // Handles count only once selected.
-    const QPointF rotationHandle = view->mapFrom(textView->viewport(), bodyPoint(*view, {50, -18}));
+    const QPointF rotationHandle =
+        view->mapFrom(textEditOf(*textView).viewport(), bodyPoint(*view, {50, -18}));
     EXPECT_EQ(view->hitTest(rotationHandle), nullptr);
     hosting->selectFloatingShape(record.id);
     EXPECT_EQ(view->hitTest(rotationHandle), view);
@@ -214,11 +216,11 @@ TEST_F(FloatingShapeViewTest, DeleteKeyRemovesTheShapeUnlessSeveralAreSelected)
     const FloatingShape b = shape(40, 240);
     insert(a);
     FloatingShapeView *second = insert(b);
-    textView->floatingSelection().setFloatingMultiSelectedIDs({a.id, b.id});
+    floatingSelection(*textView).setFloatingMultiSelectedIDs({a.id, b.id});
     QTest::keyClick(second, Qt::Key_Delete);
     // The text view's own deletion took the key for the whole selection.
     EXPECT_EQ(hosting->record(b.id) == nullptr, hosting->record(a.id) == nullptr);
-    textView->floatingSelection().setFloatingMultiSelectedIDs({});
+    floatingSelection(*textView).setFloatingMultiSelectedIDs({});
     if (FloatingShapeView *left = hosting->view(a.id)) {
         QTest::keyClick(left, Qt::Key_Backspace);
         EXPECT_EQ(hosting->record(a.id), nullptr);
@@ -267,13 +269,13 @@ TEST_F(FloatingShapeViewTest, APressRightAfterAPanelClosedActsOnNothing)
 
 TEST_F(FloatingShapeViewTest, TheTitleStripStaysAboveAShapeBeingHandled)
 {
-    textView->embeddedTitleBand().set(true, 30);
-    textView->titleStrip().ensureEmbeddedTitleViews();
+    embeddedTitleBand(*textView).set(true, 30);
+    titleStrip(*textView).ensureEmbeddedTitleViews();
     FloatingShapeView *view = insert(shape(80, 80));
-    const QObjectList &layers = textView->viewport()->children();
+    const QObjectList &layers = textEditOf(*textView).viewport()->children();
     const QPoint centre = centreOf(*view);
     press(centre);
-    EXPECT_GT(layers.indexOf(textView->titleStrip().embeddedTitleField()), layers.indexOf(view));
+    EXPECT_GT(layers.indexOf(titleStrip(*textView).embeddedTitleField()), layers.indexOf(view));
     release(centre);
 }
 

@@ -1,6 +1,8 @@
+#include "NoteTextViewDriver.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewSmartCalc.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/TextAttribute.h"
 #include "platform/defaults/MemoryUserDefaults.h"
@@ -20,6 +22,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,7 +60,7 @@ protected:
     MirvoTextView &view() const { return *editor->textView(); }
     QTextCharFormat formatAt(qsizetype index) const
     {
-        return TextFormats::formatAt(*view().document(), index);
+        return TextFormats::formatAt(*textEditOf(view()).document(), index);
     }
     bool underlined(qsizetype index) const
     {
@@ -81,22 +84,22 @@ protected:
 TEST_F(PreferencesPreviewEditorTest, TypingWritesTheTextBackAndAnOutsideChangeIsNotEchoed)
 {
     editorWith(QString());
-    view().setFocus();
-    QTest::keyClicks(&view(), QStringLiteral("Hi"));
+    textEditOf(view()).setFocus();
+    QTest::keyClicks(&textEditOf(view()), QStringLiteral("Hi"));
     ASSERT_FALSE(written.isEmpty());
     EXPECT_EQ(written.last(), "Hi");
 
     written.clear();
     inputs.text = QStringLiteral("Call Mum");
     editor->update(inputs);
-    EXPECT_EQ(view().string(), "Call Mum");
+    EXPECT_EQ(noteText(view()), "Call Mum");
     EXPECT_TRUE(written.isEmpty()) << "the editor does not echo a change from outside";
 }
 
 TEST_F(PreferencesPreviewEditorTest, StyleChangesApplyOnlyPastTheirThresholds)
 {
     editorWith(QStringLiteral("abc"));
-    QTextCursor run(view().document());
+    QTextCursor run(textEditOf(view()).document());
     run.setPosition(1);
     run.setPosition(2, QTextCursor::KeepAnchor);
     QTextCharFormat smaller;
@@ -114,7 +117,7 @@ TEST_F(PreferencesPreviewEditorTest, StyleChangesApplyOnlyPastTheirThresholds)
     inputs.textColor = QColor(Qt::red);
     editor->update(inputs);
     EXPECT_EQ(formatAt(2).foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(view().string(), "abc") << "restyled in place, not replaced";
+    EXPECT_EQ(noteText(view()), "abc") << "restyled in place, not replaced";
 }
 
 TEST_F(PreferencesPreviewEditorTest, UnderlineInAListLeavesTheMarkersPlain)
@@ -158,9 +161,9 @@ TEST_F(PreferencesPreviewEditorTest, AnEmptyTextTakesAFontChangeOnceThereIsText)
     editorWith(QString());
     inputs.font = Fonts::sized(inputs.font, 30);
     editor->update(inputs);
-    view().setFocus();
-    QTest::keyClicks(&view(), QStringLiteral("x"));
-    inputs.text = view().string();
+    textEditOf(view()).setFocus();
+    QTest::keyClicks(&textEditOf(view()), QStringLiteral("x"));
+    inputs.text = noteText(view());
     editor->update(inputs);
     EXPECT_NEAR(TextFormats::pointSize(formatAt(0), 0), 30, 0.01);
 }
@@ -186,9 +189,9 @@ TEST_F(PreferencesPreviewEditorTest, SmartCalcFollowsThePreference)
     off.smartCalcEnabled = false;
     store->setPreferences(off);
     editorWith(QString());
-    EXPECT_FALSE(view().smartCalc().smartCalcController());
+    EXPECT_FALSE(smartCalc(view()).smartCalcController());
     off.smartCalcEnabled = true;
     store->setPreferences(off);
     editor->update(inputs);
-    EXPECT_TRUE(view().smartCalc().smartCalcController());
+    EXPECT_TRUE(smartCalc(view()).smartCalcController());
 }

@@ -1,12 +1,13 @@
 #include "ExportFixture.h"
+#include "NoteTextViewDriver.h"
 #include "TestShell.h"
-#include "editor/textview/MirvoTextView.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 #include "windows/manager/rooms/shell/ShellFiles.h"
 #include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QTextCursor>
 #include <QtPdf/QPdfDocument>
+#include <QtWidgets/QTextEdit>
 
 class NoteExportWriters : public ExportFixture
 {
@@ -26,10 +27,7 @@ protected:
         ASSERT_TRUE(desktop->window(noteID));
     }
 
-    MirvoTextView &textView()
-    {
-        return *qobject_cast<MirvoTextView *>(noteWindowTextView(desktop->window(noteID)));
-    }
+    MirvoTextView &textView() { return *asTextView(noteWindowTextView(desktop->window(noteID))); }
 
     // Runs one export through its wait for the posters.
     void runExport(void (NoteExport::*exporter)(const QUuid &, const QString &,
@@ -57,7 +55,7 @@ protected:
 
 TEST_F(NoteExportWriters, aPDFInAFolderOfItsOwnWithTheTextAsText)
 {
-    const int widthBefore = textView().width();
+    const int widthBefore = textEditOf(textView()).width();
     ASSERT_LT(widthBefore, ExportMinimumWidth::narrowerThan);
     runExport(&NoteExport::exportNoteAsPDFInto);
     EXPECT_TRUE(alerts.isEmpty());
@@ -72,7 +70,7 @@ TEST_F(NoteExportWriters, aPDFInAFolderOfItsOwnWithTheTextAsText)
     ASSERT_EQ(document.pageCount(), 1);
     // The 330-point note is captured 500 points wide.
     EXPECT_EQ(document.pagePointSize(0).width(), 572);
-    EXPECT_EQ(textView().width(), widthBefore);
+    EXPECT_EQ(textEditOf(textView()).width(), widthBefore);
     EXPECT_TRUE(document.getAllText(0).text().contains(QStringLiteral("secret")));
 
     runExport(&NoteExport::exportNoteAsPDFInto);
@@ -82,7 +80,7 @@ TEST_F(NoteExportWriters, aPDFInAFolderOfItsOwnWithTheTextAsText)
 
 TEST_F(NoteExportWriters, aRedactedNoteBecomesPicturesWithoutItsText)
 {
-    QTextCursor cursor = textView().document()->find(QStringLiteral("secret"));
+    QTextCursor cursor = textEditOf(textView()).document()->find(QStringLiteral("secret"));
     ASSERT_FALSE(cursor.isNull());
     QTextCharFormat black;
     black.setBackground(Qt::black);
@@ -118,7 +116,7 @@ TEST_F(NoteExportWriters, aPNGBesideTheOnesBeforeIt)
     EXPECT_EQ(chosenEntries(),
               (QStringList{QStringLiteral("Report (2).png"), QStringLiteral("Report.png")}));
     const QImage image(QDir(chosen.path()).filePath(QStringLiteral("Report.png")));
-    const double scale = exportCaptureScale(textView());
+    const double scale = exportCaptureScale(textEditOf(textView()));
     EXPECT_EQ(image.width(), qRound(ExportMinimumWidth::width * scale));
     EXPECT_EQ(revealed.size(), 2);
 }

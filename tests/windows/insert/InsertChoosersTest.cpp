@@ -1,8 +1,10 @@
 #include "BmpHeader.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjectInserter.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingInsertionOrigin.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -17,6 +19,7 @@
 #include <QtCore/QDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -124,7 +127,7 @@ TEST_F(InsertChoosersTest, ThePanelRemembersTheFolderOfThePickAndACancelKeepsIt)
     EXPECT_EQ(fileRequests[0].prompt, u"Insert File"_s);
     EXPECT_FALSE(fileRequests[0].mimePrefix);
     EXPECT_FALSE(defaults.contains(NoteInserts::pickerFolderKey)) << "a cancel stores nothing";
-    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), textView())
+    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), &textEditOf(*textView()))
         << "the text has the keyboard after a cancel";
 
     const QString picture = writePicture(u"Some/Folder/pic.png"_s);
@@ -184,7 +187,7 @@ TEST_F(InsertChoosersTest, ARefusedImageGetsTheAlertAndNothingIsPlaced)
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts, QStringList{u"Choose an image file"_s});
     EXPECT_TRUE(stored(record.id).floatingImages.isEmpty());
-    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), textView());
+    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), &textEditOf(*textView()));
 }
 
 TEST_F(InsertChoosersTest, VideosAreTestedByTheirLowerCasedExtension)
@@ -224,11 +227,11 @@ TEST_F(InsertChoosersTest, ANoteReopenedWhileThePanelIsOpenGetsNothing)
         desktop->closeNote(record.id, false, false);
         desktop->openNoteWindow(record.id, true, false, false);
     };
-    const QPointer<MirvoTextView> before(textView());
+    const QPointer<QTextEdit> before(&textEditOf(*textView()));
     desktop->room<NoteInserts>().insertImage(record.id);
     scheduler.runDue();
     ASSERT_NE(textView(), nullptr);
-    EXPECT_NE(textView(), before.data()) << "the reopened note has a new text view";
+    EXPECT_NE(&textEditOf(*textView()), before.data()) << "the reopened note has a new text view";
     // The check's answer arrives on a later turn; it must neither place the image nor alert.
     processEventsUntil([] { return false; }, 300);
     EXPECT_TRUE(stored(record.id).floatingImages.isEmpty());
@@ -253,7 +256,7 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     EXPECT_EQ(made.displayName, u"Music"_s);
     EXPECT_FALSE(made.widthPoints) << "no size is stored";
     EXPECT_EQ(noteHistory(*textView()).undoActionName(), u"Insert Folder"_s);
-    FolderShortcutHosting &shortcuts = *FolderShortcutHosting::of(textView()->floatingObjectHost());
+    FolderShortcutHosting &shortcuts = *FolderShortcutHosting::of(floatingObjectHost(*textView()));
     EXPECT_EQ(shortcuts.selectedID(), made.id);
     letTheUndoStepClose();
 
@@ -264,13 +267,13 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     EXPECT_EQ(folderPrompts.last(), u"Change Folder"_s);
     EXPECT_EQ(stored(record.id).floatingFolderShortcuts.first().displayName, u"Films"_s);
     EXPECT_EQ(noteHistory(*textView()).undoActionName(), u"Change Folder"_s);
-    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), textView());
+    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), &textEditOf(*textView()));
 
     chosenFolder = std::nullopt;
     desktop->room<NoteInserts>().changeFolderShortcut(record.id, made.id);
     EXPECT_EQ(stored(record.id).floatingFolderShortcuts.first().displayName, u"Films"_s)
         << "a cancel changes nothing";
-    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), textView());
+    EXPECT_EQ(desktop->windowWidget(record.id)->focusWidget(), &textEditOf(*textView()));
 
     const qsizetype asked = folderPrompts.size();
     desktop->closeNote(record.id, false, false);
@@ -280,12 +283,12 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
 
 TEST_F(InsertChoosersTest, ANewMindMapOpensItsRootIdeaForEditingOnTheNextTurn)
 {
-    const std::optional<QUuid> mapID = textView()->objectInserter().insertFloatingMindMap();
+    const std::optional<QUuid> mapID = objectInserter(*textView()).insertFloatingMindMap();
     ASSERT_TRUE(mapID);
     NoteInserts::beginMindMapEditingLater(*textView(), *mapID);
     NoteInserts::beginNoteReferenceTitleEditingLater(*textView(), QUuid::createUuid());
     auto *map = qobject_cast<FloatingMindMapView *>(
-        liveFloatingView(textView()->floatingObjectHost(), *mapID));
+        liveFloatingView(floatingObjectHost(*textView()), *mapID));
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(map->isEditingNode()) << "not before the next turn";
     scheduler.runDue();

@@ -1,8 +1,11 @@
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/formatting/TextFormats.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFootnotes.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/NoteLimit.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
@@ -12,6 +15,7 @@
 #include "windows/insert/NoteInserts.h"
 
 #include <QtGui/QTextCursor>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -41,45 +45,45 @@ const QString thumbsUp = u"\U0001F44D"_s;
 TEST_F(NoteWindowManagerInsertTest, AnEmojiReplacesTheSelectionAsOneStepAndTheCaretFollowsIt)
 {
     MirvoTextView &textView = open(u"hello world"_s);
-    textView.setSelectedRange({6, 5});
+    setSelectedRange(textView, {6, 5});
     letTheUndoStepClose();
 
     desktop->room<NoteInserts>().insertEmoji(u"a " + flag + u" b", record.id);
-    EXPECT_EQ(textView.toPlainText(), u"hello " + flag);
-    EXPECT_EQ(textView.selectedRange(), (TextRange{6 + 4, 0})) << "a flag is four code units";
+    EXPECT_EQ(textEditOf(textView).toPlainText(), u"hello " + flag);
+    EXPECT_EQ(selectedRange(textView), (TextRange{6 + 4, 0})) << "a flag is four code units";
     letTheUndoStepClose();
 
     // Picks go in one after another at the moving caret.
     desktop->room<NoteInserts>().insertEmoji(u"no emoji here"_s, record.id);
-    EXPECT_EQ(textView.toPlainText(), u"hello " + flag + u"\U0001F642");
+    EXPECT_EQ(textEditOf(textView).toPlainText(), u"hello " + flag + u"\U0001F642");
     letTheUndoStepClose();
 
-    const NoteHistoryDriver undo(*textView.mirvoUndoManager());
+    const NoteHistoryDriver undo(*noteUndo(textView));
     EXPECT_EQ(undo.undoActionName(), u"Insert Emoji"_s);
     undo.undo();
     undo.undo();
-    EXPECT_EQ(textView.toPlainText(), u"hello world"_s);
+    EXPECT_EQ(textEditOf(textView).toPlainText(), u"hello world"_s);
     EXPECT_FALSE(undo.canUndo());
 }
 
 TEST_F(NoteWindowManagerInsertTest, AnEmojiTypedInsideALinkCarriesNoLink)
 {
     MirvoTextView &textView = open(u"see docs here"_s);
-    QTextCursor cursor(textView.document());
+    QTextCursor cursor(textEditOf(textView).document());
     cursor.setPosition(4);
     cursor.setPosition(8, QTextCursor::KeepAnchor);
     QTextCharFormat link;
     TextFormats::set(link, TextAttribute::Link, u"https://example.org/"_s);
     cursor.mergeCharFormat(link);
-    textView.setSelectedRange({6, 0});
-    ASSERT_TRUE(TextFormats::has(TextFormats::formatAt(*textView.document(), 6),
+    setSelectedRange(textView, {6, 0});
+    ASSERT_TRUE(TextFormats::has(TextFormats::formatAt(*textEditOf(textView).document(), 6),
                                  TextAttribute::Link));
 
     desktop->room<NoteInserts>().insertEmoji(thumbsUp, record.id);
-    ASSERT_EQ(textView.toPlainText(), u"see do" + thumbsUp + u"cs here");
-    EXPECT_FALSE(TextFormats::has(TextFormats::formatAt(*textView.document(), 6),
+    ASSERT_EQ(textEditOf(textView).toPlainText(), u"see do" + thumbsUp + u"cs here");
+    EXPECT_FALSE(TextFormats::has(TextFormats::formatAt(*textEditOf(textView).document(), 6),
                                   TextAttribute::Link));
-    EXPECT_TRUE(TextFormats::has(TextFormats::formatAt(*textView.document(), 8),
+    EXPECT_TRUE(TextFormats::has(TextFormats::formatAt(*textEditOf(textView).document(), 8),
                                  TextAttribute::Link))
         << "the rest of the link stays one";
 }
@@ -87,7 +91,7 @@ TEST_F(NoteWindowManagerInsertTest, AnEmojiTypedInsideALinkCarriesNoLink)
 TEST_F(NoteWindowManagerInsertTest, ThePickerOpensOnTheNextTurnAndItsPicksGoIntoTheText)
 {
     MirvoTextView &textView = open(u"x"_s);
-    textView.setSelectedRange({1, 0});
+    setSelectedRange(textView, {1, 0});
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
     desktop->room<NoteInserts>().presentEmojiPicker(record.id, false);
     EXPECT_FALSE(picker.panel()) << "not within the request";
@@ -96,7 +100,7 @@ TEST_F(NoteWindowManagerInsertTest, ThePickerOpensOnTheNextTurnAndItsPicksGoInto
     EXPECT_EQ(picker.hostWindow(), desktop->windowWidget(record.id));
     picker.handlePick(thumbsUp);
     picker.close();
-    EXPECT_EQ(textView.toPlainText(), u"x" + thumbsUp);
+    EXPECT_EQ(textEditOf(textView).toPlainText(), u"x" + thumbsUp);
 
     // A closed note gets no picker.
     desktop->room<NoteInserts>().presentEmojiPicker(QUuid::createUuid(), false);
@@ -129,29 +133,29 @@ TEST_F(NoteWindowManagerInsertTest, StickersAndFiguresTakeTheirDefaults)
 TEST_F(NoteWindowManagerInsertTest, TemplatesReplaceTheSelectionAndSelectWhereToType)
 {
     MirvoTextView &textView = open(u"AB"_s);
-    textView.setSelectedRange({1, 0});
+    setSelectedRange(textView, {1, 0});
     desktop->room<NoteInserts>().insertSmartCalc(record.id);
-    EXPECT_EQ(textView.toPlainText(), u"AItem 1 = 0\nItem 2 = 0\nTotal =B"_s);
-    EXPECT_EQ(textView.selectedRange(), (TextRange{1 + 9, 1}));
+    EXPECT_EQ(textEditOf(textView).toPlainText(), u"AItem 1 = 0\nItem 2 = 0\nTotal =B"_s);
+    EXPECT_EQ(selectedRange(textView), (TextRange{1 + 9, 1}));
     letTheUndoStepClose();
-    const NoteHistoryDriver undo(*textView.mirvoUndoManager());
+    const NoteHistoryDriver undo(*noteUndo(textView));
     EXPECT_EQ(undo.undoActionName(), u"Insert Smart Calc"_s);
     undo.undo();
-    EXPECT_EQ(textView.toPlainText(), u"AB"_s) << "the whole template in one step";
+    EXPECT_EQ(textEditOf(textView).toPlainText(), u"AB"_s) << "the whole template in one step";
 
-    textView.setSelectedRange({0, 2});
+    setSelectedRange(textView, {0, 2});
     desktop->room<NoteInserts>().insertTimeList(record.id);
-    EXPECT_EQ(textView.toPlainText(), u"Task 1 = \nTask 2 = \nTotal time ="_s);
-    EXPECT_EQ(textView.selectedRange(), (TextRange{9, 0}));
+    EXPECT_EQ(textEditOf(textView).toPlainText(), u"Task 1 = \nTask 2 = \nTotal time ="_s);
+    EXPECT_EQ(selectedRange(textView), (TextRange{9, 0}));
 }
 
 TEST_F(NoteWindowManagerInsertTest, AFootnoteMarkerOpensItsBalloonAFifthOfASecondLater)
 {
     MirvoTextView &textView = open(u"claim"_s);
-    textView.setSelectedRange({5, 0});
+    setSelectedRange(textView, {5, 0});
     desktop->room<NoteInserts>().insertFootnote(record.id);
-    ASSERT_EQ(textView.footnoteController().footnotes().size(), 1);
-    const QUuid id = textView.footnoteController().footnotes().first().id;
+    ASSERT_EQ(footnoteController(textView).footnotes().size(), 1);
+    const QUuid id = footnoteController(textView).footnotes().first().id;
     FootnotePopoverPresenter &balloon = FootnotePopoverPresenter::shared();
     EXPECT_FALSE(balloon.isShowing(id));
     scheduler.advanceSeconds(NoteInserts::footnoteBalloonDelaySeconds);

@@ -1,7 +1,10 @@
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
+#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/JotReminderOption.h"
 #include "windows/jots/JotRouting.h"
@@ -9,6 +12,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -73,25 +77,25 @@ TEST_F(JotRemindersTest, AReminderOnAnOpenNoteMarksTheJotAndUndoesAsOneStep)
     ASSERT_EQ(id, target.id);
     MirvoTextView *view = windows.noteTextView(target.id);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->string(), u"Hello\n\nWorld"_s);
+    EXPECT_EQ(noteText(*view), u"Hello\n\nWorld"_s);
     NoteRecord after = stored(target.id);
     ASSERT_EQ(after.reminders.size(), 1);
     const QUuid anchor = after.reminders.first().anchor.value().id;
     EXPECT_EQ(after.reminders.first().anchorTextPreview, u"World"_s);
     EXPECT_EQ(noteHistory(*view).undoActionName(), u"Add Reminder to Object"_s);
-    EXPECT_EQ(view->selectedRange(), (TextRange{12, 0}));
+    EXPECT_EQ(selectedRange(*view), (TextRange{12, 0}));
     for (const qsizetype index : {7, 11})
-        EXPECT_EQ(TextFormats::text(TextFormats::formatAt(*view->document(), index),
+        EXPECT_EQ(TextFormats::text(TextFormats::formatAt(*textEditOf(*view).document(), index),
                                     TextAttribute::ReminderAnchor),
                   Identifier::text(anchor));
-    EXPECT_FALSE(TextFormats::has(TextFormats::formatAt(*view->document(), 4),
+    EXPECT_FALSE(TextFormats::has(TextFormats::formatAt(*textEditOf(*view).document(), 4),
                                   TextAttribute::ReminderAnchor));
 
-    view->undo();
+    noteUndo(*view)->undo();
     EXPECT_TRUE(stored(target.id).reminders.isEmpty());
-    EXPECT_FALSE(TextFormats::has(TextFormats::formatAt(*view->document(), 8),
+    EXPECT_FALSE(TextFormats::has(TextFormats::formatAt(*textEditOf(*view).document(), 8),
                                   TextAttribute::ReminderAnchor));
-    EXPECT_EQ(view->string(), u"Hello\n\nWorld"_s) << "the jot stays; its own step is next";
-    view->redo();
+    EXPECT_EQ(noteText(*view), u"Hello\n\nWorld"_s) << "the jot stays; its own step is next";
+    noteUndo(*view)->redo();
     EXPECT_EQ(stored(target.id).reminders.size(), 1);
 }

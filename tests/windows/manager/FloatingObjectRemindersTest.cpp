@@ -1,7 +1,9 @@
 #include "ModalAnswers.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/host/FloatingHostReach.h"
@@ -11,6 +13,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -36,7 +39,7 @@ protected:
         noteID = record.id;
         seedNotes({record});
         TestDesktop &windows = startDesktop();
-        auto *view = qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(noteID)));
+        auto *view = asTextView(noteWindowTextView(windows.window(noteID)));
         EXPECT_NE(view, nullptr);
         return *view;
     }
@@ -51,7 +54,7 @@ protected:
 
     static void selectDivider(MirvoTextView &view, const QUuid &id)
     {
-        selectFloatingObject(view.floatingObjectHost(), FloatingKind::divider, id);
+        selectFloatingObject(floatingObjectHost(view), FloatingKind::divider, id);
     }
 
     QList<QUuid> storedReminderIDs() const
@@ -79,7 +82,7 @@ TEST_F(FloatingObjectRemindersTest, ADividerWithAReminderAsksAndReturnKeepsEvery
     const int steps = noteHistory(view).stepCount();
     ModalAnswer answer(ModalAnswer::pressKey(Qt::Key_Return));
 
-    QTest::keyClick(&view, Qt::Key_Backspace);
+    QTest::keyClick(&textEditOf(view), Qt::Key_Backspace);
     letTheUndoStepClose();
     ASSERT_TRUE(answer.shown);
     EXPECT_EQ(answer.text, QStringLiteral("Delete this object?"));
@@ -87,7 +90,7 @@ TEST_F(FloatingObjectRemindersTest, ADividerWithAReminderAsksAndReturnKeepsEvery
               QStringLiteral("This object has a reminder attached. Deleting will remove it."));
     EXPECT_EQ(storedDividerIDs(), QList<QUuid>({dividerAnchor.id}));
     EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id, dividerReminder.id}));
-    EXPECT_EQ(view.string(), QStringLiteral("text"));
+    EXPECT_EQ(noteText(view), QStringLiteral("text"));
     EXPECT_EQ(noteHistory(view).stepCount(), steps);
 }
 
@@ -99,7 +102,7 @@ TEST_F(FloatingObjectRemindersTest, DeletingTheDividerTakesItsReminderAndOneUndo
     const int steps = noteHistory(view).stepCount();
     ModalAnswer answer(ModalAnswer::clickButton(QStringLiteral("Delete")));
 
-    QTest::keyClick(&view, Qt::Key_Delete);
+    QTest::keyClick(&textEditOf(view), Qt::Key_Delete);
     letTheUndoStepClose();
     EXPECT_TRUE(answer.shown);
     EXPECT_TRUE(storedDividerIDs().isEmpty());

@@ -1,7 +1,9 @@
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "ShownPickerPanel.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -13,6 +15,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +56,7 @@ TEST_F(SlashEmbedPickerTest, TheEmbedNotePickerInsertsTheNotePickedAndCloses)
     const QList<FloatingNoteReference> embeds = stored(open.id).floatingNoteReferences;
     ASSERT_EQ(embeds.size(), 1);
     EXPECT_EQ(embeds.first().targetNoteID, target.id);
-    auto *textView = qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(open.id)));
+    auto *textView = asTextView(noteWindowTextView(windows.window(open.id)));
     EXPECT_EQ(noteHistory(*textView).undoActionName(), QStringLiteral("Insert Note Embed"));
 }
 
@@ -90,9 +93,10 @@ TEST_F(SlashEmbedPickerTest, ThePickerTakesTheKeysListsByLastViewAndOpensBesideT
     EXPECT_EQ(picker->highlightedID(), blankB.id);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(shownPickerPanel()) << "Escape closes it";
-    auto *textView = qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(open.id)));
-    EXPECT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == textView; }))
-        << "and the caret is back in the note";
+    auto *textView = asTextView(noteWindowTextView(windows.window(open.id)));
+    EXPECT_TRUE(processEventsUntil([&] {
+        return QApplication::focusWidget() == &textEditOf(*textView);
+    })) << "and the caret is back in the note";
     EXPECT_TRUE(stored(open.id).floatingNoteReferences.isEmpty());
 }
 
@@ -115,9 +119,9 @@ TEST_F(SlashEmbedPickerTest, TheNewNoteRowEmbedsANewNoteThatTheCardNames)
     ASSERT_EQ(embeds.size(), 1);
     const QUuid created = embeds.first().targetNoteID;
     ASSERT_TRUE(store->noteByID(created));
-    auto *textView = qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(open.id)));
+    auto *textView = asTextView(noteWindowTextView(windows.window(open.id)));
     auto *card = qobject_cast<FloatingNoteReferenceView *>(
-        liveFloatingView(textView->floatingObjectHost(), embeds.first().id));
+        liveFloatingView(floatingObjectHost(*textView), embeds.first().id));
     ASSERT_TRUE(card);
     EXPECT_FALSE(card->isEditingNewTitle()) << "the card is named on a later turn";
     QCoreApplication::processEvents();
@@ -125,7 +129,7 @@ TEST_F(SlashEmbedPickerTest, TheNewNoteRowEmbedsANewNoteThatTheCardNames)
 
     // Closing the window while naming: the end-of-edits sweep keeps the typed name.
     card->titleEditor()->setText(QStringLiteral("  Plan "));
-    textView->finishFloatingObjectEdits(true, true);
+    finishFloatingObjectEdits(*textView, true, true);
     EXPECT_FALSE(card->isEditingNewTitle());
     EXPECT_EQ(store->noteByID(created)->title, QStringLiteral("Plan"));
 }

@@ -1,7 +1,7 @@
 #include "LogCapture.h"
+#include "NoteTextViewDriver.h"
 #include "ShownPickerPanel.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/pickers/SlashPickerRow.h"
 #include "windows/pickers/SlashFolderPickerView.h"
@@ -12,6 +12,7 @@
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtTest/QTest>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +48,7 @@ protected:
     }
     MirvoTextView *textView(TestDesktop &windows) const
     {
-        return qobject_cast<MirvoTextView *>(noteWindowTextView(windows.window(edited.id)));
+        return asTextView(noteWindowTextView(windows.window(edited.id)));
     }
     QUuid folderNamed(const QString &name) const
     {
@@ -69,7 +70,7 @@ protected:
 TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToTheText)
 {
     TestDesktop &windows = startWithFolders();
-    textView(windows)->setFocus();
+    textEditOf(*textView(windows)).setFocus();
     windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     ContextMenuPanel *panel = shownPickerPanel();
     SlashFolderPickerView *view = viewIn(panel);
@@ -103,8 +104,8 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_TRUE(stored(edited.id).folderIDs.isEmpty()) << "Unfiled takes it out of every folder";
     EXPECT_FALSE(shownPickerPanel()) << "and closes";
-    EXPECT_TRUE(
-        processEventsUntil([&] { return QApplication::focusWidget() == textView(windows); }));
+    EXPECT_TRUE(processEventsUntil(
+        [&] { return QApplication::focusWidget() == &textEditOf(*textView(windows)); }));
 
     windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     view = viewIn(shownPickerPanel());
@@ -114,7 +115,7 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_FALSE(shownPickerPanel());
     EXPECT_TRUE(processEventsUntil([&] {
-        return QApplication::focusWidget() == textView(windows);
+        return QApplication::focusWidget() == &textEditOf(*textView(windows));
     })) << "Escape puts the caret back in the text";
     EXPECT_EQ(stored(edited.id).folderIDs, QSet<QUuid>{folderNamed(u"Archive"_s)});
 }
@@ -122,7 +123,7 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
 TEST_F(SlashFolderPickerTest, TabWalksTheRowsAndLeftClosesIt)
 {
     TestDesktop &windows = startWithFolders();
-    textView(windows)->setFocus();
+    textEditOf(*textView(windows)).setFocus();
     windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     SlashFolderPickerView *view = viewIn(shownPickerPanel());
     ASSERT_TRUE(view);
@@ -144,21 +145,21 @@ TEST_F(SlashFolderPickerTest, TabWalksTheRowsAndLeftClosesIt)
 
     QTest::keyClick(view, Qt::Key_Left);
     EXPECT_FALSE(shownPickerPanel());
-    EXPECT_TRUE(
-        processEventsUntil([&] { return QApplication::focusWidget() == textView(windows); }));
+    EXPECT_TRUE(processEventsUntil(
+        [&] { return QApplication::focusWidget() == &textEditOf(*textView(windows)); }));
     EXPECT_TRUE(stored(edited.id).folderIDs.isEmpty());
 }
 
 TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltShortcutsRun)
 {
     TestDesktop &windows = startWithFolders();
-    textView(windows)->setFocus();
+    textEditOf(*textView(windows)).setFocus();
     windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     ContextMenuPanel *panel = shownPickerPanel();
     SlashFolderPickerView *view = viewIn(panel);
     ASSERT_TRUE(view);
     ASSERT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == view; }));
-    const QString before = textView(windows)->toPlainText();
+    const QString before = textEditOf(*textView(windows)).toPlainText();
     // Shortcuts anywhere in the program, and a count of keys that get past the picker.
     QWidget *note = windows.windowWidget(edited.id);
     int ran = 0;
@@ -193,7 +194,7 @@ TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltSho
         EXPECT_EQ(shownPickerPanel(), panel) << name.toStdString() << " leaves the picker open";
     }
     EXPECT_TRUE(view->rows().at(0)->isHighlighted()) << "Right moves nothing";
-    EXPECT_EQ(textView(windows)->toPlainText(), before) << "no key reached the text";
+    EXPECT_EQ(textEditOf(*textView(windows)).toPlainText(), before) << "no key reached the text";
 }
 
 TEST_F(SlashFolderPickerTest, APressOutsideClosesItWithoutMovingTheKeyboard)

@@ -1,10 +1,13 @@
 #include "MenuTestSupport.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "PeekCommandRecorder.h"
 #include "TestShell.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
+#include "editor/textview/reach/TextViewRememberedSelection.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/insert/InsertCommand.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/rooms/shell/ShellApplication.h"
@@ -18,6 +21,7 @@
 
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -58,7 +62,7 @@ protected:
     MirvoTextView *textView() const
     {
         NoteWindow *noteWindow = desktop->window(record.id);
-        return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+        return noteWindow ? asTextView(noteWindow->textView()) : nullptr;
     }
 
     void perform(const QString &id, Rect anchor = {})
@@ -137,7 +141,7 @@ TEST_F(SlashActionsTest, EachInsertingEntryAddsItsObjectAsOneUndoStep)
         {u"shape.arrow"_s, shapes},
     };
     ASSERT_TRUE(textView());
-    const NoteHistoryDriver undo(*textView()->mirvoUndoManager());
+    const NoteHistoryDriver undo(*noteUndo(*textView()));
     for (const auto &[id, count] : cases) {
         SCOPED_TRACE(id.toStdString());
         perform(id);
@@ -167,11 +171,11 @@ TEST_F(SlashActionsTest, ListEntriesStartARowAtTheCaretsLine)
         SCOPED_TRACE(QString(c.id + u" after '" + c.before + u"'").toStdString());
         MirvoTextView *view = textView();
         ASSERT_TRUE(view);
-        view->setPlainText(c.before);
-        view->setSelectedRange({0, 0});
+        textEditOf(*view).setPlainText(c.before);
+        setSelectedRange(*view, {0, 0});
         perform(c.id);
-        EXPECT_EQ(view->string(), c.after);
-        EXPECT_EQ(view->selectedRange(), (TextRange{c.after.size(), 0}))
+        EXPECT_EQ(noteText(*view), c.after);
+        EXPECT_EQ(selectedRange(*view), (TextRange{c.after.size(), 0}))
             << "the caret follows the marker";
     }
 }
@@ -183,13 +187,13 @@ TEST_F(SlashActionsTest, CalculationTemplatesFollowTheSmartCalcSwitch)
         AppPreferences preferences = store->preferences();
         preferences.smartCalcEnabled = false;
         store->setPreferences(preferences);
-        textView()->setPlainText(u"host"_s);
+        textEditOf(*textView()).setPlainText(u"host"_s);
         perform(id);
-        EXPECT_EQ(textView()->string(), u"host"_s) << "switched off: nothing";
+        EXPECT_EQ(noteText(*textView()), u"host"_s) << "switched off: nothing";
         preferences.smartCalcEnabled = true;
         store->setPreferences(preferences);
         perform(id);
-        EXPECT_NE(textView()->string(), u"host"_s);
+        EXPECT_NE(noteText(*textView()), u"host"_s);
     }
 }
 
@@ -329,25 +333,25 @@ TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
 {
     MirvoTextView *view = textView();
     ASSERT_TRUE(view);
-    view->setPlainText(u"hello world"_s);
-    view->setSelectedRangeQuietly({11, 0});
+    textEditOf(*view).setPlainText(u"hello world"_s);
+    setSelectedRangeQuietly(*view, {11, 0});
     const QList<std::pair<TextRange, std::optional<TextRange>>> cases{
         {{0, 5}, TextRange{0, 5}},
         // The text was shortened meanwhile: the command runs on what is selected.
         {{6, 20}, std::nullopt},
     };
     for (const auto &[remembered, restored] : cases) {
-        view->rememberedSelection().setExternal(remembered);
+        rememberedSelection(*view).setExternal(remembered);
         std::optional<TextRange> ranOn;
         desktop->room<NoteFormatting>().focusNoteTextAndRun(
-            record.id, [&](MirvoTextView &v) { ranOn = v.selectedRange(); });
+            record.id, [&](MirvoTextView &v) { ranOn = selectedRange(v); });
         EXPECT_FALSE(ranOn) << "the command waits for the next turn";
         ASSERT_TRUE(processEventsUntil([&] {
             scheduler.runDue();
             return ranOn.has_value();
         }));
         EXPECT_EQ(*ranOn, restored.value_or(TextRange{11, 0}));
-        view->setSelectedRangeQuietly({11, 0});
+        setSelectedRangeQuietly(*view, {11, 0});
     }
 
     int runs = 0;
@@ -355,7 +359,7 @@ TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
         ++runs;
     };
     desktop->room<NoteFormatting>().applyToSelection(record.id, count);
-    view->setSelectedRangeQuietly({0, 5});
+    setSelectedRangeQuietly(*view, {0, 5});
     desktop->room<NoteFormatting>().applyToSelection(record.id, count);
     EXPECT_EQ(runs, 1) << "an empty selection runs nothing";
 }

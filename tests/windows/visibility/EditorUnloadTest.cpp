@@ -1,6 +1,8 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewIntake.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/insert/NoteInserts.h"
@@ -15,6 +17,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +31,7 @@ struct SnapshotCase
 
 const QList<FloatingDivider> &dividersOf(const MirvoTextView &textView)
 {
-    return FloatingRecords<FloatingDivider>::of(textView.floatingObjectHost());
+    return FloatingRecords<FloatingDivider>::of(floatingObjectHost(textView));
 }
 
 } // namespace
@@ -119,16 +123,16 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     windows.room<NoteInserts>().insertDivider(open.id);
     MirvoTextView *textView = windows.liveTextView(open.id);
     ASSERT_NE(textView, nullptr);
-    QTextCursor cursor = textView->textCursor();
+    QTextCursor cursor = textEditOf(*textView).textCursor();
     cursor.setPosition(3);
     cursor.setPosition(8, QTextCursor::KeepAnchor);
-    textView->setTextCursor(cursor);
-    textView->insertPlainText(QStringLiteral("X"));
-    const QString typed = textView->toPlainText();
-    cursor = textView->textCursor();
+    textEditOf(*textView).setTextCursor(cursor);
+    textEditOf(*textView).insertPlainText(QStringLiteral("X"));
+    const QString typed = textEditOf(*textView).toPlainText();
+    cursor = textEditOf(*textView).textCursor();
     cursor.setPosition(0);
     cursor.setPosition(5, QTextCursor::KeepAnchor);
-    textView->setTextCursor(cursor);
+    textEditOf(*textView).setTextCursor(cursor);
     const QList<FloatingDivider> dividers = dividersOf(*textView);
     ASSERT_EQ(dividers.size(), 1);
 
@@ -158,15 +162,15 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     MirvoTextView *reloaded = windows.liveTextView(open.id);
     ASSERT_NE(reloaded, nullptr);
     EXPECT_FALSE(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.contains(open.id));
-    EXPECT_EQ(reloaded->toPlainText(), typed);
-    EXPECT_EQ(reloaded->textCursor().anchor(), 0);
-    EXPECT_EQ(reloaded->textCursor().position(), 5);
+    EXPECT_EQ(textEditOf(*reloaded).toPlainText(), typed);
+    EXPECT_EQ(textEditOf(*reloaded).textCursor().anchor(), 0);
+    EXPECT_EQ(textEditOf(*reloaded).textCursor().position(), 5);
     EXPECT_EQ(dividersOf(*reloaded), dividers);
     // Keys that reach the window go to the new text, whether or not the window is active.
-    EXPECT_EQ(noteWindow.focusWidget(), reloaded);
+    EXPECT_EQ(noteWindow.focusWidget(), &textEditOf(*reloaded));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(coverOf(noteWindow), nullptr);
-    EXPECT_EQ(noteWindow.findChildren<MirvoTextView *>().size(), 1);
+    EXPECT_EQ(std::ranges::count_if(noteWindow.findChildren<QWidget *>(), asTextView), 1);
     // A budget pass follows the reload.
     EXPECT_TRUE(windows.room<LiveEditorBudget>().pendingLiveEditorBudgetEnforcement.isPending());
 }
@@ -206,7 +210,7 @@ TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
     EXPECT_FALSE(windows.room<LiveEditorBudget>().canUnloadEditor(titled.id,
                                                                   hide(windows, titled.id), false));
 
-    windows.shownTextView(importing.id)->attachmentIntake().inFlightFileImportCount = 1;
+    attachmentIntake(*windows.shownTextView(importing.id)).inFlightFileImportCount = 1;
     EXPECT_FALSE(windows.room<LiveEditorBudget>().canUnloadEditor(
         importing.id, hide(windows, importing.id), false));
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 class MirvoTextView;
+class NoteTextColours;
 class QColor;
 class QFont;
 
@@ -18,3 +19,6 @@ QFont noteBaseFont(const MirvoTextView &view);
 void setNoteTextColor(MirvoTextView &view, const QColor &color);
 void setNotePaperColor(MirvoTextView &view, const std::optional<QColor> &color);
 void setNoteTextOpacity(MirvoTextView &view, double opacity);
+
+// What colours the text's runs, the rainbow and the objects' outlines.
+NoteTextColours &textColours(const MirvoTextView &view);

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+class AttachmentIntake;
 class AttachmentIntakeServices;
+class ContactPhotos;
 class MirvoTextView;
 
 // The note around a text view as its imports reach it, without the view's class.
@@ -10,3 +12,7 @@ class MirvoTextView;
 // None outside a note.
 const std::shared_ptr<AttachmentIntakeServices> &intakeServices(const MirvoTextView &view);
 void setIntakeServices(MirvoTextView &view, std::shared_ptr<AttachmentIntakeServices> services);
+// What brings dropped and pasted files, folders, images and media in, and the contact photos
+// among them.
+AttachmentIntake &attachmentIntake(const MirvoTextView &view);
+ContactPhotos &contactPhotos(const MirvoTextView &view);

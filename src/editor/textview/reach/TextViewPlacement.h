@@ -17,6 +17,9 @@ QScrollArea *enclosingScrollArea(const MirvoTextView &view);
 // The top of the part of the view the scroll view shows.
 double visibleTop(const MirvoTextView &view);
 double floatingLayoutWidth(const MirvoTextView &view);
+// The bottom of the text in view coordinates.
+double textBottom(const MirvoTextView &view);
 // The space between the view's edges and its text.
 QSizeF textContainerInset(const MirvoTextView &view);
+void setTextContainerInset(MirvoTextView &view, QSizeF inset);
 TitleStripForObjects &titleStripForObjects(const MirvoTextView &view);

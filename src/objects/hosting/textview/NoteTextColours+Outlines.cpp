@@ -1,7 +1,7 @@
 #include "editor/formatting/NoteTextColours.h"
 
 #include "editor/floating/FloatingObjectViews.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjectViews.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 
@@ -9,7 +9,7 @@
 
 void NoteTextColours::refreshObjectOutlines()
 {
-    for (FloatingObjectView *view : m_view.floatingObjectViews().allFloatingObjectViews())
+    for (FloatingObjectView *view : floatingObjectViews(m_view).allFloatingObjectViews())
         if (auto *outlined = dynamic_cast<FloatingObjectOutlining *>(floatingViewWidget(view)))
             outlined->refreshOutline();
 }

@@ -1,7 +1,8 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
 #include "editor/floating/FloatingObjectViews.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjectViews.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -12,7 +13,7 @@
 void RichTextEditor::Coordinator::attachFloatingObjects(MirvoTextView &view)
 {
     const std::weak_ptr<Coordinator> weak = weak_from_this();
-    view.floatingObjectHost().setRecordMutationHandler(
+    floatingObjectHost(view).setRecordMutationHandler(
         [weak](const FloatingKindSlotBase::RecordMutation &mutation) {
             const auto self = weak.lock();
             if (self)
@@ -23,7 +24,7 @@ void RichTextEditor::Coordinator::attachFloatingObjects(MirvoTextView &view)
 void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
                                                        const RichTextEditor &value)
 {
-    FloatingObjectHost &objects = view.floatingObjectHost();
+    FloatingObjectHost &objects = floatingObjectHost(view);
     objects.noteReferenceInfoResolver = value.floatingNoteReferenceInfoResolver;
     objects.linkOpener = value.linkOpener;
     objects.noteReferenceOpenHandler = value.floatingNoteReferenceOpenHandler;
@@ -31,25 +32,25 @@ void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
     objects.surfaceNoteForFinishedTimer = value.onFloatingFocusTimerFinish;
     if (value.floatingObjects)
         objects.loadFrom(*value.floatingObjects);
-    view.floatingObjectViews().applyFloatingObjectAlpha(value.codeBlockOpacity);
+    floatingObjectViews(view).applyFloatingObjectAlpha(value.codeBlockOpacity);
 }
 
 void RichTextEditor::Coordinator::applyFloatingObjectsForeground(MirvoTextView &view,
                                                                  const RichTextEditor &value)
 {
-    view.floatingObjectHost().setForegroundHex(value.textColorHex);
+    floatingObjectHost(view).setForegroundHex(value.textColorHex);
 }
 
 void RichTextEditor::Coordinator::refreshFloatingTableAppearance(MirvoTextView &view)
 {
-    if (TableHosting *tables = TableHosting::of(view.floatingObjectHost()))
+    if (TableHosting *tables = TableHosting::of(floatingObjectHost(view)))
         tables->refreshFloatingObjectAppearance();
 }
 
 void RichTextEditor::Coordinator::redrawFloatingMediaViews(MirvoTextView &view)
 {
     // A kind not installed has no views to redraw.
-    const FloatingObjectHost &objects = view.floatingObjectHost();
+    const FloatingObjectHost &objects = floatingObjectHost(view);
     if (objects.installedSlot(FloatingKind::image))
         if (ImageHosting *images = ImageHosting::of(objects))
             images->redrawViews();

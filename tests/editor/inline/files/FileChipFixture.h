@@ -3,7 +3,8 @@
 #include "EditorTestSupport.h"
 #include "NoteHistoryDriver.h"
 #include "editor/inline/files/FileAttachmentController.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewFileChips.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
 
@@ -86,11 +87,8 @@ public:
     {
         return QDir(folder.path()).filePath(Identifier::text(id) + u'.' + extension);
     }
-    FileAttachmentController &chips() const { return editor.view()->fileAttachmentController(); }
-    NoteHistoryDriver history() const
-    {
-        return NoteHistoryDriver(*editor.view()->mirvoUndoManager());
-    }
+    FileAttachmentController &chips() const { return fileAttachmentController(*editor.view()); }
+    NoteHistoryDriver history() const { return NoteHistoryDriver(*noteUndo(*editor.view())); }
     qsizetype chipPosition(const QUuid &id) const { return chips().chipRange(id)->range.location; }
     // Ends the undo step and lets the reports arrive.
     void settle()

@@ -1,6 +1,6 @@
 #include "../../../editor/EditorTestSupport.h"
 #include "ImageFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/window/NoteWindow.h"
 
@@ -34,11 +34,11 @@ TEST(ImageViewportTest, OnlyImagesNearTheVisibleRectAndTheSelectedOneHaveViews)
     const QList<FloatingImage> images = columnOfImages(f, 40);
     f.images().reload(images);
     f.hosting->select(images.at(0).id);
-    ASSERT_GT(f.view->height(), 20'000) << "the note grows to hold every image";
+    ASSERT_GT(textEditOf(*f.view).height(), 20'000) << "the note grows to hold every image";
 
     // Scrolled to the middle: the visible rect starts at 12,000.
     f.area.verticalScrollBar()->setValue(12'000);
-    const double top = f.view->visibleTop();
+    const double top = visibleTop(*f.view);
     ASSERT_GT(top, 11'000);
     const double bottom = top + f.area.viewport()->height();
     f.scheduler.advanceSeconds(0.02);
@@ -65,7 +65,7 @@ TEST(ImageViewportTest, ABusyViewKeepsItsFrameAndStaysWhenScrolledAway)
     f.images().reload(images);
     FloatingImageView *view = f.viewOf(images.at(0).id);
     ASSERT_NE(view, nullptr);
-    QWidget *viewport = f.view->viewport();
+    QWidget *viewport = textEditOf(*f.view).viewport();
     const QPointF centre(view->frame().midX(), view->frame().midY());
     QTest::mousePress(viewport, Qt::LeftButton, {}, centre.toPoint());
     QTest::mouseMove(viewport, centre.toPoint() + QPoint(0, 40));
@@ -106,7 +106,7 @@ TEST(ImageViewportTest, NoViewIsMadeDuringALiveResizeAndOneReconcileEndsThePause
 TEST(ImageViewportTest, ImageOutlinesFollowTheNotesTextColour)
 {
     EditorFixture f;
-    ImageHosting *hosting = ImageHosting::of(f.view()->floatingObjectHost());
+    ImageHosting *hosting = ImageHosting::of(objectHostOf(*f.view()));
     QImage grey(40, 20, QImage::Format_RGB32);
     grey.fill(Qt::gray);
     FloatingImage image;
@@ -119,7 +119,7 @@ TEST(ImageViewportTest, ImageOutlinesFollowTheNotesTextColour)
     image.y = 40;
     image.isOutlined = true;
     image.recognizedText = QString();
-    FloatingRecords<FloatingImage>::reload(f.view()->floatingObjectHost(), {image});
+    FloatingRecords<FloatingImage>::reload(objectHostOf(*f.view()), {image});
     FloatingImageView *view = hosting->view(image.id);
     ASSERT_NE(view, nullptr);
     const auto drawsIn = [view](QColor colour) {

@@ -1,9 +1,12 @@
 #include "../ExportTestImages.h"
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingSelectionReach.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/textview/reach/TextViewCaret.h"
+#include "editor/textview/reach/TextViewObjectViews.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/ImageHosting.h"
@@ -16,6 +19,7 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 #include <limits>
 
@@ -29,12 +33,12 @@ protected:
         NoteWindow *window = windows.window(record.id);
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(waitUntilExposed(*asWidget(window)));
-        return *qobject_cast<MirvoTextView *>(noteWindowTextView(window));
+        return *asTextView(noteWindowTextView(window));
     }
 
     static ImageHosting &images(MirvoTextView &text)
     {
-        return *ImageHosting::of(text.floatingObjectHost());
+        return *ImageHosting::of(objectHostOf(text));
     }
 };
 
@@ -74,15 +78,15 @@ TEST_F(ExportCaptureTest, ObjectsPastTheRightEdgeWidenTheCaptureOnlyBeyondHalfAP
     record.floatingImages = {image};
     MirvoTextView &text = open(record);
     const ExportMinimumWidth wide(text);
-    ASSERT_EQ(text.width(), 500);
+    ASSERT_EQ(textEditOf(text).width(), 500);
     ImageHosting &hosting = images(text);
     const double right = hosting.frameFor(*hosting.record(image.id)).maxX();
     for (const auto &[overhang, expected] : {std::pair{0.4, 500.0}, std::pair{10.0, 522.0}}) {
         FloatingImage moved = image;
         moved.x = image.x + (500 + overhang - right);
         hosting.apply({moved});
-        ASSERT_NEAR(text.floatingObjectViews().floatingObjectsMaxX(), 500 + overhang, 1e-9);
-        EXPECT_DOUBLE_EQ(exportCaptureRect(text).width(), expected) << overhang;
+        ASSERT_NEAR(floatingObjectViews(text).floatingObjectsMaxX(), 500 + overhang, 1e-9);
+        EXPECT_DOUBLE_EQ(exportCaptureRect(textEditOf(text)).width(), expected) << overhang;
     }
 }
 
@@ -92,10 +96,10 @@ TEST_F(ExportCaptureTest, TheCaptureEndsBelowTheLowestObjectAndNeverPastTheView)
     const FloatingImage image = greenImage(20, 300);
     record.floatingImages = {image};
     MirvoTextView &text = open(record);
-    const Rect rect = exportCaptureRect(text);
-    EXPECT_DOUBLE_EQ(rect.height(), std::min(text.floatingObjectViews().floatingObjectsMaxY() + 24,
-                                             double(text.height())));
-    EXPECT_GT(text.floatingObjectViews().floatingObjectsMaxY(), text.textBottom());
+    const Rect rect = exportCaptureRect(textEditOf(text));
+    EXPECT_DOUBLE_EQ(rect.height(), std::min(floatingObjectViews(text).floatingObjectsMaxY() + 24,
+                                             double(textEditOf(text).height())));
+    EXPECT_GT(floatingObjectViews(text).floatingObjectsMaxY(), textBottom(text));
     EXPECT_EQ(rect.origin, Point(0, 0));
 }
 
@@ -103,19 +107,19 @@ TEST_F(ExportCaptureTest, ANarrowNoteIsCaptured500PointsWideAndKeepsItsWidthAfte
 {
     NoteRecord record = note(QStringLiteral("narrow"), {100, 100, 300, 480});
     MirvoTextView &text = open(record);
-    const int before = text.width();
+    const int before = textEditOf(text).width();
     ASSERT_LT(before, 499.5);
     std::optional<QImage> picture;
     {
         const ExportMinimumWidth wide(text);
-        EXPECT_EQ(text.width(), 500);
-        const Rect rect = exportCaptureRect(text);
+        EXPECT_EQ(textEditOf(text).width(), 500);
+        const Rect rect = exportCaptureRect(textEditOf(text));
         EXPECT_DOUBLE_EQ(rect.width(), 500);
-        picture = captureViewBitmap(text, rect);
+        picture = captureViewBitmap(textEditOf(text), rect);
     }
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->width(), int(std::ceil(500 * picture->devicePixelRatio())));
-    EXPECT_EQ(text.width(), before);
+    EXPECT_EQ(textEditOf(text).width(), before);
 }
 
 TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
@@ -126,10 +130,10 @@ TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
     record.floatingImages = {first, second};
     MirvoTextView &text = open(record);
     // A backward text selection, and two objects selected together.
-    QTextCursor cursor(text.document());
+    QTextCursor cursor(textEditOf(text).document());
     cursor.setPosition(13);
     cursor.setPosition(4, QTextCursor::KeepAnchor);
-    text.setTextCursor(cursor);
+    textEditOf(text).setTextCursor(cursor);
     extendFloatingMultiSelection(text, first.id);
     extendFloatingMultiSelection(text, second.id);
     ImageHosting &hosting = images(text);
@@ -137,17 +141,17 @@ TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
     ASSERT_TRUE(hosting.view(second.id)->isSelected());
 
     const bool result = withExportSnapshotState(text, [&] {
-        EXPECT_FALSE(text.textCursor().hasSelection());
-        EXPECT_EQ(text.textCursor().position(), 4);
-        EXPECT_TRUE(text.caret().isInsertionPointHidden());
+        EXPECT_FALSE(textEditOf(text).textCursor().hasSelection());
+        EXPECT_EQ(textEditOf(text).textCursor().position(), 4);
+        EXPECT_TRUE(caret(text).isInsertionPointHidden());
         EXPECT_FALSE(hosting.view(first.id)->isSelected());
         EXPECT_FALSE(hosting.view(second.id)->isSelected());
         return false;
     });
     EXPECT_FALSE(result) << "the body's answer";
-    EXPECT_EQ(text.textCursor().anchor(), 13);
-    EXPECT_EQ(text.textCursor().position(), 4);
-    EXPECT_FALSE(text.caret().isInsertionPointHidden());
+    EXPECT_EQ(textEditOf(text).textCursor().anchor(), 13);
+    EXPECT_EQ(textEditOf(text).textCursor().position(), 4);
+    EXPECT_FALSE(caret(text).isInsertionPointHidden());
     EXPECT_TRUE(hosting.view(first.id)->isSelected());
     EXPECT_TRUE(hosting.view(second.id)->isSelected());
     EXPECT_EQ(floatingMultiSelectedIDs(text), (QSet<QUuid>{first.id, second.id}));
@@ -159,36 +163,40 @@ TEST_F(ExportCaptureTest, TheCapturedPictureHasNoCaretAndNoSelectionHandles)
     const FloatingImage image = greenImage(20, 120);
     record.floatingImages = {image};
     MirvoTextView &text = open(record);
-    text.window()->activateWindow();
-    text.setFocus();
-    ASSERT_TRUE(processEventsUntil([&] { return text.hasFocus() && text.window()->isActiveWindow(); }));
-    QTextCursor caret(text.document());
-    caret.setPosition(5);
-    text.setTextCursor(caret);
+    textEditOf(text).window()->activateWindow();
+    textEditOf(text).setFocus();
+    ASSERT_TRUE(processEventsUntil([&] {
+        return textEditOf(text).hasFocus() && textEditOf(text).window()->isActiveWindow();
+    }));
+    QTextCursor cursor(textEditOf(text).document());
+    cursor.setPosition(5);
+    textEditOf(text).setTextCursor(cursor);
     ImageHosting &hosting = images(text);
     hosting.select(image.id);
     FloatingImageView *view = hosting.view(image.id);
     ASSERT_TRUE(view->isSelected());
 
-    const QRect caretArea =
-        text.caret().insertionIndicatorRect().translated(text.viewport()->pos()).toAlignedRect();
+    const QRect caretArea = caret(text)
+                                .insertionIndicatorRect()
+                                .translated(textEditOf(text).viewport()->pos())
+                                .toAlignedRect();
     ASSERT_GT(caretArea.height(), 0) << "the caret shows while the note is edited";
     const QRect imageArea = view->geometry()
-                                .intersected(text.viewport()->rect())
-                                .translated(text.viewport()->pos());
-    const Rect rect = exportCaptureRect(text);
+                                .intersected(textEditOf(text).viewport()->rect())
+                                .translated(textEditOf(text).viewport()->pos());
+    const Rect rect = exportCaptureRect(textEditOf(text));
 
-    const QImage live = text.grab().toImage();
+    const QImage live = textEditOf(text).grab().toImage();
     std::optional<QImage> exported;
     withExportSnapshotState(text, [&] {
-        exported = captureViewBitmap(text, rect);
+        exported = captureViewBitmap(textEditOf(text), rect);
         return true;
     });
     EXPECT_TRUE(view->isSelected());
     // The same note, neither edited nor with anything selected.
     hosting.select(std::nullopt);
-    text.clearFocus();
-    const std::optional<QImage> plain = captureViewBitmap(text, rect);
+    textEditOf(text).clearFocus();
+    const std::optional<QImage> plain = captureViewBitmap(textEditOf(text), rect);
     ASSERT_TRUE(exported && plain);
 
     const auto differs = [&plain](const QImage &picture, const QRect &area) {
@@ -214,14 +222,14 @@ TEST_F(ExportCaptureTest, ImagesFarBelowTheVisiblePartAreInTheBitmapAndTheirView
     ImageHosting &hosting = images(text);
     ASSERT_EQ(hosting.view(far.id), nullptr) << "no view so far below the visible part";
     const Rect frame = hosting.frameFor(far);
-    const Rect rect = exportCaptureRect(text);
+    const Rect rect = exportCaptureRect(textEditOf(text));
     ASSERT_GE(rect.maxY(), frame.maxY());
 
-    const std::optional<QImage> picture = captureViewBitmap(text, rect);
+    const std::optional<QImage> picture = captureViewBitmap(textEditOf(text), rect);
     ASSERT_TRUE(picture.has_value());
     const double scale = picture->devicePixelRatio();
     const QPointF middle(frame.minX() + frame.width() / 2, frame.minY() + frame.height() / 2);
     EXPECT_TRUE(isGreen(picture->pixelColor((middle * scale).toPoint())));
-    EXPECT_EQ(text.floatingObjectViews().floatingImageExportRect(), std::nullopt);
+    EXPECT_EQ(floatingObjectViews(text).floatingImageExportRect(), std::nullopt);
     EXPECT_EQ(hosting.view(far.id), nullptr);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+class EmbeddedTitleBand;
+class MirvoTextView;
+class NoteTitleStrip;
+
+// The title a note text view carries at its top, for code that lays out, reads or works it
+// and needs nothing else of the view.
+
+NoteTitleStrip &titleStrip(const MirvoTextView &view);
+// The band of the text the title keeps clear.
+EmbeddedTitleBand &embeddedTitleBand(const MirvoTextView &view);
