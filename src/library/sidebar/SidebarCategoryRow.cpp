@@ -7,6 +7,7 @@
 #include "library/sidebar/SidebarState.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/input/DropAnswer.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
@@ -216,8 +217,6 @@ void SidebarCategoryRow::dragEnterEvent(QDragEnterEvent *event)
 void SidebarCategoryRow::dropEvent(QDropEvent *event)
 {
     const QStringList items{event->mimeData()->text()};
-    if (SidebarCategories::handleCategoryDrop(items, section(), m_host.store(), m_host.services()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answerDrop(*event, SidebarCategories::handleCategoryDrop(items, section(), m_host.store(),
+                                                             m_host.services()));
 }
