@@ -5,6 +5,7 @@
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarRowLook.h"
 #include "library/sidebar/SidebarState.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/input/DropAnswer.h"
@@ -79,10 +80,8 @@ LibrarySection SidebarCategoryRow::section() const
 
 void SidebarCategoryRow::setCount(qsizetype count)
 {
-    if (m_count == count)
-        return;
-    m_count = count;
-    update();
+    if (assignIfChanged(m_count, count))
+        update();
 }
 
 bool SidebarCategoryRow::isSelected() const

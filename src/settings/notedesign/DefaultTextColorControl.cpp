@@ -1,6 +1,7 @@
 #include "settings/notedesign/DefaultTextColorControl.h"
 
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "settings/binding/PreferenceBinding.h"
 #include "settings/controls/ColorChip.h"
 #include "settings/controls/PrefsSymbolButton.h"
@@ -12,7 +13,6 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
-
 
 namespace {
 
@@ -104,9 +104,8 @@ QString DefaultTextColorControl::word() const
 
 void DefaultTextColorControl::showPicker(bool shown)
 {
-    if (shown == m_showingPicker)
+    if (!assignIfChanged(m_showingPicker, shown))
         return;
-    m_showingPicker = shown;
     m_popover->update(shown, Qt::BottomEdge, [this]() -> QWidget * {
         auto *picker = new MirvoColorPicker(MirvoColorPicker::Layout::Full);
         picker->setHex(pickerHex());

@@ -2,6 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "settings/binding/PreferenceBinding.h"
 #include "settings/controls/ColorChip.h"
 #include "settings/controls/PrefsSymbolButton.h"
@@ -20,7 +21,6 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
-
 
 namespace {
 
@@ -160,9 +160,8 @@ void RevealPillColorControl::rebuildSwatches()
     const QList<StickyColor> visible = RevealPillColors::visiblePaperColors(preferences);
     for (StickyColor color : visible)
         ids << StickyPalette::id(color);
-    if (ids == m_swatchIds)
+    if (!assignIfChanged(m_swatchIds, ids))
         return;
-    m_swatchIds = ids;
     qDeleteAll(m_swatches);
     m_swatches.clear();
     for (StickyColor color : visible) {
@@ -203,10 +202,8 @@ void RevealPillColorControl::refresh()
 
 void RevealPillColorControl::showPicker(bool shown)
 {
-    if (shown == m_showingPicker)
-        return;
-    m_showingPicker = shown;
-    m_popover->update(m_showingPicker, Qt::TopEdge, [this] { return makePopoverContent(); });
+    if (assignIfChanged(m_showingPicker, shown))
+        m_popover->update(m_showingPicker, Qt::TopEdge, [this] { return makePopoverContent(); });
 }
 
 QWidget *RevealPillColorControl::makePopoverContent()
