@@ -5,6 +5,7 @@
 #include "model/popover/PopoverAccent.h"
 #include "model/popover/PopoverPanelResizer.h"
 #include "model/popover/PopoverZoneDwell.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
@@ -392,8 +393,6 @@ void NoteContextPopover::reportInsertGridPlace()
     if (!grid || !grid->isVisibleTo(window()))
         return;
     const double midY = grid->mapTo(window(), QPointF(0, grid->height() / 2.0)).y();
-    if (m_reportedInsertGridMidY == midY)
-        return;
-    m_reportedInsertGridMidY = midY;
-    m_host.insertGridMoved(m_noteID, midY);
+    if (assignIfChanged(m_reportedInsertGridMidY, midY))
+        m_host.insertGridMoved(m_noteID, midY);
 }

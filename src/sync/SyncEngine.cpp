@@ -1,5 +1,6 @@
 #include "sync/SyncEngine.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -109,18 +110,14 @@ void SyncEngine::setStatus(SyncStatus status)
 
 void SyncEngine::setInitialConvergencePending(bool pending)
 {
-    if (m_isInitialConvergencePending == pending)
-        return;
-    m_isInitialConvergencePending = pending;
-    Q_EMIT statusChanged();
+    if (assignIfChanged(m_isInitialConvergencePending, pending))
+        Q_EMIT statusChanged();
 }
 
 void SyncEngine::setPreparingEnable(bool preparing)
 {
-    if (m_isPreparingEnable == preparing)
-        return;
-    m_isPreparingEnable = preparing;
-    Q_EMIT statusChanged();
+    if (assignIfChanged(m_isPreparingEnable, preparing))
+        Q_EMIT statusChanged();
 }
 
 void SyncEngine::recordSyncCompleted()

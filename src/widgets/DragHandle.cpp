@@ -1,5 +1,6 @@
 #include "widgets/DragHandle.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/input/CursorStack.h"
 #include "widgets/WidgetAccessibility.h"
 
@@ -19,9 +20,8 @@ DragHandle::~DragHandle()
 
 void DragHandle::setHoverCursor(const std::optional<QCursor> &cursor)
 {
-    if (cursor == m_hoverCursor)
+    if (!assignIfChanged(m_hoverCursor, cursor))
         return;
-    m_hoverCursor = cursor;
     if (m_hoverCursor)
         setCursor(*m_hoverCursor);
     else

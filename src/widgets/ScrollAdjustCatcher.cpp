@@ -1,5 +1,6 @@
 #include "widgets/ScrollAdjustCatcher.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QWheelEvent>
@@ -94,8 +95,6 @@ void ScrollAdjustCatcher::teardown()
 
 void ScrollAdjustCatcher::setEditing(bool editing)
 {
-    if (m_isEditing == editing)
-        return;
-    m_isEditing = editing;
-    m_onEditingChanged(editing);
+    if (assignIfChanged(m_isEditing, editing))
+        m_onEditingChanged(editing);
 }

@@ -1,9 +1,9 @@
 #include "widgets/SelectableItemButton.h"
 
+#include "model/values/AssignIfChanged.h"
+
 void SelectableItemButton::setSelectedItem(bool selected)
 {
-    if (selected == m_selectedItem)
-        return;
-    m_selectedItem = selected;
-    update();
+    if (assignIfChanged(m_selectedItem, selected))
+        update();
 }

@@ -3,6 +3,7 @@
 #include "capture/JotBarConfirmAction.h"
 #include "model/jots/JotBarSurface.h"
 #include "model/reminders/JotReminderOption.h"
+#include "model/values/AssignIfChanged.h"
 #include "windows/services/JotSubmissionService.h"
 
 #include <QtCore/QList>
@@ -136,10 +137,8 @@ private:
     // Takes `value` into `field`, telling the views only when it differs.
     template<typename Value> void change(Value &field, const Value &value)
     {
-        if (field == value)
-            return;
-        field = value;
-        Q_EMIT changed();
+        if (assignIfChanged(field, value))
+            Q_EMIT changed();
     }
     QString destinationMeta(const NoteRecord &note);
     std::optional<NoteRecord> destinationNote();

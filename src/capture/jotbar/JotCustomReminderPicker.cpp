@@ -6,6 +6,7 @@
 #include "capture/jotbar/JotSetReminderButton.h"
 #include "model/reminders/ReminderConfirmDateText.h"
 #include "model/reminders/ReminderDateTexts.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/SymbolMark.h"
@@ -209,9 +210,8 @@ void JotCustomReminderPicker::pick(const QDate &day, const QTime &time)
     if (!picked.isValid())
         return;
     const Date date = std::max(Date::fromQDateTime(picked), m_scheduler.clock().now());
-    if (date == m_date)
+    if (!assignIfChanged(m_date, date))
         return;
-    m_date = date;
     showDate();
     if (onDateChanged)
         onDateChanged(m_date);

@@ -1,5 +1,6 @@
 #include "capture/jotbar/JotHintRow.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/painting/ColorMixing.h"
 #include "widgets/painting/RoundedFillStamp.h"
 
@@ -59,10 +60,8 @@ QSize JotHintRow::sizeHint() const
 
 void JotHintRow::setOpacity(double opacity)
 {
-    if (opacity == m_opacity)
-        return;
-    m_opacity = opacity;
-    update();
+    if (assignIfChanged(m_opacity, opacity))
+        update();
 }
 
 QPainterPath JotHintRow::paintedOutline() const

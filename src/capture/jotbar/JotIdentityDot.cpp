@@ -1,5 +1,6 @@
 #include "capture/jotbar/JotIdentityDot.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
@@ -30,10 +31,8 @@ JotIdentityDot::Look JotIdentityDot::pulseAt(double secondsSinceReference)
 
 void JotIdentityDot::setColor(const QColor &color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    update();
+    if (assignIfChanged(m_color, color))
+        update();
 }
 
 void JotIdentityDot::setAnimating(bool animating)

@@ -1,5 +1,6 @@
 #include "capture/jotbar/JotReminderDateCapsule.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
@@ -30,17 +31,14 @@ QFont JotReminderDateCapsule::textFont() const
 
 void JotReminderDateCapsule::setColors(const JotBarAccentPalette &palette)
 {
-    if (palette == m_palette)
-        return;
-    m_palette = palette;
-    update();
+    if (assignIfChanged(m_palette, palette))
+        update();
 }
 
 void JotReminderDateCapsule::setText(const QString &text)
 {
-    if (text == m_text)
+    if (!assignIfChanged(m_text, text))
         return;
-    m_text = text;
     setAccessibleName(text);
     updateGeometry();
     update();

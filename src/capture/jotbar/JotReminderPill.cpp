@@ -2,6 +2,7 @@
 
 #include "model/reminders/ReminderConfirmDateText.h"
 #include "model/reminders/ReminderDateTexts.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Clock.h"
 #include "widgets/CardSymbols.h"
@@ -59,9 +60,8 @@ void JotReminderPill::setDate(Date date)
 
 void JotReminderPill::setColors(const JotBarAccentPalette &palette)
 {
-    if (palette == m_palette)
+    if (!assignIfChanged(m_palette, palette))
         return;
-    m_palette = palette;
     m_clear->setColor(palette.accent.toQColor(), pillCrossOpacity);
     update();
 }
@@ -74,9 +74,8 @@ QString JotReminderPill::label() const
 void JotReminderPill::relabel()
 {
     const QString label = this->label();
-    if (label == m_label)
+    if (!assignIfChanged(m_label, label))
         return;
-    m_label = label;
     setAccessibleName(tr("Reminder %1").arg(label));
     updateGeometry();
     placeClearButton();

@@ -6,6 +6,7 @@
 #include "model/reminders/ReminderAnchorPresence.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderFiring.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "store/FinishAlarm.h"
@@ -127,10 +128,8 @@ void ReminderScheduler::reschedule()
     enqueue(due);
     m_alarm->arm(earliest);
     const size_t snapshot = ReminderFiring::pendingSnapshotHash(pending);
-    if (snapshot != m_lastSnapshot) {
-        m_lastSnapshot = snapshot;
+    if (assignIfChanged(m_lastSnapshot, snapshot))
         m_notifications.publishReminders(pendingSystemEntries());
-    }
 }
 
 QList<PendingReminderEntry> ReminderScheduler::pendingSystemEntries() const

@@ -5,6 +5,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Identifier.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -81,9 +82,8 @@ void FootnoteController::setFootnoteText(const QUuid &id, const QString &text)
     for (InlineFootnote &footnote : changed) {
         if (footnote.id != id)
             continue;
-        if (footnote.text == capped)
+        if (!assignIfChanged(footnote.text, capped))
             return;
-        footnote.text = capped;
         replaceFootnotes(changed);
         return;
     }

@@ -9,6 +9,7 @@
 #include "editor/textview/RememberedSelection.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Rgb.h"
 
 #include <QtGui/QTextCursor>
@@ -192,10 +193,8 @@ void NoteTextColours::updateInsertionPointColor(const QColor &text,
     const Rgb background = Rgb::fromQColor(paper.value_or(m_view.backgroundColor()));
     const QColor caret =
         ColorMath::contrastAdjustedColor(Rgb::fromQColor(text), background).toQColor();
-    if (caret == m_insertionPointColor)
-        return;
-    m_insertionPointColor = caret;
-    m_view.viewport()->update();
+    if (assignIfChanged(m_insertionPointColor, caret))
+        m_view.viewport()->update();
 }
 
 void NoteTextColours::setFindBarTheme(const QColor &text, const std::optional<QColor> &paper)

@@ -3,6 +3,7 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
+#include "model/values/AssignIfChanged.h"
 #include "store/NoteStore.h"
 #include "widgets/color/MirvoColorPicker.h"
 #include "widgets/color/NoteColorPickerSectionControl.h"
@@ -156,9 +157,8 @@ MirvoColorPicker &picker()
 void setStore(NoteStore *store)
 {
     State &current = state();
-    if (current.store == store)
+    if (!assignIfChanged(current.store, store))
         return;
-    current.store = store;
     dropTarget();
     delete current.panel;
 }

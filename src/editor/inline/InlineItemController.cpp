@@ -8,6 +8,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineRating.h"
 #include "model/inline/InlineTally.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QTextCursor>
@@ -22,10 +23,8 @@ InlineItemController<Record>::InlineItemController(MirvoTextView &view, Attachme
 
 template<class Record> void InlineItemController<Record>::setItems(const List &items)
 {
-    if (items == m_items)
-        return;
-    m_items = items;
-    invalidateAll();
+    if (assignIfChanged(m_items, items))
+        invalidateAll();
 }
 
 template<class Record> const Record *InlineItemController<Record>::find(const QUuid &id) const

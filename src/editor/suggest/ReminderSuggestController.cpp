@@ -12,6 +12,7 @@
 #include "model/reminders/ReminderMarkerLabel.h"
 #include "model/reminders/suggest/ReminderReplacementPlan.h"
 #include "model/reminders/suggest/ReminderScheduleCuts.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
@@ -325,8 +326,7 @@ bool ReminderSuggestController::lineShowsCalculation(const TextRange &line)
     SmartCalcController *calc = m_textView->smartCalc().smartCalcController();
     if (!calc)
         return false;
-    if (calc != m_watchedCalculations) {
-        m_watchedCalculations = calc;
+    if (assignIfChanged(m_watchedCalculations, calc)) {
         connect(calc, &SmartCalcController::offersChanged, this,
                 &ReminderSuggestController::scheduleParse);
     }

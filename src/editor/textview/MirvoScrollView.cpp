@@ -2,6 +2,7 @@
 
 #include "editor/textview/TintedKnobScroller.h"
 #include "model/appearance/ColorMath.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/OverlayScrollerStyle.h"
 
@@ -63,10 +64,8 @@ double MirvoScrollView::uptime() const
 
 void MirvoScrollView::setScrollerPresentationSuppressed(bool suppressed)
 {
-    if (suppressed != m_presentationSuppressed) {
-        m_presentationSuppressed = suppressed;
+    if (assignIfChanged(m_presentationSuppressed, suppressed))
         refreshTintedScroller();
-    }
     applyScrollerPresentation();
 }
 

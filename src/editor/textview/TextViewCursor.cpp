@@ -18,6 +18,7 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 
@@ -90,10 +91,8 @@ private:
 // Each hover field redraws the view only when it really changes.
 void assignHover(std::optional<QUuid> &field, const std::optional<QUuid> &value, QWidget &viewport)
 {
-    if (field == value)
-        return;
-    field = value;
-    viewport.update();
+    if (assignIfChanged(field, value))
+        viewport.update();
 }
 
 } // namespace

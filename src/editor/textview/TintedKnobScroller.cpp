@@ -1,5 +1,6 @@
 #include "editor/textview/TintedKnobScroller.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QPainter>
@@ -13,53 +14,43 @@ TintedKnobScroller::TintedKnobScroller(QWidget *parent) : QScrollBar(Qt::Vertica
 
 void TintedKnobScroller::setKnobColor(const QColor &color)
 {
-    if (color == m_knobColor)
+    if (!assignIfChanged(m_knobColor, color))
         return;
-    m_knobColor = color;
     if (!m_useSystemRendering)
         update();
 }
 
 void TintedKnobScroller::setKnobOpacity(double opacity)
 {
-    if (opacity == m_knobOpacity)
+    if (!assignIfChanged(m_knobOpacity, opacity))
         return;
-    m_knobOpacity = opacity;
     if (!m_useSystemRendering)
         update();
 }
 
 void TintedKnobScroller::setUseSystemRendering(bool system)
 {
-    if (system == m_useSystemRendering)
-        return;
-    m_useSystemRendering = system;
-    update();
+    if (assignIfChanged(m_useSystemRendering, system))
+        update();
 }
 
 void TintedKnobScroller::setPresentationSuppressed(bool suppressed)
 {
-    if (suppressed == m_presentationSuppressed)
-        return;
-    m_presentationSuppressed = suppressed;
-    update();
+    if (assignIfChanged(m_presentationSuppressed, suppressed))
+        update();
 }
 
 void TintedKnobScroller::setPresentationHidden(bool hidden)
 {
-    if (hidden == m_presentationHidden)
-        return;
-    m_presentationHidden = hidden;
-    update();
+    if (assignIfChanged(m_presentationHidden, hidden))
+        update();
 }
 
 void TintedKnobScroller::setPresentationAlpha(double alpha)
 {
     alpha = std::clamp(alpha, 0.0, 1.0);
-    if (alpha == m_presentationAlpha)
-        return;
-    m_presentationAlpha = alpha;
-    update();
+    if (assignIfChanged(m_presentationAlpha, alpha))
+        update();
 }
 
 bool TintedKnobScroller::isPresented() const

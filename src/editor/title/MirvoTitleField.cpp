@@ -1,10 +1,11 @@
 #include "editor/title/MirvoTitleField.h"
 
-#include "editor/title/EmbeddedTitleMetrics.h"
+#include "editor/WritingTools.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleFieldAccessible.h"
 #include "editor/title/NoteTitleStrip.h"
-#include "editor/WritingTools.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -52,9 +53,8 @@ void MirvoTitleField::setTitleAlignment(Qt::Alignment horizontal)
 
 void MirvoTitleField::setAccessibilityElement(bool element)
 {
-    if (m_accessibilityElement == element)
+    if (!assignIfChanged(m_accessibilityElement, element))
         return;
-    m_accessibilityElement = element;
     QAccessible::State changed;
     changed.invisible = true;
     QAccessibleStateChangeEvent event(this, changed);
@@ -63,17 +63,14 @@ void MirvoTitleField::setAccessibilityElement(bool element)
 
 void MirvoTitleField::setEditorContentOffsetY(double offset)
 {
-    if (m_editorContentOffsetY == offset)
-        return;
-    m_editorContentOffsetY = offset;
-    placeEditingText();
+    if (assignIfChanged(m_editorContentOffsetY, offset))
+        placeEditingText();
 }
 
 void MirvoTitleField::setTitleEditSession(bool editing)
 {
-    if (m_inTitleEditSession == editing)
+    if (!assignIfChanged(m_inTitleEditSession, editing))
         return;
-    m_inTitleEditSession = editing;
     if (editing) {
         m_idlePlaceholder = placeholderText();
         setPlaceholderText(QString());

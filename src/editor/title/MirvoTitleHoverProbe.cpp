@@ -1,5 +1,7 @@
 #include "editor/title/MirvoTitleHoverProbe.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 
@@ -40,9 +42,8 @@ bool MirvoTitleHoverProbe::refreshMouseInside(QPoint globalPointer)
 
 void MirvoTitleHoverProbe::setMouseInside(bool inside)
 {
-    if (m_mouseInside == inside)
+    if (!assignIfChanged(m_mouseInside, inside))
         return;
-    m_mouseInside = inside;
     const std::function<void()> &callback = inside ? onEnter : onExit;
     if (callback)
         callback();
@@ -70,9 +71,8 @@ void MirvoTitleHoverProbe::hideEvent(QHideEvent *event)
 void MirvoTitleHoverProbe::followApplicationState(Qt::ApplicationState state)
 {
     const bool active = state == Qt::ApplicationActive;
-    if (active == m_applicationActive)
+    if (!assignIfChanged(m_applicationActive, active))
         return;
-    m_applicationActive = active;
     if (active) {
         if (refreshMouseInside() && onEnter)
             onEnter();

@@ -6,6 +6,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 
@@ -87,9 +88,8 @@ bool NoteTitleStrip::showTitleCloseStyleMenu(const QPoint &viewPoint)
 void NoteTitleStrip::setCloseButtonSuppressedForDrag(bool suppressed)
 {
     EmbeddedTitleStrip &strip = m_strip;
-    if (strip.closeButtonSuppressedForDrag == suppressed)
+    if (!assignIfChanged(strip.closeButtonSuppressedForDrag, suppressed))
         return;
-    strip.closeButtonSuppressedForDrag = suppressed;
     strip.titleCloseDragRevealWork.cancel();
     fadeFloatingBadgesForDrag(suppressed);
     if (suppressed) {
@@ -123,9 +123,8 @@ void NoteTitleStrip::reevaluateTitleCloseButtonAfterDrag()
 void NoteTitleStrip::setTitleAccessorySuppressedForDrag(bool suppressed)
 {
     EmbeddedTitleStrip &strip = m_strip;
-    if (strip.titleAccessorySuppressedForDrag == suppressed)
+    if (!assignIfChanged(strip.titleAccessorySuppressedForDrag, suppressed))
         return;
-    strip.titleAccessorySuppressedForDrag = suppressed;
     strip.titleAccessoryDragRevealWork.cancel();
     if (suppressed) {
         setTitleAccessoryAlpha(true, 0);
@@ -152,9 +151,8 @@ void NoteTitleStrip::fadeFloatingBadgesForDrag(bool fadeOut)
 {
     EmbeddedTitleStrip &strip = m_strip;
     const double target = fadeOut ? 0 : 1;
-    if (target == strip.badgeDragFadeTarget)
+    if (!assignIfChanged(strip.badgeDragFadeTarget, target))
         return;
-    strip.badgeDragFadeTarget = target;
     strip.badgeDragFadeFrom = strip.floatingBadgeDragAlpha;
     strip.badgeDragFadeStart = m_view.scheduler().clock().monotonicNow();
     // A fade under way carries on toward the new target.

@@ -3,6 +3,7 @@
 #include "library/attachments/GridAttachmentTexts.h"
 #include "library/cardbody/MiniThumbnails.h"
 #include "model/attachments/GridAttachmentCategory.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Rgb.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -102,10 +103,8 @@ void GridAttachmentChipButton::showOverflow(const Overflow &overflow)
 
 void GridAttachmentChipButton::setAudioOverlay(const AudioChipOverlay &overlay)
 {
-    if (overlay == m_audio)
-        return;
-    m_audio = overlay;
-    update();
+    if (assignIfChanged(m_audio, overlay))
+        update();
 }
 
 void GridAttachmentChipButton::setScale(double scale)

@@ -1,5 +1,6 @@
 #include "library/attachments/GridAudioPlaybackController.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/time/Scheduler.h"
@@ -170,10 +171,8 @@ void GridAudioPlaybackController::updateProgress()
     double fraction = 0;
     if (std::isfinite(position) && std::isfinite(duration) && duration > 0)
         fraction = std::clamp(position / duration, 0.0, 1.0);
-    if (fraction == m_progress)
-        return;
-    m_progress = fraction;
-    Q_EMIT changed();
+    if (assignIfChanged(m_progress, fraction))
+        Q_EMIT changed();
 }
 
 void GridAudioPlaybackController::announce(const QString &text)

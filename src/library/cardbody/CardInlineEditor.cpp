@@ -1,6 +1,7 @@
 #include "library/cardbody/CardInlineEditor.h"
 
 #include "library/cardbody/CardNode.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/KeepsOwnUndo.h"
 
 #include <QtGui/QFocusEvent>
@@ -27,10 +28,8 @@ public:
         if (!m_fitted)
             return Acceptable;
         const QString fitted = m_fitted(input);
-        if (fitted != input) {
-            input = fitted;
+        if (assignIfChanged(input, fitted))
             position = std::min(position, int(input.size()));
-        }
         return Acceptable;
     }
 

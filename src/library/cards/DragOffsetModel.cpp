@@ -1,9 +1,9 @@
 #include "library/cards/DragOffsetModel.h"
 
+#include "model/values/AssignIfChanged.h"
+
 void DragOffsetModel::setOffset(Size offset)
 {
-    if (m_offset == offset)
-        return;
-    m_offset = offset;
-    Q_EMIT offsetChanged();
+    if (assignIfChanged(m_offset, offset))
+        Q_EMIT offsetChanged();
 }

@@ -1,6 +1,7 @@
 #include "library/cards/LibraryCardDragController.h"
 
 #include "library/cards/CardReorderPlan.h"
+#include "model/values/AssignIfChanged.h"
 
 namespace {
 
@@ -8,10 +9,8 @@ namespace {
 template<typename T, typename Signal>
 void cardDragAssign(LibraryCardDragController *controller, T &field, const T &value, Signal changed)
 {
-    if (field == value)
-        return;
-    field = value;
-    Q_EMIT(controller->*changed)();
+    if (assignIfChanged(field, value))
+        Q_EMIT(controller->*changed)();
 }
 
 } // namespace
@@ -158,16 +157,12 @@ void LibraryCardDragController::setCardFrames(const QHash<QUuid, Rect> &frames)
 
 void LibraryCardDragController::setOrderedIds(const QList<QUuid> &ids)
 {
-    if (m_orderedIds == ids)
-        return;
-    m_orderedIds = ids;
-    refreshAccordion();
+    if (assignIfChanged(m_orderedIds, ids))
+        refreshAccordion();
 }
 
 void LibraryCardDragController::setReorderEnabled(bool enabled)
 {
-    if (m_reorderEnabled == enabled)
-        return;
-    m_reorderEnabled = enabled;
-    refreshAccordion();
+    if (assignIfChanged(m_reorderEnabled, enabled))
+        refreshAccordion();
 }

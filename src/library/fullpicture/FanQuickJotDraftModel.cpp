@@ -1,9 +1,9 @@
 #include "library/fullpicture/FanQuickJotDraftModel.h"
 
+#include "model/values/AssignIfChanged.h"
+
 void FanQuickJotDraftModel::setText(const QString &text)
 {
-    if (m_text == text)
-        return;
-    m_text = text;
-    Q_EMIT textChanged();
+    if (assignIfChanged(m_text, text))
+        Q_EMIT textChanged();
 }

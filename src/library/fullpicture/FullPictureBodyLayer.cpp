@@ -1,5 +1,6 @@
 #include "library/fullpicture/FullPictureBodyLayer.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/WidgetAccessibility.h"
 
 #include <QtGui/QAccessible>
@@ -85,9 +86,8 @@ FullPictureBodyLayer::FullPictureBodyLayer(QWidget *content, Sizing sizing, QWid
 
 void FullPictureBodyLayer::setShown(bool shown)
 {
-    if (m_shown == shown)
+    if (!assignIfChanged(m_shown, shown))
         return;
-    m_shown = shown;
     // Not drawn rather than drawn transparent: an opacity effect inside the fan's posed proxy
     // is clipped upright and clashes with the scroll layer's own effect. The content keeps its
     // state and geometry while hidden.

@@ -1,5 +1,6 @@
 #include "library/fullpicture/FullPictureStackBadge.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/ScheduledTween.h"
@@ -160,9 +161,8 @@ void FullPictureStackBadge::hideEvent(QHideEvent *event)
 
 void FullPictureStackBadge::setHovered(bool hovered)
 {
-    if (m_hovered == hovered)
+    if (!assignIfChanged(m_hovered, hovered))
         return;
-    m_hovered = hovered;
     m_bubbleTween->startOrJump(m_bubbleShown, hovered ? 1 : 0, stackBubbleFadeSeconds,
                                easeOutCurve());
 }

@@ -4,6 +4,7 @@
 #include "library/fullpicture/GridScrollLiveState.h"
 #include "model/previews/OverviewNoteFilter.h"
 #include "model/previews/fan/FanRecencyRebalancing.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "model/values/RecordIDs.h"
@@ -46,10 +47,8 @@ template<typename T>
 void publishFullPictureValue(FullPictureState &state, T &field, const T &value,
                              void (FullPictureState::*changed)())
 {
-    if (field == value)
-        return;
-    field = value;
-    Q_EMIT(state.*changed)();
+    if (assignIfChanged(field, value))
+        Q_EMIT(state.*changed)();
 }
 
 } // namespace

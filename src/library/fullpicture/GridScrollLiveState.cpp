@@ -1,17 +1,15 @@
 #include "library/fullpicture/GridScrollLiveState.h"
 
+#include "model/values/AssignIfChanged.h"
+
 void GridScrollLiveState::setLiveScrollX(double x)
 {
-    if (m_liveScrollX == x)
-        return;
-    m_liveScrollX = x;
-    Q_EMIT liveScrollXChanged();
+    if (assignIfChanged(m_liveScrollX, x))
+        Q_EMIT liveScrollXChanged();
 }
 
 void GridScrollLiveState::setViewportWidth(double width)
 {
-    if (m_viewportWidth == width)
-        return;
-    m_viewportWidth = width;
-    Q_EMIT viewportWidthChanged();
+    if (assignIfChanged(m_viewportWidth, width))
+        Q_EMIT viewportWidthChanged();
 }

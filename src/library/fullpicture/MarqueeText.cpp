@@ -1,5 +1,6 @@
 #include "library/fullpicture/MarqueeText.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
@@ -21,9 +22,8 @@ MarqueeText::~MarqueeText() = default;
 
 void MarqueeText::setText(const QString &text)
 {
-    if (m_text == text)
+    if (!assignIfChanged(m_text, text))
         return;
-    m_text = text;
     updateGeometry();
     update();
     if (!isVisible())
@@ -150,9 +150,8 @@ void MarqueeText::followOverflow()
     if (!isVisible())
         return;
     const bool overflowing = overflows();
-    if (overflowing == m_overflowing)
+    if (!assignIfChanged(m_overflowing, overflowing))
         return;
-    m_overflowing = overflowing;
     if (overflowing)
         startScrolling();
     else

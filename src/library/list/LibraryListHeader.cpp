@@ -3,6 +3,7 @@
 #include "library/list/LibraryListColumns.h"
 #include "library/list/LibraryListHeaderAccessible.h"
 #include "library/list/LibraryListTextStyles.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/CursorOnHover.h"
@@ -85,34 +86,26 @@ LibraryListHeader::LibraryListHeader(QWidget *parent) : QWidget(parent)
 
 void LibraryListHeader::setSortKey(LibrarySortKey sortKey)
 {
-    if (m_sortKey == sortKey)
-        return;
-    m_sortKey = sortKey;
-    update();
+    if (assignIfChanged(m_sortKey, sortKey))
+        update();
 }
 
 void LibraryListHeader::setSortOrder(const LibraryItemSortOrder &sortOrder)
 {
-    if (m_sortOrder == sortOrder)
-        return;
-    m_sortOrder = sortOrder;
-    update();
+    if (assignIfChanged(m_sortOrder, sortOrder))
+        update();
 }
 
 void LibraryListHeader::setContainerFill(const QColor &fill)
 {
-    if (m_containerFill == fill)
-        return;
-    m_containerFill = fill;
-    update();
+    if (assignIfChanged(m_containerFill, fill))
+        update();
 }
 
 void LibraryListHeader::setDark(bool isDark)
 {
-    if (m_isDark == isDark)
-        return;
-    m_isDark = isDark;
-    update();
+    if (assignIfChanged(m_isDark, isDark))
+        update();
 }
 
 std::optional<LibraryItemSortOrder>

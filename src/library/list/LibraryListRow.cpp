@@ -8,6 +8,7 @@
 #include "library/list/LibraryScrollGuard.h"
 #include "model/appearance/ColorMath.h"
 #include "model/library/LibrarySelectionColors.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/TimingCurves.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/CardSymbols.h"
@@ -149,8 +150,7 @@ void LibraryListRow::refreshLook(bool animated)
     const double opacity =
         look.isSelected ? (look.showsHover ? 0.95 : 0.7) : (look.showsHover ? 1.0 : 0.32);
     tint = ColorMixing::withOpacity(tint, opacity);
-    if (tint != m_actionsTint) {
-        m_actionsTint = tint;
+    if (assignIfChanged(m_actionsTint, tint)) {
         m_actionsButton->setTint(tint);
         const int side = qRound(CardSymbols::naturalSize(libraryRowEllipsisPoints).width());
         m_actionsButton->setIconSize(QSize(side, side));
@@ -161,10 +161,8 @@ void LibraryListRow::refreshLook(bool animated)
 
 void LibraryListRow::setHovered(bool hovered)
 {
-    if (hovered == m_hovered)
-        return;
-    m_hovered = hovered;
-    refreshLook(true);
+    if (assignIfChanged(m_hovered, hovered))
+        refreshLook(true);
 }
 
 void LibraryListRow::placeActionsButton()

@@ -6,6 +6,7 @@
 #include "model/library/LibraryListSelection.h"
 #include "model/library/LibrarySelection.h"
 #include "widgets/input/DragDistance.h"
+#include "widgets/input/DropAnswer.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
@@ -70,10 +71,7 @@ bool LibraryListView::handleRowEvent(qsizetype index, QEvent &event)
         return true;
     case QEvent::Drop: {
         auto &drop = static_cast<QDropEvent &>(event);
-        if (handleDrop(*drop.mimeData(), id))
-            drop.acceptProposedAction();
-        else
-            drop.ignore();
+        answerDrop(drop, handleDrop(*drop.mimeData(), id));
         return true;
     }
     default:

@@ -1,6 +1,7 @@
 #include "library/list/LibraryScrollGuard.h"
 
 #include "library/list/LibraryPointerEventState.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/input/ApplicationEventMonitor.h"
 
@@ -53,8 +54,6 @@ void LibraryScrollGuard::noteWheel()
 
 void LibraryScrollGuard::setScrolling(bool isScrolling)
 {
-    if (isScrolling == m_isScrolling)
-        return;
-    m_isScrolling = isScrolling;
-    Q_EMIT changed(isScrolling);
+    if (assignIfChanged(m_isScrolling, isScrolling))
+        Q_EMIT changed(isScrolling);
 }

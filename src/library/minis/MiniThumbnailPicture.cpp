@@ -4,6 +4,7 @@
 #include "library/cardbody/MiniThumbnails.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "model/values/AssignIfChanged.h"
 
 std::function<QImage()> MiniThumbnailPicture::of(const StructuredCardMiniView &mini,
                                                  CardBodyContext &context)
@@ -16,8 +17,7 @@ std::function<QImage()> MiniThumbnailPicture::of(const StructuredCardMiniView &m
     if (const std::optional<QImage> cached = context.thumbnails().cachedImage(*source)) {
         state.thumbnailKey = source->key;
         state.thumbnail = *cached;
-    } else if (state.thumbnailKey != source->key) {
-        state.thumbnailKey = source->key;
+    } else if (assignIfChanged(state.thumbnailKey, source->key)) {
         state.thumbnail = QImage();
         context.thumbnails().load(*source, context.owner(),
                                   [&context, objectID, key = source->key](const QImage &image) {

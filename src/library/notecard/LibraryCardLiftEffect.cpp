@@ -1,5 +1,6 @@
 #include "library/notecard/LibraryCardLiftEffect.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/painting/RoundedRectShadow.h"
 
 #include <QtGui/QPainter>
@@ -23,10 +24,8 @@ LibraryCardLiftEffect::LibraryCardLiftEffect(QObject *parent) : QGraphicsEffect(
 
 void LibraryCardLiftEffect::setLook(const Look &look)
 {
-    if (look == m_look)
-        return;
-    m_look = look;
-    update();
+    if (assignIfChanged(m_look, look))
+        update();
 }
 
 QRectF LibraryCardLiftEffect::boundingRectFor(const QRectF &rect) const

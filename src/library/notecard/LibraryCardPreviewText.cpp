@@ -3,6 +3,7 @@
 #include "library/cardbody/CardTextLayouts.h"
 #include "model/previews/PreviewSegmentText.h"
 #include "model/richtext/AttributedText.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Rgb.h"
 
 #include <QtGui/QPainter>
@@ -19,10 +20,8 @@ void LibraryCardPreviewText::setInputs(Inputs inputs)
 
 void LibraryCardPreviewText::setWidth(double width)
 {
-    if (width == m_width)
-        return;
-    m_width = width;
-    layOut();
+    if (assignIfChanged(m_width, width))
+        layOut();
 }
 
 int LibraryCardPreviewText::lineCount() const

@@ -3,6 +3,7 @@
 #include "library/notecard/LibraryContactInfoView.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/objects/cards/FloatingContactCard.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/popovers/SafePopover.h"
@@ -66,9 +67,8 @@ LibraryContactInfoView *LibraryContactInfoPopover::content() const
 
 void LibraryContactInfoPopover::setPresented(bool presented)
 {
-    if (m_presented == presented)
+    if (!assignIfChanged(m_presented, presented))
         return;
-    m_presented = presented;
     if (!presented && m_onClosed)
         m_onClosed();
 }

@@ -11,6 +11,7 @@
 #include "library/notecard/LibraryNoteCardTexts.h"
 #include "library/notecard/LibraryReminderCaptionButton.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
@@ -336,10 +337,8 @@ void LibraryNoteCard::Private::applyEffect()
 
 void LibraryNoteCard::setConcealed(bool concealed)
 {
-    if (d->concealed == concealed)
-        return;
-    d->concealed = concealed;
-    d->applyEffect();
+    if (assignIfChanged(d->concealed, concealed))
+        d->applyEffect();
 }
 
 bool LibraryNoteCard::isConcealed() const

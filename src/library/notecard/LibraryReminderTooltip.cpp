@@ -1,5 +1,6 @@
 #include "library/notecard/LibraryReminderTooltip.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/popovers/ChipTooltipPanel.h"
 
@@ -82,9 +83,8 @@ LibraryReminderTooltipTracker::~LibraryReminderTooltipTracker()
 
 void LibraryReminderTooltipTracker::setText(const QString &text)
 {
-    if (text == m_text)
+    if (!assignIfChanged(m_text, text))
         return;
-    m_text = text;
     if (m_pointerInside)
         LibraryReminderTooltipController::shared().show(m_text, &m_control);
 }

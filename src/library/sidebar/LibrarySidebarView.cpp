@@ -16,6 +16,7 @@
 #include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryDataModel.h"
 #include "model/note/NoteFolder.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
@@ -394,15 +395,13 @@ void LibrarySidebarView::renderCategoryRows(const SidebarCounts &counts)
 
 void LibrarySidebarView::followStateChanges()
 {
-    if (m_state.categoryScrollTarget != m_seenCategoryScrollTarget) {
-        m_seenCategoryScrollTarget = m_state.categoryScrollTarget;
+    if (assignIfChanged(m_seenCategoryScrollTarget, m_state.categoryScrollTarget)) {
         if (m_state.categoryScrollTarget)
             SidebarScrolling::centreCategory(*this, *m_state.categoryScrollTarget);
     }
     if (const auto folderID = std::exchange(m_state.pendingScrollFolderID, std::nullopt))
         SidebarScrolling::centreFolder(*this, *folderID);
-    if (m_state.folderScrollRequest != m_seenFolderScrollRequest) {
-        m_seenFolderScrollRequest = m_state.folderScrollRequest;
+    if (assignIfChanged(m_seenFolderScrollRequest, m_state.folderScrollRequest)) {
         if (m_state.folderScrollRequest)
             SidebarScrolling::followScrollRequest(*this, *m_state.folderScrollRequest);
     }

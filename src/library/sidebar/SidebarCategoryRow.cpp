@@ -5,8 +5,10 @@
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarRowLook.h"
 #include "library/sidebar/SidebarState.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/input/DropAnswer.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
@@ -78,10 +80,8 @@ LibrarySection SidebarCategoryRow::section() const
 
 void SidebarCategoryRow::setCount(qsizetype count)
 {
-    if (m_count == count)
-        return;
-    m_count = count;
-    update();
+    if (assignIfChanged(m_count, count))
+        update();
 }
 
 bool SidebarCategoryRow::isSelected() const
@@ -216,8 +216,6 @@ void SidebarCategoryRow::dragEnterEvent(QDragEnterEvent *event)
 void SidebarCategoryRow::dropEvent(QDropEvent *event)
 {
     const QStringList items{event->mimeData()->text()};
-    if (SidebarCategories::handleCategoryDrop(items, section(), m_host.store(), m_host.services()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answerDrop(*event, SidebarCategories::handleCategoryDrop(items, section(), m_host.store(),
+                                                             m_host.services()));
 }

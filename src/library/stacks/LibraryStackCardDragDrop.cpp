@@ -3,6 +3,7 @@
 #include "library/stacks/LibraryStackCard.h"
 #include "library/stacks/LibraryStacksPaneState.h"
 #include "widgets/input/DragDistance.h"
+#include "widgets/input/DropAnswer.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -84,11 +85,7 @@ bool LibraryStackCardDragDrop::takeDrop(QEvent &event)
         return true;
     }
     case QEvent::DragMove: {
-        auto &move = static_cast<QDragMoveEvent &>(event);
-        if (m_state.isSavedStack(entry.id))
-            move.ignore();
-        else
-            move.acceptProposedAction();
+        answerDrop(static_cast<QDragMoveEvent &>(event), !m_state.isSavedStack(entry.id));
         return true;
     }
     case QEvent::DragLeave:
@@ -97,12 +94,8 @@ bool LibraryStackCardDragDrop::takeDrop(QEvent &event)
     case QEvent::Drop: {
         auto &drop = static_cast<QDropEvent &>(event);
         m_state.updateDropTarget(false, entry);
-        const bool accepted = !m_state.isSavedStack(entry.id) &&
-                              m_state.acceptStackDrop({drop.mimeData()->text()}, entry);
-        if (accepted)
-            drop.acceptProposedAction();
-        else
-            drop.ignore();
+        answerDrop(drop, !m_state.isSavedStack(entry.id) &&
+                             m_state.acceptStackDrop({drop.mimeData()->text()}, entry));
         return true;
     }
     default:

@@ -2,9 +2,10 @@
 
 #include "library/stacks/LibraryStacksEmptyState.h"
 #include "library/stacks/LibraryStacksGrid.h"
-#include "library/stacks/members/StackDetailColumn.h"
 #include "library/stacks/LibraryStacksPaneInteraction.h"
+#include "library/stacks/members/StackDetailColumn.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/input/DropAnswer.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>
@@ -133,19 +134,13 @@ bool LibraryStacksPane::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
-        auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (drag->mimeData()->hasText())
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
+        auto &drag = static_cast<QDragMoveEvent &>(*event);
+        answerDrop(drag, drag.mimeData()->hasText());
         return true;
     }
     case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        if (m_state->acceptNoteDrop({drop->mimeData()->text()}))
-            drop->acceptProposedAction();
-        else
-            drop->ignore();
+        auto &drop = static_cast<QDropEvent &>(*event);
+        answerDrop(drop, m_state->acceptNoteDrop({drop.mimeData()->text()}));
         return true;
     }
     default:

@@ -4,6 +4,7 @@
 #include "model/library/LibraryDragPayload.h"
 #include "model/library/stacks/StackMemberLook.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/LibraryStacksServices.h"
@@ -43,10 +44,8 @@ LibraryStacksPaneState::MemberFacts LibraryStacksPaneState::memberFacts(const QU
 
 void LibraryStacksPaneState::setMemberListFocused(bool focused)
 {
-    if (m_memberListFocused == focused)
-        return;
-    m_memberListFocused = focused;
-    Q_EMIT memberStateChanged();
+    if (assignIfChanged(m_memberListFocused, focused))
+        Q_EMIT memberStateChanged();
 }
 
 void LibraryStacksPaneState::memberHoverChanged(const QUuid &noteID, bool inside)
@@ -227,10 +226,8 @@ void LibraryStacksPaneState::memberDropTargetChanged(bool targeted, const QUuid 
         target = noteID;
     else if (target == noteID)
         target.reset();
-    if (target == m_memberDropTarget)
-        return;
-    m_memberDropTarget = target;
-    Q_EMIT memberStateChanged();
+    if (assignIfChanged(m_memberDropTarget, target))
+        Q_EMIT memberStateChanged();
 }
 
 void LibraryStacksPaneState::chooseMember(const std::optional<QUuid> &noteID)

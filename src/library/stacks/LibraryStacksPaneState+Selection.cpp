@@ -2,6 +2,7 @@
 
 #include "model/note/record/NoteRecord.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
+#include "model/values/AssignIfChanged.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/LibraryStacksServices.h"
 
@@ -96,10 +97,8 @@ void LibraryStacksPaneState::openStack(const QUuid &stackID)
             openSavedStackNow(stackID);
             return;
         }
-        if (m_pendingBookmark != stackID) {
-            m_pendingBookmark = stackID;
+        if (assignIfChanged(m_pendingBookmark, stackID))
             Q_EMIT pendingBookmarkChanged();
-        }
         return;
     }
     if (m_operations->isLibraryStackBusy(stackID)) {

@@ -3,6 +3,7 @@
 #include "model/library/stacks/StackDropPayload.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 #include "windows/services/LibraryStackOperations.h"
@@ -156,28 +157,24 @@ std::optional<QString> LibraryStacksPaneState::saveError() const
 
 void LibraryStacksPaneState::setSelection(const std::optional<QUuid> &stackID)
 {
-    if (m_selection == stackID)
+    if (!assignIfChanged(m_selection, stackID))
         return;
-    m_selection = stackID;
     resetMemberState();
     Q_EMIT selectionChanged();
 }
 
 void LibraryStacksPaneState::setKeyboardTarget(const std::optional<QUuid> &stackID)
 {
-    if (m_keyboardTarget == stackID)
+    if (!assignIfChanged(m_keyboardTarget, stackID))
         return;
-    m_keyboardTarget = stackID;
     if (stackID)
         Q_EMIT cardRevealRequested(*stackID);
 }
 
 void LibraryStacksPaneState::setMemberSelection(const std::optional<QUuid> &noteID)
 {
-    if (m_memberSelection == noteID)
-        return;
-    m_memberSelection = noteID;
-    Q_EMIT selectionChanged();
+    if (assignIfChanged(m_memberSelection, noteID))
+        Q_EMIT selectionChanged();
 }
 
 void LibraryStacksPaneState::selectStack(const QUuid &stackID)
@@ -214,10 +211,8 @@ void LibraryStacksPaneState::moveKeyboardTarget(StackCardGrid::Move move, double
 
 void LibraryStacksPaneState::setEditing(const std::optional<QUuid> &stackID)
 {
-    if (m_editing == stackID)
-        return;
-    m_editing = stackID;
-    Q_EMIT editingChanged();
+    if (assignIfChanged(m_editing, stackID))
+        Q_EMIT editingChanged();
 }
 
 void LibraryStacksPaneState::beginRename(const Entry &entry)
@@ -250,10 +245,8 @@ void LibraryStacksPaneState::abandonRename()
 
 void LibraryStacksPaneState::setPicker(const std::optional<StackNotePickerRequest> &request)
 {
-    if (m_picker == request)
-        return;
-    m_picker = request;
-    Q_EMIT pickerChanged();
+    if (assignIfChanged(m_picker, request))
+        Q_EMIT pickerChanged();
 }
 
 bool LibraryStacksPaneState::acceptNoteDrop(const QStringList &texts)
@@ -267,18 +260,14 @@ bool LibraryStacksPaneState::acceptNoteDrop(const QStringList &texts)
 
 void LibraryStacksPaneState::setErrorMessage(const std::optional<QString> &message)
 {
-    if (m_errorMessage == message)
-        return;
-    m_errorMessage = message;
-    Q_EMIT errorMessageChanged();
+    if (assignIfChanged(m_errorMessage, message))
+        Q_EMIT errorMessageChanged();
 }
 
 void LibraryStacksPaneState::setDropTargets(const QSet<QUuid> &stackIDs)
 {
-    if (m_dropTargets == stackIDs)
-        return;
-    m_dropTargets = stackIDs;
-    Q_EMIT dropTargetsChanged();
+    if (assignIfChanged(m_dropTargets, stackIDs))
+        Q_EMIT dropTargetsChanged();
 }
 
 QUndoStack *LibraryStacksPaneState::undoStack() const

@@ -1,6 +1,7 @@
 #include "library/stacks/StackLibraryThumbnail.h"
 
 #include "model/appearance/ColorMath.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
@@ -72,9 +73,8 @@ StackLibraryThumbnail::StackLibraryThumbnail(QWidget *parent) : QWidget(parent)
 
 void StackLibraryThumbnail::setNotes(const QList<StackThumbnailNote> &notes)
 {
-    if (notes == m_notes)
+    if (!assignIfChanged(m_notes, notes))
         return;
-    m_notes = notes;
     m_excerpts.clear();
     for (const StackThumbnailNote &note : m_notes)
         m_excerpts.append(note.isLocked ? QString() : StackThumbnailLook::excerpt(note.text.body));

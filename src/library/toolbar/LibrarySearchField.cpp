@@ -1,6 +1,7 @@
 #include "library/toolbar/LibrarySearchField.h"
 
 #include "library/toolbar/LibraryToolbarLayout.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
@@ -34,9 +35,8 @@ void LibrarySearchField::render(const QString &boundText, int focusRequest)
 {
     if (text() != boundText)
         setText(boundText);
-    if (focusRequest == m_focusRequest)
+    if (!assignIfChanged(m_focusRequest, focusRequest))
         return;
-    m_focusRequest = focusRequest;
     // After the current refresh; a field outside a shown window ignores the request.
     m_scheduler.post(this, [this] {
         if (isVisible())

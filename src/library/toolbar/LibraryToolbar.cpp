@@ -7,6 +7,7 @@
 #include "library/toolbar/LibraryToolbarControls.h"
 #include "library/toolbar/LibraryToolbarSymbols.h"
 #include "library/toolbar/LibraryViewModeSwitch.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/WidgetAccessibility.h"
 
 #include <QtGui/QShortcut>
@@ -100,9 +101,8 @@ LibraryToolbar::~LibraryToolbar() = default;
 
 void LibraryToolbar::render(const LibraryToolbarInputs &inputs)
 {
-    if (m_rendered == inputs)
+    if (!assignIfChanged(m_rendered, inputs))
         return;
-    m_rendered = inputs;
     const bool stacks = LibraryToolbarControls::isStacks(inputs.section);
     const QColor ink = LibraryToolbarSymbols::ink(inputs.isDark);
 

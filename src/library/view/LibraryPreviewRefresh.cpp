@@ -2,6 +2,7 @@
 
 #include "library/view/LibraryViewState.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 #include "windows/services/LibraryServices.h"
 
@@ -205,9 +206,8 @@ void LibraryPreviewRefresh::warmBodies(int generation, const QList<NoteRecord> &
     }
     if (toWarm.isEmpty()) {
         // Placeholders no warm-up can fill: one more pass, not one after another.
-        if (placeholders == m_unwarmablePlaceholders)
+        if (!assignIfChanged(m_unwarmablePlaceholders, placeholders))
             return;
-        m_unwarmablePlaceholders = placeholders;
         schedule(true);
         return;
     }

@@ -1,6 +1,7 @@
 #include "library/view/LibraryView.h"
 
 #include "library/view/LibraryPreviewRefresh.h"
+#include "model/values/AssignIfChanged.h"
 
 void LibraryView::requestSearchFocus()
 {
@@ -47,9 +48,8 @@ void LibraryView::setTableSort(const LibraryItemSortOrder &order)
 
 void LibraryView::setViewModeRaw(const QString &raw)
 {
-    if (raw == m_state.viewModeRaw)
+    if (!assignIfChanged(m_state.viewModeRaw, raw))
         return;
-    m_state.viewModeRaw = raw;
     Q_EMIT changed();
     // Away from the cards this cancels a waiting refresh; back on them it runs at once.
     m_previewRefresh->schedule(true);

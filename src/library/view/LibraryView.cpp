@@ -9,6 +9,7 @@
 #include "model/library/LibrarySelection.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 #include "store/LibraryStoreFeed.h"
 #include "store/NoteStore.h"
@@ -145,9 +146,8 @@ QList<DeletedNoteEntry> LibraryView::visibleDeletedEntries() const
 
 void LibraryView::setSearch(const QString &search)
 {
-    if (search == m_state.search)
+    if (!assignIfChanged(m_state.search, search))
         return;
-    m_state.search = search;
     // Typing ends a conflict-copy narrowing.
     if (!search.isEmpty())
         m_state.conflictFocusIDs.reset();

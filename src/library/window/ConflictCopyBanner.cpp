@@ -3,6 +3,7 @@
 #include "library/sidebar/SidebarColors.h"
 #include "library/window/ConflictCopyBannerLook.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "store/cloud/ConflictCopyNotices.h"
@@ -20,7 +21,6 @@
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-
 #include <cmath>
 
 namespace {
@@ -211,9 +211,8 @@ void ConflictCopyBanner::logPlace()
     if (m_copyCount == 0 || !isVisible())
         return;
     const QRect place(mapTo(window(), QPoint()), size());
-    if (place == m_loggedPlace)
+    if (!assignIfChanged(m_loggedPlace, place))
         return;
-    m_loggedPlace = place;
     RowPlaceLog::log(QStringLiteral("library"), window()->winId(),
                      QStringLiteral("conflict banner"), place);
 }

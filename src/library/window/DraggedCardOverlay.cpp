@@ -6,6 +6,7 @@
 #include "library/window/DraggedCardScene.h"
 #include "model/appearance/LibraryAnimations.h"
 #include "model/library/LibrarySelection.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/CardFonts.h"
@@ -225,10 +226,8 @@ void DraggedCardOverlay::setDark(bool isDark)
 
 void DraggedCardOverlay::setToolbarBand(double height)
 {
-    if (height == d->toolbarBand)
-        return;
-    d->toolbarBand = height;
-    update();
+    if (assignIfChanged(d->toolbarBand, height))
+        update();
 }
 
 double DraggedCardOverlay::maskTop() const

@@ -1,6 +1,7 @@
 #include "library/window/LibrarySidebarDivider.h"
 
 #include "library/window/LibraryChromeBackdrop.h"
+#include "model/values/AssignIfChanged.h"
 
 #include <QtGui/QPainter>
 
@@ -13,10 +14,8 @@ LibrarySidebarDivider::LibrarySidebarDivider(QWidget *window) : QWidget(window)
 
 void LibrarySidebarDivider::setDark(bool isDark)
 {
-    if (isDark == m_isDark)
-        return;
-    m_isDark = isDark;
-    update();
+    if (assignIfChanged(m_isDark, isDark))
+        update();
 }
 
 void LibrarySidebarDivider::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #include "library/window/LibraryTitlebarLabel.h"
 
 #include "library/list/LibraryListTextStyles.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QFontMetricsF>
@@ -18,18 +19,14 @@ LibraryTitlebarLabel::~LibraryTitlebarLabel() = default;
 
 void LibraryTitlebarLabel::showTitlebarInfo(const LibraryTitlebarInfo &info)
 {
-    if (m_lastInfo == info)
-        return;
-    m_lastInfo = info;
-    renderLastInfo();
+    if (assignIfChanged(m_lastInfo, info))
+        renderLastInfo();
 }
 
 void LibraryTitlebarLabel::applyLayout(const LibraryTitlebarLayout &layout)
 {
-    if (m_layout == layout)
-        return;
-    m_layout = layout;
-    renderLastInfo();
+    if (assignIfChanged(m_layout, layout))
+        renderLastInfo();
 }
 
 void LibraryTitlebarLabel::renderLastInfo()

@@ -2,6 +2,7 @@
 
 #include "library/sidebar/SidebarColors.h"
 #include "library/window/LibraryChromeBackdrop.h"
+#include "model/values/AssignIfChanged.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -33,18 +34,14 @@ LibraryToolbarBackdrop::LibraryToolbarBackdrop(QWidget *window) : QWidget(window
 
 void LibraryToolbarBackdrop::setInset(double inset)
 {
-    if (inset == m_inset)
-        return;
-    m_inset = inset;
-    update();
+    if (assignIfChanged(m_inset, inset))
+        update();
 }
 
 void LibraryToolbarBackdrop::setDark(bool isDark)
 {
-    if (isDark == m_isDark)
-        return;
-    m_isDark = isDark;
-    update();
+    if (assignIfChanged(m_isDark, isDark))
+        update();
 }
 
 void LibraryToolbarBackdrop::paintEvent(QPaintEvent *)

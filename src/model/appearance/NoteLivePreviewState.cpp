@@ -1,5 +1,7 @@
 #include "model/appearance/NoteLivePreviewState.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <tuple>
 
 NoteLivePreviewState &NoteLivePreviewState::shared()
@@ -12,8 +14,7 @@ void NoteLivePreviewState::setPreview(const QUuid &noteID, std::optional<double>
                                       std::optional<double> textOpacity)
 {
     const auto before = std::tuple(m_noteID, m_opacity, m_textOpacity);
-    if (m_noteID != noteID) {
-        m_noteID = noteID;
+    if (assignIfChanged(m_noteID, noteID)) {
         m_opacity.reset();
         m_textOpacity.reset();
     }

@@ -1,12 +1,13 @@
 #include "model/codeblocks/CodeBlockSearchState.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <algorithm>
 
 void CodeBlockSearchState::setQuery(const QString &query)
 {
-    if (query == m_query)
+    if (!assignIfChanged(m_query, query))
         return;
-    m_query = query;
     Q_EMIT queryChanged();
     refreshMatches();
 }
@@ -39,10 +40,8 @@ std::optional<qsizetype> CodeBlockSearchState::selectedIndex() const
 
 void CodeBlockSearchState::setSelectedID(const std::optional<QString> &id)
 {
-    if (id == m_selectedID)
-        return;
-    m_selectedID = id;
-    Q_EMIT selectedIDChanged();
+    if (assignIfChanged(m_selectedID, id))
+        Q_EMIT selectedIDChanged();
 }
 
 void CodeBlockSearchState::moveSelection(int step)

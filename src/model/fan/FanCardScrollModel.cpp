@@ -1,5 +1,7 @@
 #include "model/fan/FanCardScrollModel.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtCore/QScopeGuard>
 #include <algorithm>
 #include <cmath>
@@ -102,10 +104,8 @@ void FanCardScrollModel::applyScrollStep(bool userPhase, double delta)
         }
     } else {
         setOffset(moved);
-        if (m_rawOverscroll != 0) {
-            m_rawOverscroll = 0;
+        if (assignIfChanged(m_rawOverscroll, 0))
             setOverscroll(0);
-        }
     }
 }
 

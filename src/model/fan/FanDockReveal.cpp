@@ -1,5 +1,7 @@
 #include "model/fan/FanDockReveal.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,10 +20,8 @@ std::optional<double> FanDockReveal::observe(double dockHeight)
 {
     const bool observed = dockHeight > 0;
     // A dock sliding in or out is acted on once two ticks in a row see the same.
-    if (m_pending != observed) {
-        m_pending = observed;
+    if (assignIfChanged(m_pending, observed))
         return std::nullopt;
-    }
     if (observed == m_revealed)
         return std::nullopt;
     m_revealed = observed;

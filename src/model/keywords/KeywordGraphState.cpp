@@ -2,6 +2,7 @@
 
 #include "model/keywords/KeywordIndex.h"
 #include "model/library/LibraryViewMode.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/defaults/UserDefaults.h"
 
 #include <algorithm>
@@ -20,10 +21,8 @@ KeywordGraphState::KeywordGraphState(UserDefaults &defaults, Links links, QObjec
 
 void KeywordGraphState::setSelectedKeywordID(const std::optional<QString> &keywordID)
 {
-    if (m_selectedKeywordID == keywordID)
-        return;
-    m_selectedKeywordID = keywordID;
-    Q_EMIT selectedKeywordIDChanged();
+    if (assignIfChanged(m_selectedKeywordID, keywordID))
+        Q_EMIT selectedKeywordIDChanged();
 }
 
 void KeywordGraphState::setSwitch(bool &field, bool value, const char *key,
@@ -31,10 +30,8 @@ void KeywordGraphState::setSwitch(bool &field, bool value, const char *key,
 {
     // Written every time, so the saved value is the shown one whatever happened to the file.
     m_defaults.setValue(key, value);
-    if (field == value)
-        return;
-    field = value;
-    Q_EMIT(this->*changed)();
+    if (assignIfChanged(field, value))
+        Q_EMIT(this->*changed)();
 }
 
 void KeywordGraphState::setShowsKeywordColumn(bool shows)
@@ -46,10 +43,8 @@ void KeywordGraphState::setShowsKeywordColumn(bool shows)
 void KeywordGraphState::setLayout(KeywordShelfMode layout)
 {
     m_defaults.setValue(layoutKey, Enums::rawValue(layout));
-    if (m_layout == layout)
-        return;
-    m_layout = layout;
-    Q_EMIT layoutChanged();
+    if (assignIfChanged(m_layout, layout))
+        Q_EMIT layoutChanged();
 }
 
 void KeywordGraphState::setShowsNotes(bool shows)

@@ -2,6 +2,7 @@
 
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 
 #include <QtCore/QHashFunctions>
 #include <algorithm>
@@ -47,19 +48,15 @@ LibraryDataModel::LibraryDataModel(const QList<NoteRecord> &notes,
 void LibraryDataModel::deliverNotes(const QList<NoteRecord> &notes)
 {
     const size_t digest = notesDigest(notes);
-    if (digest == m_lastNotesDigest)
-        return;
-    m_lastNotesDigest = digest;
-    bump();
+    if (assignIfChanged(m_lastNotesDigest, digest))
+        bump();
 }
 
 void LibraryDataModel::deliverPreferences(const AppPreferences &preferences)
 {
     const size_t signature = preferencesSignature(preferences);
-    if (signature == m_lastPrefsSignature)
-        return;
-    m_lastPrefsSignature = signature;
-    bump();
+    if (assignIfChanged(m_lastPrefsSignature, signature))
+        bump();
 }
 
 size_t LibraryDataModel::notesDigest(const QList<NoteRecord> &notes)

@@ -1,13 +1,13 @@
 #include "model/library/LibrarySelection.h"
 
+#include "model/values/AssignIfChanged.h"
+
 LibrarySelection::LibrarySelection(QObject *parent) : QObject(parent) {}
 
 void LibrarySelection::setState(const LibrarySelectionState &state)
 {
-    if (state == m_state)
-        return;
-    m_state = state;
-    Q_EMIT changed();
+    if (assignIfChanged(m_state, state))
+        Q_EMIT changed();
 }
 
 void LibrarySelection::clear()

@@ -1,5 +1,6 @@
 #include "objects/cards/CardChromeView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
@@ -85,9 +86,8 @@ void CardChromeView::trackHover(const QPointF &widgetPoint)
     if (!std::exchange(m_hovering, true))
         attentionChanged();
     const std::optional<CardZone> zone = zoneAt(cardPoint(widgetPoint));
-    if (zone == m_hoveredZone)
+    if (!assignIfChanged(m_hoveredZone, zone))
         return;
-    m_hoveredZone = zone;
     gearSpin().animateTo(zone == CardZone::gear ? FloatingGearSpin::hoverAngle : 0);
     setToolTip(zone == CardZone::duration ? tr("Duration") : QString());
     update();

@@ -2,6 +2,7 @@
 
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "model/values/Rgb.h"
 #include "model/values/text/TextCharacters.h"
@@ -72,9 +73,8 @@ void ChecklistPanelTextView::setTypingFormat(const QTextCharFormat &format)
 
 void ChecklistPanelTextView::setOpacity(double opacity)
 {
-    if (opacity == m_opacity)
+    if (!assignIfChanged(m_opacity, opacity))
         return;
-    m_opacity = opacity;
     if (opacity >= 1) {
         setGraphicsEffect(nullptr);
         return;

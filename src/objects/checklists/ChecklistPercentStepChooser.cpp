@@ -1,5 +1,6 @@
 #include "objects/checklists/ChecklistPercentStepChooser.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "objects/checklists/ChecklistControlHeader.h"
 #include "objects/checklists/ChecklistEditorButton.h"
 #include "objects/checklists/ChecklistEditorStyle.h"
@@ -90,9 +91,8 @@ ChecklistEditorButton &ChecklistPercentStepChooser::stepButton(int step) const
 
 void ChecklistPercentStepChooser::setCurrent(int percentage)
 {
-    if (percentage == m_current)
+    if (!assignIfChanged(m_current, percentage))
         return;
-    m_current = percentage;
     refresh();
     if (m_callbacks.onValueChange)
         m_callbacks.onValueChange(percentage);

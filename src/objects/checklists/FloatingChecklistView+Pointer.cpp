@@ -5,6 +5,7 @@
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/note/ReminderAnchor.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -78,19 +79,16 @@ void FloatingChecklistView::clearHover()
 
 void FloatingChecklistView::setHoveredItemID(const std::optional<QUuid> &itemID)
 {
-    if (itemID == m_hoveredItemID)
+    if (!assignIfChanged(m_hoveredItemID, itemID))
         return;
-    m_hoveredItemID = itemID;
     update();
     updateControlsReveal();
 }
 
 void FloatingChecklistView::setHoveredDisclosureItemID(const std::optional<QUuid> &itemID)
 {
-    if (itemID == m_hoveredDisclosureItemID)
-        return;
-    m_hoveredDisclosureItemID = itemID;
-    update();
+    if (assignIfChanged(m_hoveredDisclosureItemID, itemID))
+        update();
 }
 
 void FloatingChecklistView::setHoveredMenuButton(const HoveredMenuButton &button)

@@ -1,5 +1,6 @@
 #include "objects/checklists/PercentSlider.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "objects/checklists/ChecklistEditorStyle.h"
 #include "widgets/CursorOnHover.h"
 
@@ -26,9 +27,8 @@ QSize PercentSlider::sizeHint() const
 
 void PercentSlider::setValue(int value)
 {
-    if (value == m_value)
+    if (!assignIfChanged(m_value, value))
         return;
-    m_value = value;
     updateAccessibleValue();
     update();
 }

@@ -7,6 +7,7 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "editor/textview/reach/TextViewUndo.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Identifier.h"
 #include "model/values/StringEnum.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
@@ -57,9 +58,8 @@ MirvoTextView &CodeBlockController::textView() const
 
 void CodeBlockController::setTheme(const std::optional<CodeBlockTheme> &theme)
 {
-    if (theme == m_theme)
+    if (!assignIfChanged(m_theme, theme))
         return;
-    m_theme = theme;
     if (m_theme)
         for (const CodeSnippet &block : std::as_const(m_codeBlocks))
             CodeBlockViewers::refreshSnippet(block, *m_theme);

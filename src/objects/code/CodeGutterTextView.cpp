@@ -2,6 +2,7 @@
 
 #include "model/codeblocks/CodeEditorTextTransform.h"
 #include "model/codeblocks/CodeTextLineMetrics.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/LineGutterView.h"
 #include "objects/code/LogicalLineIndex.h"
@@ -102,9 +103,8 @@ double CodeGutterTextView::preferredGutterWidth() const
 
 void CodeGutterTextView::setLineNumbersVisible(bool visible)
 {
-    if (visible == m_showsLineNumbers)
+    if (!assignIfChanged(m_showsLineNumbers, visible))
         return;
-    m_showsLineNumbers = visible;
     if (visible)
         m_currentGutterWidth = preferredGutterWidth();
     applyInsets();

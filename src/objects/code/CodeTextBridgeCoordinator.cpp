@@ -3,6 +3,7 @@
 #include "model/codeblocks/CodeTextLineMetrics.h"
 #include "model/codeblocks/TextHighlightPreset.h"
 #include "model/richtext/NoteListPrefix.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/code/CodeColors.h"
 #include "objects/code/CodeTextRuns.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -53,10 +54,8 @@ QTextCharFormat CodeTextBridgeCoordinator::caretAttributes() const
 template<typename Value, typename Signal>
 void CodeTextBridgeCoordinator::publish(Value &field, const Value &value, Signal signal)
 {
-    if (field == value)
-        return;
-    field = value;
-    Q_EMIT(this->*signal)(value);
+    if (assignIfChanged(field, value))
+        Q_EMIT(this->*signal)(value);
 }
 
 void CodeTextBridgeCoordinator::refreshActiveFormatting()

@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewFocus.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -101,10 +102,8 @@ void FloatingCodeBlockView::trackPointer(const QPointF &point)
 
 void FloatingCodeBlockView::setPressed(bool pressed)
 {
-    if (pressed == m_pressed)
-        return;
-    m_pressed = pressed;
-    update();
+    if (assignIfChanged(m_pressed, pressed))
+        update();
 }
 
 void FloatingCodeBlockView::pushGestureCursor(Qt::CursorShape shape)

@@ -3,6 +3,7 @@
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/color/ObjectColorController.h"
@@ -41,9 +42,8 @@ FloatingCodeBlockView::~FloatingCodeBlockView()
 
 void FloatingCodeBlockView::setBlock(const FloatingCodeBlock &block)
 {
-    if (block == m_block)
+    if (!assignIfChanged(m_block, block))
         return;
-    m_block = block;
     emptyFaceCache();
     update();
     updateAccessibility();
@@ -51,9 +51,8 @@ void FloatingCodeBlockView::setBlock(const FloatingCodeBlock &block)
 
 void FloatingCodeBlockView::setTheme(const CodeBlockTheme &theme)
 {
-    if (theme == m_theme)
+    if (!assignIfChanged(m_theme, theme))
         return;
-    m_theme = theme;
     emptyFaceCache();
     update();
 }

@@ -1,6 +1,7 @@
 #include "objects/dividers/FloatingDividerView.h"
 
 #include "editor/floating/FloatingSelectionReach.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
@@ -106,10 +107,8 @@ void FloatingDividerView::dragResize(const QPointF &pointInOwner)
 
 void FloatingDividerView::setSnapped(bool snapped)
 {
-    if (m_snappedAtCenter == snapped)
-        return;
-    m_snappedAtCenter = snapped;
-    update();
+    if (assignIfChanged(m_snappedAtCenter, snapped))
+        update();
 }
 
 void FloatingDividerView::mouseReleaseEvent(QMouseEvent *)

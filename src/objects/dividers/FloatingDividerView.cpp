@@ -1,6 +1,7 @@
 #include "objects/dividers/FloatingDividerView.h"
 
 #include "editor/host/FloatingAccentColor.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/color/FloatingSlotColorBinding.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/dividers/DividerHosting.h"
@@ -25,9 +26,8 @@ FloatingDividerView::~FloatingDividerView()
 
 void FloatingDividerView::setRecord(const FloatingDivider &record)
 {
-    if (m_record == record)
+    if (!assignIfChanged(m_record, record))
         return;
-    m_record = record;
     update();
     unsetCursor();
     updateAccessibility();
@@ -35,10 +35,8 @@ void FloatingDividerView::setRecord(const FloatingDivider &record)
 
 void FloatingDividerView::setForegroundHex(const std::optional<QString> &hex)
 {
-    if (m_foregroundHex == hex)
-        return;
-    m_foregroundHex = hex;
-    update();
+    if (assignIfChanged(m_foregroundHex, hex))
+        update();
 }
 
 Point FloatingDividerView::framePoint(const QPointF &widgetPoint) const

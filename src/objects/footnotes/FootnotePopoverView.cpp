@@ -1,5 +1,6 @@
 #include "objects/footnotes/FootnotePopoverView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/footnotes/FootnoteBodyEditor.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -141,9 +142,8 @@ void FootnotePopoverView::scheduleCommit(const QString &text)
 
 void FootnotePopoverView::commit(const QString &text)
 {
-    if (text == m_committed)
+    if (!assignIfChanged(m_committed, text))
         return;
-    m_committed = text;
     if (m_actions.onCommit)
         m_actions.onCommit(text);
 }

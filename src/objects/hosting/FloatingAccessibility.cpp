@@ -43,6 +43,12 @@ std::optional<QString> trimmed(const std::optional<QString> &value)
     return value ? present(value->trimmed()) : std::nullopt;
 }
 
+// The kind's label with the object's name in it, or the bare label for an unnamed object.
+QString named(const std::optional<QString> &name, const QString &withName, const QString &bare)
+{
+    return name ? withName.arg(*name) : bare;
+}
+
 QString shapeName(FloatingShapeKind kind)
 {
     switch (kind) {
@@ -68,34 +74,33 @@ QString shapeName(FloatingShapeKind kind)
 
 QString label(const FloatingImage *image)
 {
-    const auto caption = image ? present(image->caption) : std::nullopt;
-    return caption ? tr("Image: %1").arg(*caption) : tr("Image attachment");
+    return named(image ? present(image->caption) : std::nullopt, tr("Image: %1"),
+                 tr("Image attachment"));
 }
 
 QString label(const FloatingFileAttachment *file)
 {
-    const auto name = file ? present(file->filename) : std::nullopt;
-    return name ? tr("File: %1").arg(*name) : tr("File attachment");
+    return named(file ? present(file->filename) : std::nullopt, tr("File: %1"),
+                 tr("File attachment"));
 }
 
 QString label(const FloatingVideo *video)
 {
-    const bool audio = video && video->isAudioOnly;
-    if (const auto name = video ? present(video->filename) : std::nullopt)
-        return audio ? tr("Audio: %1").arg(*name) : tr("Video: %1").arg(*name);
-    return audio ? tr("Audio attachment") : tr("Video attachment");
+    const auto name = video ? present(video->filename) : std::nullopt;
+    if (video && video->isAudioOnly)
+        return named(name, tr("Audio: %1"), tr("Audio attachment"));
+    return named(name, tr("Video: %1"), tr("Video attachment"));
 }
 
 QString label(const FloatingCodeBlock *block)
 {
-    const auto language = block ? present(block->language) : std::nullopt;
-    return language ? tr("Code block: %1").arg(*language) : tr("Code block");
+    return named(block ? present(block->language) : std::nullopt, tr("Code block: %1"),
+                 tr("Code block"));
 }
 
 QString label(const FloatingTextBox *box)
 {
-    const auto title = box ? present(box->title) : std::nullopt;
-    return title ? tr("Text box: %1").arg(*title) : tr("Text box");
+    return named(box ? present(box->title) : std::nullopt, tr("Text box: %1"), tr("Text box"));
 }
 
 QString label(const FloatingChecklist *checklist)
@@ -116,8 +121,8 @@ QString label(const FloatingTable *table)
 
 QString label(const FloatingFolderShortcut *folder)
 {
-    const auto name = folder ? present(folder->displayName) : std::nullopt;
-    return name ? tr("Folder shortcut: %1").arg(*name) : tr("Folder shortcut");
+    return named(folder ? present(folder->displayName) : std::nullopt, tr("Folder shortcut: %1"),
+                 tr("Folder shortcut"));
 }
 
 QString label(const FloatingLinkPreview *preview)
@@ -127,13 +132,13 @@ QString label(const FloatingLinkPreview *preview)
     auto name = trimmed(preview->title);
     if (!name)
         name = trimmed(preview->domain);
-    return name ? tr("Link preview: %1").arg(*name) : tr("Link preview");
+    return named(name, tr("Link preview: %1"), tr("Link preview"));
 }
 
 QString label(const FloatingContactCard *card)
 {
-    const auto name = card ? trimmed(card->name) : std::nullopt;
-    return name ? tr("Contact card: %1").arg(*name) : tr("Contact card");
+    return named(card ? trimmed(card->name) : std::nullopt, tr("Contact card: %1"),
+                 tr("Contact card"));
 }
 
 QString label(const FloatingClicker *clicker)

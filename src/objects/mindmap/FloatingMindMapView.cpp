@@ -2,6 +2,7 @@
 
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingHoverRelay.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
@@ -146,9 +147,8 @@ void FloatingMindMapView::setRecord(const FloatingMindMap &map)
 
 void FloatingMindMapView::setSelectedNodeID(const std::optional<QUuid> &id)
 {
-    if (id == m_selectedNodeID)
+    if (!assignIfChanged(m_selectedNodeID, id))
         return;
-    m_selectedNodeID = id;
     update();
     updateAccessibility();
 }

@@ -1,5 +1,6 @@
 #include "objects/preview/GridQuickLookController.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "objects/preview/PreviewPanel.h"
 
 #include <QtCore/QFileInfo>
@@ -80,9 +81,8 @@ bool GridQuickLookController::closesOnClickIn(const QWidget *window) const
 
 void GridQuickLookController::watch(bool on)
 {
-    if (on == m_watching)
+    if (!assignIfChanged(m_watching, on))
         return;
-    m_watching = on;
     if (on)
         qApp->installEventFilter(this);
     else

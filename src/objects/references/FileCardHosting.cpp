@@ -8,6 +8,7 @@
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/media/FileAttachmentNames.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
@@ -171,9 +172,8 @@ void FileCardHosting::rename(const QUuid &id, const QString &typed)
         if (file.id != id)
             continue;
         const QString joined = FileAttachmentNames::joinedFileName(name, file.fileExtension);
-        if (joined == file.filename)
+        if (!assignIfChanged(file.filename, joined))
             return;
-        file.filename = joined;
         apply(files, QStringLiteral("Rename File"));
         return;
     }

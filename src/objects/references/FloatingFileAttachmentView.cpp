@@ -2,6 +2,7 @@
 
 #include "editor/inline/files/chips/FileChipNameEditor.h"
 #include "model/objects/media/FileAttachmentNames.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/hosting/views/TitleEditorEndings.h"
 #include "objects/hosting/views/WhileViewExists.h"
 #include "widgets/InlineTitleEditor.h"
@@ -45,10 +46,8 @@ void FloatingFileAttachmentView::setAttachment(const FloatingFileAttachment &fil
 
 void FloatingFileAttachmentView::setTheme(const FileChipTheme &theme)
 {
-    if (theme == m_theme)
-        return;
-    m_theme = theme;
-    update();
+    if (assignIfChanged(m_theme, theme))
+        update();
 }
 
 QString FloatingFileAttachmentView::displayName() const

@@ -2,6 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/objects/FloatingObjectPalette.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/color/FloatingSlotColorBinding.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -36,9 +37,8 @@ FloatingShapeView::~FloatingShapeView()
 
 void FloatingShapeView::setRecord(const FloatingShape &record)
 {
-    if (m_record == record)
+    if (!assignIfChanged(m_record, record))
         return;
-    m_record = record;
     if (!m_editingText && m_labelEditor->toPlainText() != m_record.text)
         m_labelEditor->setPlainText(m_record.text);
     applyLabelStyle();
@@ -48,18 +48,16 @@ void FloatingShapeView::setRecord(const FloatingShape &record)
 
 void FloatingShapeView::setForegroundHex(const std::optional<QString> &hex)
 {
-    if (m_foregroundHex == hex)
+    if (!assignIfChanged(m_foregroundHex, hex))
         return;
-    m_foregroundHex = hex;
     applyLabelStyle();
     update();
 }
 
 void FloatingShapeView::setLabelFont(const QFont &font)
 {
-    if (m_labelFont == font)
+    if (!assignIfChanged(m_labelFont, font))
         return;
-    m_labelFont = font;
     applyLabelStyle();
     layoutLabelEditor();
     update();
@@ -67,18 +65,16 @@ void FloatingShapeView::setLabelFont(const QFont &font)
 
 void FloatingShapeView::setRotation(double rotation)
 {
-    if (m_rotation == rotation)
+    if (!assignIfChanged(m_rotation, rotation))
         return;
-    m_rotation = rotation;
     layoutLabelEditor();
     update();
 }
 
 void FloatingShapeView::setBodyShapeSize(Size size)
 {
-    if (m_bodyShapeSize == size)
+    if (!assignIfChanged(m_bodyShapeSize, size))
         return;
-    m_bodyShapeSize = size;
     layoutLabelEditor();
     update();
 }

@@ -1,5 +1,6 @@
 #include "objects/text/FloatingTextBoxControlsView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "widgets/glyphs/GearSpin.h"
@@ -36,10 +37,8 @@ FloatingTextBoxControlsView::FloatingTextBoxControlsView(Scheduler &scheduler, Q
 
 void FloatingTextBoxControlsView::setAccent(const QColor &accent)
 {
-    if (accent == m_accent)
-        return;
-    m_accent = accent;
-    update();
+    if (assignIfChanged(m_accent, accent))
+        update();
 }
 
 bool FloatingTextBoxControlsView::holdsPoint(const QPointF &point) const
@@ -101,10 +100,8 @@ void FloatingTextBoxControlsView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     const bool inside = inCopyZone(event->position());
-    if (inside != m_copyPressed) {
-        m_copyPressed = inside;
+    if (assignIfChanged(m_copyPressed, inside))
         update();
-    }
 }
 
 void FloatingTextBoxControlsView::mouseReleaseEvent(QMouseEvent *)

@@ -1,5 +1,6 @@
 #include "objects/text/FloatingTextBoxView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHost.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -174,9 +175,8 @@ void FloatingTextBoxView::setFontSize(const std::optional<double> &size)
             return;
         wanted = clampedFontSize(*size);
     }
-    if (wanted == m_record.fontSize)
+    if (!assignIfChanged(m_record.fontSize, wanted))
         return;
-    m_record.fontSize = wanted;
     applyFont();
     if (m_host)
         m_host->setFontSize(*this, wanted);

@@ -1,6 +1,7 @@
 #include "objects/text/FloatingTextBoxView.h"
 
 #include "editor/bridge/NoteUndoRegistration.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"
@@ -135,9 +136,8 @@ void FloatingTextBoxView::setTextColor(const QColor &color)
 {
     if (m_host)
         m_editor->setHyperlinkPaperColor(m_host->notePaperColor());
-    if (color == m_textColor)
+    if (!assignIfChanged(m_textColor, color))
         return;
-    m_textColor = color;
     applyFont();
     styleTitleEditor();
     layOutBadges();
@@ -146,10 +146,8 @@ void FloatingTextBoxView::setTextColor(const QColor &color)
 
 void FloatingTextBoxView::setBaseFont(const QFont &font)
 {
-    if (font == m_baseFont)
-        return;
-    m_baseFont = font;
-    applyFont();
+    if (assignIfChanged(m_baseFont, font))
+        applyFont();
 }
 
 QFont FloatingTextBoxView::effectiveFont() const

@@ -5,6 +5,7 @@
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/richtext/DocumentHyperlinks.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Rgb.h"
 #include "objects/text/HyperlinkPromptDialog.h"
 
@@ -55,10 +56,8 @@ void ObjectHyperlinkTextView::refreshLinkTextAttributes()
     QTextCharFormat format;
     format.setForeground(attributes.foreground.toQColor());
     format.setFontUnderline(attributes.underlineStyle != 0);
-    if (format == m_linkFormat)
-        return;
-    m_linkFormat = format;
-    refreshLinkOverlay();
+    if (assignIfChanged(m_linkFormat, format))
+        refreshLinkOverlay();
 }
 
 void ObjectHyperlinkTextView::refreshLinkOverlay()

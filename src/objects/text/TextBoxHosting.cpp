@@ -12,6 +12,7 @@
 #include "editor/title/TitleStripForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/FloatingObjectColorTheme.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKind.h"
@@ -160,9 +161,8 @@ void TextBoxHosting::restackViews()
     QList<QUuid> signature;
     for (const FloatingTextBoxView *view : views)
         signature.append(view->boxID());
-    if (signature == m_zOrderSignature)
+    if (!assignIfChanged(m_zOrderSignature, signature))
         return;
-    m_zOrderSignature = signature;
     for (FloatingTextBoxView *view : views)
         view->raise();
     // The object being worked on stays reachable above the boxes.

@@ -1,5 +1,6 @@
 #include "platform/desktop/CompositorWatch.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/X11Connection.h"
 
@@ -96,9 +97,8 @@ CompositorWatch::~CompositorWatch()
 
 void CompositorWatch::setActive(bool active)
 {
-    if (active == m_active)
+    if (!assignIfChanged(m_active, active))
         return;
-    m_active = active;
     qCInfo(lcWindows) << (active ? "a compositor blends the windows from now on"
                                  : "no compositor blends the windows from now on");
     Q_EMIT activeChanged(active);

@@ -1,5 +1,6 @@
 #include "platform/desktop/WorkspaceMonitor.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/desktop/X11Connection.h"
 
@@ -63,9 +64,8 @@ private:
     void reportIfChanged()
     {
         const std::optional<quint32> desktop = currentDesktop();
-        if (desktop == m_lastDesktop)
+        if (!assignIfChanged(m_lastDesktop, desktop))
             return;
-        m_lastDesktop = desktop;
         Q_EMIT currentDesktopChanged();
     }
 

@@ -1,5 +1,6 @@
 #include "platform/time/ClockChangeMonitor.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 
@@ -88,9 +89,8 @@ void ClockChangeMonitor::zoneMayHaveChanged()
     if (!m_zoneWatcher->files().contains(m_zoneFile) && QFileInfo::exists(m_zoneFile))
         m_zoneWatcher->addPath(m_zoneFile);
     const QByteArray signature = zoneSignature();
-    if (signature == m_zoneSignature)
+    if (!assignIfChanged(m_zoneSignature, signature))
         return;
-    m_zoneSignature = signature;
     armMidnight();
     Q_EMIT timeZoneChanged();
 }

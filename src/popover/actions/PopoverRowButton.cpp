@@ -1,5 +1,6 @@
 #include "popover/actions/PopoverRowButton.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
@@ -62,10 +63,8 @@ PopoverRowButton::PopoverRowButton(Kind kind, const QString &symbolName, const Q
 
 void PopoverRowButton::setOn(bool on)
 {
-    if (m_on == on)
-        return;
-    m_on = on;
-    update();
+    if (assignIfChanged(m_on, on))
+        update();
 }
 
 void PopoverRowButton::setInk(Ink ink)

@@ -3,6 +3,7 @@
 #include "model/popover/InsertGridPages.h"
 #include "model/popover/InsertListSelection.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
@@ -96,10 +97,8 @@ void InsertCarousel::refresh(const PopoverSnapshot &snapshot)
                          InsertListSelection::allLinesAre(lines, Kind::checklist)) ||
                         (cell->button() == B::Bullets &&
                          InsertListSelection::allLinesAre(lines, Kind::bullet)));
-    if (snapshot.insertButtonOrder != m_order) {
-        m_order = snapshot.insertButtonOrder;
+    if (assignIfChanged(m_order, snapshot.insertButtonOrder))
         layOutPages();
-    }
     if (!m_slide->isRunning())
         showPage(false);
     repaintCells();
@@ -323,9 +322,8 @@ void InsertCarousel::updateChevronRest(double gridX)
     const std::optional<Side> side = InsertGridDrag::chevronSideAt(gridX);
     m_left->setDragResting(side == Side::left);
     m_right->setDragResting(side == Side::right);
-    if (side == m_restSide)
+    if (!assignIfChanged(m_restSide, side))
         return;
-    m_restSide = side;
     m_rest.cancel();
     if (!side)
         return;

@@ -1,5 +1,6 @@
 #include "popover/locked/LockedSectionGate.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "widgets/glyphs/TitleGlyphs.h"
@@ -127,10 +128,8 @@ void LockedSectionGate::setShakeOffset(double offset)
 
 void LockedSectionGate::setAuthenticated(bool authenticated)
 {
-    if (m_authenticated == authenticated)
-        return;
-    m_authenticated = authenticated;
-    Q_EMIT authenticatedChanged(authenticated);
+    if (assignIfChanged(m_authenticated, authenticated))
+        Q_EMIT authenticatedChanged(authenticated);
 }
 
 QString LockedSectionGate::explanation() const

@@ -1,6 +1,7 @@
 #include "popover/menus/TintedMenuItemView.h"
 
 #include "model/popover/PopoverMenuMetrics.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
@@ -46,9 +47,8 @@ double TintedMenuItemView::naturalWidth() const
 
 void TintedMenuItemView::setExplicitWidth(double width)
 {
-    if (m_explicitWidth == width)
+    if (!assignIfChanged(m_explicitWidth, width))
         return;
-    m_explicitWidth = width;
     updateGeometry();
     update();
 }

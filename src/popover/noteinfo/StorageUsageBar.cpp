@@ -1,5 +1,6 @@
 #include "popover/noteinfo/StorageUsageBar.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
@@ -18,9 +19,8 @@ StorageUsageBar::StorageUsageBar(Scheduler &scheduler, QWidget *parent)
 
 void StorageUsageBar::setFraction(double fraction)
 {
-    if (fraction == m_fraction)
+    if (!assignIfChanged(m_fraction, fraction))
         return;
-    m_fraction = fraction;
     if (!isVisible())
         return;
     m_grow.cancel();

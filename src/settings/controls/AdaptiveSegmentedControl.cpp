@@ -1,11 +1,11 @@
 #include "settings/controls/AdaptiveSegmentedControl.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "settings/cards/PrefsAppearance.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-
 #include <cmath>
 
 namespace {
@@ -30,18 +30,14 @@ AdaptiveSegmentedControl::AdaptiveSegmentedControl(QStringList labels, QWidget *
 
 void AdaptiveSegmentedControl::setSelectedIndex(std::optional<int> index)
 {
-    if (index == m_selected)
-        return;
-    m_selected = index;
-    update();
+    if (assignIfChanged(m_selected, index))
+        update();
 }
 
 void AdaptiveSegmentedControl::setTint(const QColor &tint)
 {
-    if (tint == m_tint)
-        return;
-    m_tint = tint;
-    update();
+    if (assignIfChanged(m_tint, tint))
+        update();
 }
 
 void AdaptiveSegmentedControl::setLabelFont(double points, QFont::Weight weight)
@@ -84,10 +80,8 @@ std::optional<int> AdaptiveSegmentedControl::segmentAt(QPointF point) const
 void AdaptiveSegmentedControl::mouseMoveEvent(QMouseEvent *event)
 {
     const std::optional<int> under = segmentAt(event->position());
-    if (under != m_hovered) {
-        m_hovered = under;
+    if (assignIfChanged(m_hovered, under))
         update();
-    }
     QWidget::mouseMoveEvent(event);
 }
 

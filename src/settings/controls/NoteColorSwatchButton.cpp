@@ -1,5 +1,6 @@
 #include "settings/controls/NoteColorSwatchButton.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
 #include "widgets/color/SwatchPaint.h"
@@ -70,10 +71,8 @@ NoteColorSwatchButton::NoteColorSwatchButton(QString fillHex, const QString &lab
 
 void NoteColorSwatchButton::setFillHex(const QString &hex)
 {
-    if (hex == m_fillHex)
-        return;
-    m_fillHex = hex;
-    update();
+    if (assignIfChanged(m_fillHex, hex))
+        update();
 }
 
 void NoteColorSwatchButton::setRainbowHexes(QStringList hexes)

@@ -1,5 +1,6 @@
 #include "settings/controls/PrefsSwitch.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "settings/cards/PrefsAppearance.h"
 
 #include <QtGui/QPainter>
@@ -24,19 +25,16 @@ PrefsSwitch::PrefsSwitch(const QString &label, QWidget *parent)
 
 void PrefsSwitch::setOn(bool on)
 {
-    if (on == m_on)
+    if (!assignIfChanged(m_on, on))
         return;
-    m_on = on;
     setChecked(on);
     update();
 }
 
 void PrefsSwitch::setTint(const QColor &tint)
 {
-    if (tint == m_tint)
-        return;
-    m_tint = tint;
-    update();
+    if (assignIfChanged(m_tint, tint))
+        update();
 }
 
 QSize PrefsSwitch::sizeHint() const

@@ -1,5 +1,6 @@
 #include "settings/controls/PrefsTabButton.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
@@ -70,9 +71,8 @@ QColor PrefsTabButton::activeColor(const QColor &tint, bool dark)
 
 void PrefsTabButton::setSelected(bool selected)
 {
-    if (selected == m_selected)
+    if (!assignIfChanged(m_selected, selected))
         return;
-    m_selected = selected;
     setCheckable(true);
     setChecked(selected);
     update();
@@ -80,18 +80,14 @@ void PrefsTabButton::setSelected(bool selected)
 
 void PrefsTabButton::setTint(const QColor &tint)
 {
-    if (tint == m_tint)
-        return;
-    m_tint = tint;
-    update();
+    if (assignIfChanged(m_tint, tint))
+        update();
 }
 
 void PrefsTabButton::setPartyMode(bool on)
 {
-    if (on == m_partyMode)
-        return;
-    m_partyMode = on;
-    update();
+    if (assignIfChanged(m_partyMode, on))
+        update();
 }
 
 QSize PrefsTabButton::sizeHint() const

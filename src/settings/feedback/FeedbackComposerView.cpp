@@ -2,6 +2,7 @@
 
 #include "model/feedback/FeedbackReport.h"
 #include "model/feedback/ProductAddresses.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/mail/MailHandoff.h"
@@ -245,9 +246,8 @@ void FeedbackComposerView::showEvent(QShowEvent *event)
 
 void FeedbackComposerView::setIncludeDiagnostics(bool on)
 {
-    if (on == m_includeDiagnostics)
+    if (!assignIfChanged(m_includeDiagnostics, on))
         return;
-    m_includeDiagnostics = on;
     m_diagnostics->setOn(on);
     refreshCrashContext();
 }

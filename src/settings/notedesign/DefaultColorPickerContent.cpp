@@ -2,6 +2,7 @@
 
 #include "model/appearance/StickyColor.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/StringEnum.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
@@ -20,7 +21,6 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
-
 #include <chrono>
 
 namespace {
@@ -194,9 +194,8 @@ void DefaultColorPickerContent::rebuildThemes()
     QStringList ids;
     for (StickyColor theme : visible)
         ids << StickyPalette::id(theme);
-    if (ids == m_shownThemeIds)
+    if (!assignIfChanged(m_shownThemeIds, ids))
         return;
-    m_shownThemeIds = ids;
     qDeleteAll(m_themeRows);
     m_themeRows.clear();
     for (StickyColor theme : visible) {

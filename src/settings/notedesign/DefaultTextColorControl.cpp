@@ -1,21 +1,18 @@
 #include "settings/notedesign/DefaultTextColorControl.h"
 
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "settings/binding/PreferenceBinding.h"
-#include "settings/cards/PrefsAppearance.h"
-#include "settings/cards/PrefsPalette.h"
 #include "settings/controls/ColorChip.h"
+#include "settings/controls/PrefsSymbolButton.h"
 #include "store/NoteStore.h"
 #include "widgets/color/MirvoColorPicker.h"
-#include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/popovers/SafePopover.h"
 #include "windows/services/PreferencesServices.h"
 
-#include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
-
 
 namespace {
 
@@ -45,53 +42,25 @@ private:
     QStringList m_swatch;
 };
 
-// A 24-point symbol button, on a chip tile or bare.
-class TextColorSymbolButton final : public QAbstractButton
-{
-public:
-    TextColorSymbolButton(QString symbol, const QString &help, bool tile, QWidget *parent)
-        : QAbstractButton(parent), m_symbol(std::move(symbol)), m_tile(tile)
-    {
-        setFixedSize(24, 24);
-        setToolTip(help);
-        setAccessibleName(help);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (m_tile) {
-            const bool dark = PrefsAppearance::isDark(*this);
-            painter.setPen(QPen(PrefsPalette::controlStroke.resolved(dark), 0.5));
-            painter.setBrush(PrefsPalette::controlFill.resolved(dark));
-            painter.drawRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 7, 7);
-        }
-        SymbolRegistry::draw(painter, m_symbol, QRectF(6.5, 6.5, 11, 11),
-                             palette().color(QPalette::PlaceholderText));
-    }
-
-private:
-    QString m_symbol;
-    bool m_tile;
-};
-
 } // namespace
 
 DefaultTextColorControl::DefaultTextColorControl(PreferencesServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_pill(new TextColorPill(this)),
-      m_eyedropper(new TextColorSymbolButton(QStringLiteral("eyedropper"),
-                                             tr("Open the text color picker"), true, this)),
-      m_reset(new TextColorSymbolButton(QStringLiteral("arrow.counterclockwise"),
-                                        tr("Reset to note color's default text color"), false,
-                                        this)),
+      m_eyedropper(new PrefsSymbolButton(QStringLiteral("eyedropper"),
+                                         PrefsSymbolButton::Backing::tile, this)),
+      m_reset(new PrefsSymbolButton(QStringLiteral("arrow.counterclockwise"),
+                                    PrefsSymbolButton::Backing::bare, this)),
       m_popover(new SafePopover(
           *m_pill, m_showingPicker, [this](bool shown) { showPicker(shown); },
           services.preferencesScheduler()))
 {
     m_popover->setParent(this);
+    for (const auto &[button, help] :
+         {std::pair{m_eyedropper, tr("Open the text color picker")},
+          std::pair{m_reset, tr("Reset to note color's default text color")}}) {
+        button->setToolTip(help);
+        button->setAccessibleName(help);
+    }
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
@@ -135,9 +104,8 @@ QString DefaultTextColorControl::word() const
 
 void DefaultTextColorControl::showPicker(bool shown)
 {
-    if (shown == m_showingPicker)
+    if (!assignIfChanged(m_showingPicker, shown))
         return;
-    m_showingPicker = shown;
     m_popover->update(shown, Qt::BottomEdge, [this]() -> QWidget * {
         auto *picker = new MirvoColorPicker(MirvoColorPicker::Layout::Full);
         picker->setHex(pickerHex());

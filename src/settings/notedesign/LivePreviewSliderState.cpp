@@ -1,5 +1,7 @@
 #include "settings/notedesign/LivePreviewSliderState.h"
 
+#include "model/values/AssignIfChanged.h"
+
 LivePreviewSliderState &LivePreviewSliderState::shared()
 {
     static LivePreviewSliderState state;
@@ -26,10 +28,8 @@ void LivePreviewSliderState::setTextOpacity(std::optional<double> value)
 
 void LivePreviewSliderState::setNotePreviewHiddenForClose(bool hidden)
 {
-    if (hidden == m_hiddenForClose)
-        return;
-    m_hiddenForClose = hidden;
-    Q_EMIT changed();
+    if (assignIfChanged(m_hiddenForClose, hidden))
+        Q_EMIT changed();
 }
 
 void LivePreviewSliderState::clear()

@@ -2,6 +2,7 @@
 
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "settings/binding/PreferenceBinding.h"
 #include "settings/controls/AdaptiveSegmentedControl.h"
@@ -85,9 +86,8 @@ void NoteDesignFontControl::pick(const NoteFontChoice &choice)
 
 void NoteDesignFontControl::showPicker(bool shown)
 {
-    if (shown == m_showingPicker)
+    if (!assignIfChanged(m_showingPicker, shown))
         return;
-    m_showingPicker = shown;
     m_picker->update(shown, Qt::BottomEdge, [this]() -> QWidget * {
         auto *dropdown = new InstalledFontDropdown(m_store.preferences().defaultFontChoice);
         connect(dropdown, &InstalledFontDropdown::picked, this, &NoteDesignFontControl::pick);

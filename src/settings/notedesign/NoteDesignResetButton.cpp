@@ -1,5 +1,6 @@
 #include "settings/notedesign/NoteDesignResetButton.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "settings/cards/PrefsPalette.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
@@ -15,10 +16,8 @@ NoteDesignResetButton::NoteDesignResetButton(QWidget *parent) : QAbstractButton(
 
 void NoteDesignResetButton::setDark(bool dark)
 {
-    if (dark == m_dark)
-        return;
-    m_dark = dark;
-    update();
+    if (assignIfChanged(m_dark, dark))
+        update();
 }
 
 bool NoteDesignResetButton::hitButton(const QPoint &pos) const

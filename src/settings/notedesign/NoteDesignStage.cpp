@@ -1,5 +1,6 @@
 #include "settings/notedesign/NoteDesignStage.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "settings/notedesign/PreviewStageGlow.h"
@@ -65,9 +66,8 @@ NoteDesignStage::NoteDesignStage(PreviewGlowPosition &glowPosition, LivePreviewS
 
 void NoteDesignStage::setPreviewDark(bool dark)
 {
-    if (dark == m_previewDark)
+    if (!assignIfChanged(m_previewDark, dark))
         return;
-    m_previewDark = dark;
     m_blend->stop();
     if (AccessibilitySettings::reduceMotion() || !isVisible()) {
         m_darkness = dark ? 1 : 0;

@@ -4,6 +4,7 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/preferences/NoteDesignReset.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "platform/time/Scheduler.h"
@@ -17,16 +18,16 @@
 #include "settings/notedesign/DefaultTextColorControl.h"
 #include "settings/notedesign/LivePreviewSliderState.h"
 #include "settings/notedesign/NoteDesignOpacityRows.h"
-#include "settings/notedesign/NoteDesignResetHub.h"
-#include "settings/notedesign/NoteDesignTextRows.h"
 #include "settings/notedesign/NoteDesignResetButton.h"
+#include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/NoteDesignStage.h"
+#include "settings/notedesign/NoteDesignTextRows.h"
 #include "settings/notedesign/NoteDesignTitleBarRows.h"
 #include "settings/notedesign/PreviewCanvas.h"
 #include "settings/notedesign/PreviewGlowPosition.h"
-#include "settings/notedesign/PreviewStageGlow.h"
 #include "settings/notedesign/PreviewHandleView.h"
 #include "settings/notedesign/PreviewNoteView.h"
+#include "settings/notedesign/PreviewStageGlow.h"
 #include "settings/party/PartyModeController.h"
 #include "settings/tabs/TabRowPlaces.h"
 #include "settings/window/PreferencesWindow.h"
@@ -233,9 +234,8 @@ QWidget *NoteDesignTab::buildControls()
 
 void NoteDesignTab::showColorPicker(bool shown)
 {
-    if (shown == m_showingColorPicker)
+    if (!assignIfChanged(m_showingColorPicker, shown))
         return;
-    m_showingColorPicker = shown;
     m_colorPopover->update(shown, Qt::TopEdge, [this]() -> QWidget * {
         return new DefaultColorPickerContent(m_services, m_colorPickerSection);
     });

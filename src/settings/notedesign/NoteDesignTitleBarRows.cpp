@@ -2,6 +2,7 @@
 
 #include "model/appearance/AppearanceEnums.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "settings/binding/PreferenceBinding.h"
 #include "settings/cards/NoteDesignToggleRow.h"
@@ -175,9 +176,8 @@ double NoteDesignTitleBarRows::alignmentOpacity() const
 
 void NoteDesignTitleBarRows::showInfo(bool shown)
 {
-    if (shown == m_showingInfo)
+    if (!assignIfChanged(m_showingInfo, shown))
         return;
-    m_showingInfo = shown;
     m_infoPopover->update(shown, Qt::BottomEdge, [] {
         auto *text = new QLabel(closeInfoText());
         text->setFont(Fonts::system(12));

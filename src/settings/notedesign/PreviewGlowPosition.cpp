@@ -1,5 +1,7 @@
 #include "settings/notedesign/PreviewGlowPosition.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtCore/QRectF>
 
 void PreviewGlowPosition::updateCenter(const QRectF &noteFrame, const QSizeF &canvasSize)
@@ -8,8 +10,6 @@ void PreviewGlowPosition::updateCenter(const QRectF &noteFrame, const QSizeF &ca
         return;
     const QPointF center(noteFrame.center().x() / canvasSize.width(),
                          noteFrame.center().y() / canvasSize.height());
-    if (center == m_center)
-        return;
-    m_center = center;
-    Q_EMIT centerChanged();
+    if (assignIfChanged(m_center, center))
+        Q_EMIT centerChanged();
 }

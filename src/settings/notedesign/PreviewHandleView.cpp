@@ -1,5 +1,7 @@
 #include "settings/notedesign/PreviewHandleView.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtGui/QPainter>
 
 PreviewHandleView::PreviewHandleView(Corner corner, QWidget *parent)
@@ -30,18 +32,14 @@ PreviewHandleView::PreviewHandleView(Corner corner, QWidget *parent)
 
 void PreviewHandleView::setIndicatorColor(const QColor &color)
 {
-    if (color == m_indicatorColor)
-        return;
-    m_indicatorColor = color;
-    update();
+    if (assignIfChanged(m_indicatorColor, color))
+        update();
 }
 
 void PreviewHandleView::setFadeOpacity(double opacity)
 {
-    if (opacity == m_fadeOpacity)
-        return;
-    m_fadeOpacity = opacity;
-    update();
+    if (assignIfChanged(m_fadeOpacity, opacity))
+        update();
 }
 
 void PreviewHandleView::paintEvent(QPaintEvent *)

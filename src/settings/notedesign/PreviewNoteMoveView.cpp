@@ -1,5 +1,7 @@
 #include "settings/notedesign/PreviewNoteMoveView.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -42,9 +44,8 @@ bool PreviewNoteMoveView::performAction(const QString &name)
 
 void PreviewNoteMoveView::reportHover(bool hovered)
 {
-    if (hovered == m_lastReportedHover)
+    if (!assignIfChanged(m_lastReportedHover, hovered))
         return;
-    m_lastReportedHover = hovered;
     if (onHoverChanged)
         onHoverChanged(hovered);
 }

@@ -2,6 +2,7 @@
 
 #include "model/appearance/NoteChromeAccentPalette.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "settings/notedesign/PreviewProxy.h"
 #include "windows/services/DefaultNoteEditorService.h"
 #include "windows/services/previews/NotePaperPreview.h"
@@ -290,10 +291,8 @@ void PreviewNoteView::setTitleAreaHovered(bool hovered)
 
 void PreviewNoteView::setClosePressed(bool pressed)
 {
-    if (pressed == m_closePressed)
-        return;
-    m_closePressed = pressed;
-    update();
+    if (assignIfChanged(m_closePressed, pressed))
+        update();
 }
 
 void PreviewNoteView::enterEvent(QEnterEvent *event)

@@ -1,6 +1,7 @@
 #include "settings/notedesign/PreviewProxy.h"
 
 #include "model/richtext/NoteListPrefix.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/defaults/UserDefaults.h"
 
 #include <QtCore/QRegularExpression>
@@ -63,17 +64,14 @@ PreviewProxy::PreviewProxy(AppPreferences preferences, UserDefaults &defaults, Q
 
 void PreviewProxy::setPreferences(const AppPreferences &preferences)
 {
-    if (preferences == m_preferences)
-        return;
-    m_preferences = preferences;
-    Q_EMIT preferencesChanged();
+    if (assignIfChanged(m_preferences, preferences))
+        Q_EMIT preferencesChanged();
 }
 
 void PreviewProxy::setPreviewText(const QString &text)
 {
-    if (text == m_previewText)
+    if (!assignIfChanged(m_previewText, text))
         return;
-    m_previewText = text;
     Q_EMIT previewTextChanged();
     AppPreferences::setDefaultNewNoteText(m_defaults, text);
     if (onTextCustomizationChange)
@@ -83,9 +81,8 @@ void PreviewProxy::setPreviewText(const QString &text)
 
 void PreviewProxy::setPreviewListText(const QString &text)
 {
-    if (text == m_previewListText)
+    if (!assignIfChanged(m_previewListText, text))
         return;
-    m_previewListText = text;
     Q_EMIT previewListTextChanged();
     if (m_synchronizingListText)
         return;
@@ -111,34 +108,26 @@ void PreviewProxy::setEditedText(const QString &text)
 
 void PreviewProxy::setPartyHex(const std::optional<QString> &hex)
 {
-    if (hex == m_partyHex)
-        return;
-    m_partyHex = hex;
-    Q_EMIT partyHexChanged();
+    if (assignIfChanged(m_partyHex, hex))
+        Q_EMIT partyHexChanged();
 }
 
 void PreviewProxy::setBubbled(bool bubbled)
 {
-    if (bubbled == m_bubbled)
-        return;
-    m_bubbled = bubbled;
-    Q_EMIT bubbledChanged();
+    if (assignIfChanged(m_bubbled, bubbled))
+        Q_EMIT bubbledChanged();
 }
 
 void PreviewProxy::setCollapsed(bool collapsed)
 {
-    if (collapsed == m_collapsed)
-        return;
-    m_collapsed = collapsed;
-    Q_EMIT collapsedChanged();
+    if (assignIfChanged(m_collapsed, collapsed))
+        Q_EMIT collapsedChanged();
 }
 
 void PreviewProxy::setBubbleOffset(Size offset)
 {
-    if (offset == m_bubbleOffset)
-        return;
-    m_bubbleOffset = offset;
-    Q_EMIT bubbleOffsetChanged();
+    if (assignIfChanged(m_bubbleOffset, offset))
+        Q_EMIT bubbleOffsetChanged();
 }
 
 void PreviewProxy::synchronizeListText()

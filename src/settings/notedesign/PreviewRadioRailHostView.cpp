@@ -1,5 +1,6 @@
 #include "settings/notedesign/PreviewRadioRailHostView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
@@ -37,10 +38,8 @@ PreviewRadioRailHostView::~PreviewRadioRailHostView() = default;
 
 void PreviewRadioRailHostView::setHorizontal(bool horizontal)
 {
-    if (horizontal == m_horizontal)
-        return;
-    m_horizontal = horizontal;
-    layoutChips();
+    if (assignIfChanged(m_horizontal, horizontal))
+        layoutChips();
 }
 
 void PreviewRadioRailHostView::resizeEvent(QResizeEvent *event)
@@ -145,9 +144,8 @@ void PreviewRadioRailHostView::resetChipTransforms()
 
 void PreviewRadioRailHostView::reportHover(bool hovered)
 {
-    if (hovered == m_lastReportedHover)
+    if (!assignIfChanged(m_lastReportedHover, hovered))
         return;
-    m_lastReportedHover = hovered;
     if (onHoverChanged)
         onHoverChanged(hovered);
 }

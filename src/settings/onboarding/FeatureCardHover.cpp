@@ -1,5 +1,6 @@
 #include "settings/onboarding/FeatureCardHover.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 
 FeatureCardHover::FeatureCardHover(Scheduler &scheduler, QObject *parent)
@@ -10,9 +11,8 @@ FeatureCardHover::FeatureCardHover(Scheduler &scheduler, QObject *parent)
 
 void FeatureCardHover::report(bool inside)
 {
-    if (inside == m_reported)
+    if (!assignIfChanged(m_reported, inside))
         return;
-    m_reported = inside;
     const quint64 generation = ++m_generation;
     m_scheduler.post(this, [this, generation, inside] {
         if (generation != m_generation || m_hovering == inside)

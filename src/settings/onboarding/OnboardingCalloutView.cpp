@@ -1,6 +1,7 @@
 #include "settings/onboarding/OnboardingCalloutView.h"
 
 #include "model/onboarding/CalloutSizeRule.h"
+#include "model/values/AssignIfChanged.h"
 #include "settings/onboarding/AnimatedGIFView.h"
 #include "settings/onboarding/CalloutBubbleShape.h"
 #include "settings/onboarding/OnboardingCalloutHost.h"
@@ -241,10 +242,8 @@ void OnboardingCalloutView::placeChildren()
         dots > 0 ? (dots - 1) * dotSpacing + currentDot + (dots - 1) * otherDot : 0;
     m_showsDots = dots > 0 && x + dotsWidth + minimumSpacer <= skipLeft;
     const QRectF next = QRectF(m_next->geometry());
-    if (next != m_reportedNext) {
-        m_reportedNext = next;
+    if (assignIfChanged(m_reportedNext, next))
         m_host.reportNextButtonFrame(next);
-    }
 }
 
 void OnboardingCalloutView::resizeEvent(QResizeEvent *event)

@@ -1,5 +1,6 @@
 #include "settings/onboarding/OnboardingFeatureGlyph.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/SvgDrawing.h"
 #include "widgets/glyphs/SymbolRegistry.h"
@@ -110,9 +111,8 @@ void OnboardingFeatureGlyph::disappear()
 
 void OnboardingFeatureGlyph::setHovering(bool hovering)
 {
-    if (hovering == m_hovering)
+    if (!assignIfChanged(m_hovering, hovering))
         return;
-    m_hovering = hovering;
     if (hovering) {
         m_pendingStop.cancel();
         if (!m_reduceMotion() && m_introReady && !m_frameIndex)

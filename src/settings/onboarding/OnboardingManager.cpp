@@ -2,6 +2,7 @@
 
 #include "model/onboarding/CalloutSizeRule.h"
 #include "model/onboarding/TourStepOrder.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/KeyboardDemoProbe.h"
 #include "platform/time/Scheduler.h"
@@ -79,27 +80,24 @@ KeyboardDemoLayout OnboardingManager::keyboard() const
 
 void OnboardingManager::setStepIndex(int index)
 {
-    if (m_stepIndex == index)
+    if (!assignIfChanged(m_stepIndex, index))
         return;
-    m_stepIndex = index;
     Q_EMIT stepIndexChanged(index);
     tourChanged();
 }
 
 void OnboardingManager::setTargetNoteID(const QUuid &noteID)
 {
-    if (m_targetNoteID == noteID)
+    if (!assignIfChanged(m_targetNoteID, noteID))
         return;
-    m_targetNoteID = noteID;
     Q_EMIT targetNoteIDChanged(noteID);
     tourChanged();
 }
 
 void OnboardingManager::setActive(bool active)
 {
-    if (m_isActive == active)
+    if (!assignIfChanged(m_isActive, active))
         return;
-    m_isActive = active;
     Q_EMIT activeChanged(active);
     tourChanged();
 }
@@ -107,9 +105,8 @@ void OnboardingManager::setActive(bool active)
 // Unchanged arrows are not published again: the callout does not redraw during a drag.
 void OnboardingManager::setCalloutArrow(const std::optional<OnboardingCalloutArrow> &arrow)
 {
-    if (m_calloutArrow == arrow)
+    if (!assignIfChanged(m_calloutArrow, arrow))
         return;
-    m_calloutArrow = arrow;
     Q_EMIT calloutArrowChanged();
     if (m_calloutView)
         m_calloutView->refresh();

@@ -1,5 +1,6 @@
 #include "settings/onboarding/OnboardingSpringTourBubbleView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QMouseEvent>
@@ -65,9 +66,8 @@ void OnboardingSpringTourBubbleView::setAction(std::function<void()> action)
 
 void OnboardingSpringTourBubbleView::setExpanded(bool expanded)
 {
-    if (m_isExpanded == expanded)
+    if (!assignIfChanged(m_isExpanded, expanded))
         return;
-    m_isExpanded = expanded;
     refreshDescription();
     update();
 }

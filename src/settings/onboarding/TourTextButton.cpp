@@ -1,5 +1,7 @@
 #include "settings/onboarding/TourTextButton.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 
@@ -60,8 +62,6 @@ void TourTextButton::leaveEvent(QEvent *event)
 
 void TourTextButton::setHovering(bool hovering)
 {
-    if (m_hovering == hovering)
-        return;
-    m_hovering = hovering;
-    update();
+    if (assignIfChanged(m_hovering, hovering))
+        update();
 }

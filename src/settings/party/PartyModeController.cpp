@@ -1,5 +1,6 @@
 #include "settings/party/PartyModeController.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/input/KeyEventCode.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -8,7 +9,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
-
 #include <algorithm>
 #include <cmath>
 
@@ -164,10 +164,8 @@ void PartyModeController::playStartSound()
 
 void PartyModeController::setPhase(std::optional<double> phase)
 {
-    if (phase == m_phase)
-        return;
-    m_phase = phase;
-    Q_EMIT phaseChanged();
+    if (assignIfChanged(m_phase, phase))
+        Q_EMIT phaseChanged();
 }
 
 void PartyModeController::watch(QWidget &window)

@@ -2,8 +2,10 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "settings/binding/PreferenceBinding.h"
 #include "settings/controls/ColorChip.h"
+#include "settings/controls/PrefsSymbolButton.h"
 #include "settings/controls/RevealPillThemeRow.h"
 #include "settings/tabs/RevealPillColors.h"
 #include "settings/window/PreferencesWindow.h"
@@ -11,7 +13,6 @@
 #include "widgets/color/MirvoColorPicker.h"
 #include "widgets/color/NoteColorPickerSectionControl.h"
 #include "widgets/color/SavedNoteColorsView.h"
-#include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/popovers/SafePopover.h"
 #include "windows/services/PreferencesServices.h"
 
@@ -20,7 +21,6 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
-
 
 namespace {
 
@@ -112,41 +112,24 @@ private:
     QString m_hex;
 };
 
-class PillControlResetButton final : public QAbstractButton
-{
-public:
-    explicit PillControlResetButton(QWidget *parent) : QAbstractButton(parent)
-    {
-        setToolTip(QCoreApplication::translate("RevealPillColorControl", "Follow the note color again"));
-        setAccessibleName(
-            QCoreApplication::translate("RevealPillColorControl", "Reset mouseover pill color"));
-        setFixedSize(24, 24);
-        setCursor(Qt::PointingHandCursor);
-        QSizePolicy policy = sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        setSizePolicy(policy);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        SymbolRegistry::draw(painter, u"arrow.counterclockwise", QRectF(6.5, 6.5, 11, 11),
-                             palette().placeholderText().color());
-    }
-};
-
 } // namespace
 
 RevealPillColorControl::RevealPillColorControl(PreferencesServices &services,
                                                PreferencesWindow &window, QWidget *parent)
     : QWidget(parent), m_services(services), m_window(window), m_swatchRow(new QHBoxLayout),
-      m_chip(new PillControlChip(this)), m_reset(new PillControlResetButton(this)),
+      m_chip(new PillControlChip(this)),
+      m_reset(new PrefsSymbolButton(QStringLiteral("arrow.counterclockwise"),
+                                    PrefsSymbolButton::Backing::bare, this)),
       m_popover(new SafePopover(
           *m_chip, m_showingPicker, [this](bool shown) { showPicker(shown); },
           services.preferencesScheduler()))
 {
     m_popover->setParent(this);
+    m_reset->setToolTip(tr("Follow the note color again"));
+    m_reset->setAccessibleName(tr("Reset mouseover pill color"));
+    QSizePolicy policy = m_reset->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_reset->setSizePolicy(policy);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
@@ -177,9 +160,8 @@ void RevealPillColorControl::rebuildSwatches()
     const QList<StickyColor> visible = RevealPillColors::visiblePaperColors(preferences);
     for (StickyColor color : visible)
         ids << StickyPalette::id(color);
-    if (ids == m_swatchIds)
+    if (!assignIfChanged(m_swatchIds, ids))
         return;
-    m_swatchIds = ids;
     qDeleteAll(m_swatches);
     m_swatches.clear();
     for (StickyColor color : visible) {
@@ -220,10 +202,8 @@ void RevealPillColorControl::refresh()
 
 void RevealPillColorControl::showPicker(bool shown)
 {
-    if (shown == m_showingPicker)
-        return;
-    m_showingPicker = shown;
-    m_popover->update(m_showingPicker, Qt::TopEdge, [this] { return makePopoverContent(); });
+    if (assignIfChanged(m_showingPicker, shown))
+        m_popover->update(m_showingPicker, Qt::TopEdge, [this] { return makePopoverContent(); });
 }
 
 QWidget *RevealPillColorControl::makePopoverContent()

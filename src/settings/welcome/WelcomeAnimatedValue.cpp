@@ -1,5 +1,6 @@
 #include "settings/welcome/WelcomeAnimatedValue.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/SpringEasing.h"
 #include "model/values/TimingCurves.h"
 #include "widgets/ScheduledTween.h"
@@ -62,9 +63,8 @@ void WelcomeAnimatedValue::run(double from, double to, const WelcomeAnimation &a
 
 void WelcomeAnimatedValue::set(double value)
 {
-    if (value == m_value)
+    if (!assignIfChanged(m_value, value))
         return;
-    m_value = value;
     if (m_onFrame)
         m_onFrame();
 }

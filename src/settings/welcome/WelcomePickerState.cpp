@@ -1,5 +1,6 @@
 #include "settings/welcome/WelcomePickerState.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "model/values/SpringEasing.h"
 #include "platform/desktop/DesktopAppearance.h"
@@ -212,9 +213,8 @@ void WelcomePickerState::selectAppearanceOption(WelcomeAppearanceOption option)
 
 void WelcomePickerState::setTheme(WelcomeThemeChoice theme)
 {
-    if (m_choices.theme == theme)
+    if (!assignIfChanged(m_choices.theme, theme))
         return;
-    m_choices.theme = theme;
     if (m_actions.themePreview)
         m_actions.themePreview(theme);
 }

@@ -3,6 +3,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -25,13 +26,12 @@
 
 #include <QtCore/QEasingCurve>
 #include <QtGui/QPainter>
-#include <QtGui/QWindow>
 #include <QtGui/QResizeEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -232,9 +232,8 @@ QString PreferencesWindow::defaultColorSignature(const AppPreferences &preferenc
 void PreferencesWindow::followDefaultColor(const AppPreferences &preferences)
 {
     const QString signature = defaultColorSignature(preferences);
-    if (signature == m_defaultColorSignature)
+    if (!assignIfChanged(m_defaultColorSignature, signature))
         return;
-    m_defaultColorSignature = signature;
     m_services.forgetRandomFanBubbleColor();
     m_services.updateFanBubble(false);
 }

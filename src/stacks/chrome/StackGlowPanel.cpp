@@ -1,11 +1,11 @@
 #include "stacks/chrome/StackGlowPanel.h"
 
-#include "stacks/chrome/StackGlowTheme.h"
-
 #include "model/chrome/ChromeFrameTolerance.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/chrome/StackGlowTheme.h"
 
 #include <QtCore/QEasingCurve>
 #include <QtCore/QPointF>
@@ -102,9 +102,8 @@ void StackGlowPanel::setColors(const QColor &color, bool isDark)
 
 void StackGlowPanel::setVisibleTopBand(std::optional<double> band)
 {
-    if (band == m_visibleTopBand)
+    if (!assignIfChanged(m_visibleTopBand, band))
         return;
-    m_visibleTopBand = band;
     updateMask();
     update();
 }

@@ -3,6 +3,7 @@
 #include "model/stacks/PileColumns.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackMemberLists.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/windows/WindowStack.h"
 #include "platform/desktop/windows/WindowStacking.h"
 #include "platform/time/Scheduler.h"
@@ -222,10 +223,8 @@ void StackDrops::advanceDropIntent(StackDropSession &session,
                                          drops->room.registry.mediaTime());
             });
     }
-    if (next == session.phase)
-        return;
-    session.phase = next;
-    presentDropIntent(session);
+    if (assignIfChanged(session.phase, next))
+        presentDropIntent(session);
 }
 
 void StackDrops::trackBubbleHover(StackDropSession &session, double now)

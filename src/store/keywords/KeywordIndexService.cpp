@@ -2,6 +2,7 @@
 
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/RecordIDs.h"
 #include "platform/process/FreedHeap.h"
 #include "platform/process/LaunchPhase.h"
@@ -77,19 +78,15 @@ void KeywordIndexService::notesDidChange()
 {
     const QList<NoteRecord> &notes = m_store.notes();
     const quint64 digest = notesDigest(notes);
-    if (digest == m_lastDigest)
-        return;
-    m_lastDigest = digest;
-    scheduleRebuild(notes);
+    if (assignIfChanged(m_lastDigest, digest))
+        scheduleRebuild(notes);
 }
 
 void KeywordIndexService::preferencesDidChange(const AppPreferences &preferences)
 {
     // The sources' colours follow dark mode.
-    if (preferences.isDarkMode == m_darkMode)
-        return;
-    m_darkMode = preferences.isDarkMode;
-    scheduleRebuild(m_store.notes());
+    if (assignIfChanged(m_darkMode, preferences.isDarkMode))
+        scheduleRebuild(m_store.notes());
 }
 
 void KeywordIndexService::cancelPendingWork()

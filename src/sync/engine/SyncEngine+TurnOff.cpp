@@ -1,14 +1,13 @@
 #include "sync/SyncEngine.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "store/NoteStore.h"
 
 void SyncEngine::setSyncSwitch(bool on)
 {
     AppPreferences preferences = m_services.store->preferences();
-    if (preferences.cloudSyncEnabled == on)
-        return;
-    preferences.cloudSyncEnabled = on;
-    m_services.store->setPreferences(std::move(preferences));
+    if (assignIfChanged(preferences.cloudSyncEnabled, on))
+        m_services.store->setPreferences(std::move(preferences));
 }
 
 void SyncEngine::turnOffWithNotice(const QString &notice)

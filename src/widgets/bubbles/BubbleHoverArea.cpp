@@ -1,10 +1,11 @@
 #include "widgets/bubbles/BubbleHoverArea.h"
 
+#include "model/values/AssignIfChanged.h"
+
 void BubbleHoverArea::track(bool inside)
 {
-    if (inside == m_inside)
+    if (!assignIfChanged(m_inside, inside))
         return;
-    m_inside = inside;
     if (inside)
         m_entered();
     else

@@ -1,5 +1,6 @@
 #include "widgets/bubbles/StackBubbleView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
@@ -9,8 +10,7 @@
 void StackBubbleView::configureRemoveX(bool enabled, bool onLeft)
 {
     m_removeXEnabled = enabled;
-    if (onLeft != m_removeXOnLeft) {
-        m_removeXOnLeft = onLeft;
+    if (assignIfChanged(m_removeXOnLeft, onLeft)) {
         m_removeX.frame = viewRect(StackBubbleLook::removeXFrame(onLeft));
         update();
         refreshCursor();

@@ -2,6 +2,7 @@
 
 #include "model/appearance/SurfaceColors.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -119,9 +120,8 @@ void StackBubbleView::setBaseLabel(const QString &text)
 void StackBubbleView::updateBadgeVisibility()
 {
     const bool shown = !isNoteBubble() || m_lockBadgeState;
-    if (shown == m_pillShown)
+    if (!assignIfChanged(m_pillShown, shown))
         return;
-    m_pillShown = shown;
     update();
     refreshCursor();
     Q_EMIT shapeChanged();

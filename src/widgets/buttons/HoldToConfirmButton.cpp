@@ -3,6 +3,7 @@
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/SystemColors.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
@@ -186,9 +187,8 @@ void HoldToConfirmButton::refreshIdleLabel(Qt::KeyboardModifiers modifiers)
 
 void HoldToConfirmButton::setText(const QString &text)
 {
-    if (text == m_text)
+    if (!assignIfChanged(m_text, text))
         return;
-    m_text = text;
     update();
     updateGeometry();
 }
@@ -356,10 +356,8 @@ void HoldToConfirmButton::stopTimers()
 void HoldToConfirmButton::setProgress(double progress)
 {
     progress = std::clamp(progress, 0.0, 1.0);
-    if (progress == m_progress)
-        return;
-    m_progress = progress;
-    update();
+    if (assignIfChanged(m_progress, progress))
+        update();
 }
 
 void HoldToConfirmButton::presentConfirmAlert()

@@ -1,5 +1,6 @@
 #include "widgets/buttons/HoverFade.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QEvent>
@@ -30,9 +31,8 @@ bool HoverFade::eventFilter(QObject *watched, QEvent *event)
 
 void HoverFade::setHovered(bool hovered)
 {
-    if (hovered == m_hovered)
+    if (!assignIfChanged(m_hovered, hovered))
         return;
-    m_hovered = hovered;
     const double target = hovered ? 1 : 0;
     if (m_seconds > 0) {
         m_tween->startOrJump(m_amount, target, m_seconds, m_easing);

@@ -1,5 +1,6 @@
 #include "widgets/buttons/PressedLook.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/ScheduledTween.h"
 
@@ -13,9 +14,8 @@ PressedLook::PressedLook(Scheduler &scheduler, std::function<void()> onChange, Q
 
 void PressedLook::setPressed(bool pressed)
 {
-    if (pressed == m_pressed)
+    if (!assignIfChanged(m_pressed, pressed))
         return;
-    m_pressed = pressed;
     const double target = pressed ? 1 : 0;
     if (AccessibilitySettings::reduceMotion()) {
         m_tween->stop();
@@ -50,9 +50,8 @@ void PressedLook::apply(QPainter &painter, const QRectF &bounds) const
 
 void PressedLook::setAmount(double amount)
 {
-    if (amount == m_amount)
+    if (!assignIfChanged(m_amount, amount))
         return;
-    m_amount = amount;
     if (m_onChange)
         m_onChange();
 }

@@ -1,5 +1,6 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/TranslationContext.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/CursorStack.h"
@@ -211,9 +212,8 @@ void StackPeekActionChipView::setChipDiameter(double diameter)
 
 void StackPeekActionChipView::setActionEnabled(bool enabled)
 {
-    if (m_isActionEnabled == enabled)
+    if (!assignIfChanged(m_isActionEnabled, enabled))
         return;
-    m_isActionEnabled = enabled;
     if (!enabled) {
         m_isHovered = false;
         m_isPressed = false;

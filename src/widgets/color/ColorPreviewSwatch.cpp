@@ -1,5 +1,6 @@
 #include "widgets/color/ColorPreviewSwatch.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/WidgetAccessibility.h"
 
 #include <QtGui/QPainter>
@@ -12,10 +13,8 @@ ColorPreviewSwatch::ColorPreviewSwatch(QWidget *parent) : QWidget(parent)
 
 void ColorPreviewSwatch::setColor(const QColor &color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    update();
+    if (assignIfChanged(m_color, color))
+        update();
 }
 
 void ColorPreviewSwatch::paintEvent(QPaintEvent *)

@@ -2,6 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/ColorPickerRules.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/WidgetAccessibility.h"
 #include "widgets/color/ColorFieldFrame.h"
 
@@ -28,10 +29,8 @@ HueStrip::HueStrip(QWidget *parent) : QWidget(parent)
 
 void HueStrip::setHue(double hue)
 {
-    if (hue == m_hue)
-        return;
-    m_hue = hue;
-    update();
+    if (assignIfChanged(m_hue, hue))
+        update();
 }
 
 QRectF HueStrip::stripRect() const

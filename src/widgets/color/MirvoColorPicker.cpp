@@ -2,6 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/ColorPickerRules.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/color/ColorPreviewSwatch.h"
 #include "widgets/color/HexField.h"
@@ -113,10 +114,8 @@ void MirvoColorPicker::assignHex(const QString &hex)
 
 void MirvoColorPicker::setSavedHexes(const QStringList &hexes)
 {
-    if (hexes == m_savedHexes)
-        return;
-    m_savedHexes = hexes;
-    updateSaveButton();
+    if (assignIfChanged(m_savedHexes, hexes))
+        updateSaveButton();
 }
 
 void MirvoColorPicker::syncFromHex(const QString &hex)

@@ -1,5 +1,6 @@
 #include "widgets/color/NoteColorPickerSectionControl.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/SectionSegment.h"
 #include "widgets/WidgetAccessibility.h"
@@ -65,17 +66,14 @@ QString NoteColorPickerSectionControl::title(NoteColorPickerSection section)
 
 void NoteColorPickerSectionControl::setSelection(NoteColorPickerSection selection)
 {
-    if (selection == m_selection)
-        return;
-    m_selection = selection;
-    showSelection(false);
+    if (assignIfChanged(m_selection, selection))
+        showSelection(false);
 }
 
 void NoteColorPickerSectionControl::choose(NoteColorPickerSection section)
 {
-    if (section == m_selection)
+    if (!assignIfChanged(m_selection, section))
         return;
-    m_selection = section;
     showSelection(!AccessibilitySettings::reduceMotion());
     Q_EMIT selectionChanged(section);
 }

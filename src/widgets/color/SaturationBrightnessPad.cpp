@@ -2,6 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/ColorPickerRules.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/WidgetAccessibility.h"
 #include "widgets/color/ColorFieldFrame.h"
 
@@ -55,10 +56,8 @@ SaturationBrightnessPad::SaturationBrightnessPad(QWidget *parent) : QWidget(pare
 
 void SaturationBrightnessPad::setHue(double hue)
 {
-    if (hue == m_hue)
-        return;
-    m_hue = hue;
-    update();
+    if (assignIfChanged(m_hue, hue))
+        update();
 }
 
 void SaturationBrightnessPad::setValues(double saturation, double brightness)

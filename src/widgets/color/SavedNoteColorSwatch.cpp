@@ -2,10 +2,11 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/SelectableItemButton.h"
-#include "widgets/glyphs/SymbolGlyphs.h"
 #include "widgets/WidgetAccessibility.h"
+#include "widgets/glyphs/SymbolGlyphs.h"
 
 #include <QtCore/QVariantAnimation>
 #include <QtGui/QContextMenuEvent>
@@ -155,9 +156,8 @@ void SavedNoteColorSwatch::resizeEvent(QResizeEvent *)
 
 void SavedNoteColorSwatch::setHovered(bool hovered)
 {
-    if (hovered == m_hovered)
+    if (!assignIfChanged(m_hovered, hovered))
         return;
-    m_hovered = hovered;
     m_remove->setAttribute(Qt::WA_TransparentForMouseEvents, !hovered);
     const double target = hovered ? 1 : 0;
     m_badgeFade->stop();

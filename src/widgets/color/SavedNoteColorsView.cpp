@@ -2,6 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/color/SavedNoteColorSwatch.h"
 #include "widgets/glyphs/SymbolGlyphs.h"
@@ -78,10 +79,8 @@ SavedNoteColorsView::SavedNoteColorsView(SavedColorGridColumns columns, QWidget 
 void SavedNoteColorsView::setColors(const QStringList &colors)
 {
     const QStringList shown = AppPreferences::sanitizedSavedNoteColorHexes(colors);
-    if (shown == m_shown)
-        return;
-    m_shown = shown;
-    rebuild();
+    if (assignIfChanged(m_shown, shown))
+        rebuild();
 }
 
 void SavedNoteColorsView::setSelectedHex(const std::optional<QString> &hex)

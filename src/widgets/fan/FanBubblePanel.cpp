@@ -1,6 +1,7 @@
 #include "widgets/fan/FanBubblePanel.h"
 
 #include "model/fan/FanBubblePlacement.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/desktop/windows/WindowInputRegion.h"
 #include "platform/time/Scheduler.h"
@@ -55,10 +56,8 @@ bool FanBubblePanel::takesClicks() const
 
 void FanBubblePanel::setIgnoresMouseEvents(bool ignores)
 {
-    if (m_ignoresMouseEvents == ignores)
-        return;
-    m_ignoresMouseEvents = ignores;
-    updateInputRegion();
+    if (assignIfChanged(m_ignoresMouseEvents, ignores))
+        updateInputRegion();
 }
 
 void FanBubblePanel::recordDisplayHome(const QList<ScreenInfo> &screens)

@@ -1,6 +1,7 @@
 #include "widgets/fan/FanBubbleView.h"
 
 #include "model/fan/FanCaretShape.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/fan/FanBubbleArtwork.h"
@@ -18,9 +19,8 @@ QImage restingCaret(bool pointsUp)
 
 void FanBubbleView::setMirvoMode(bool on)
 {
-    if (on == m_isMirvoMode)
+    if (!assignIfChanged(m_isMirvoMode, on))
         return;
-    m_isMirvoMode = on;
     m_fanTimer.cancel();
     m_caretTimer.cancel();
     if (on) {

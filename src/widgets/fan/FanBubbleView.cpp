@@ -2,6 +2,7 @@
 
 #include "model/appearance/SurfaceColors.h"
 #include "model/bubbles/StackBubbleLook.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
@@ -83,18 +84,16 @@ void FanBubbleView::setFanOpen(bool open)
 
 void FanBubbleView::setDropHighlighted(bool highlighted)
 {
-    if (m_isDropHighlighted == highlighted)
+    if (!assignIfChanged(m_isDropHighlighted, highlighted))
         return;
-    m_isDropHighlighted = highlighted;
     updateRestingAlpha();
     update();
 }
 
 void FanBubbleView::setIdleRest(bool idle)
 {
-    if (m_idleRest == idle)
+    if (!assignIfChanged(m_idleRest, idle))
         return;
-    m_idleRest = idle;
     updateRestingAlpha();
     update();
 }

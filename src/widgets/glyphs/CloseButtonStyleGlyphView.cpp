@@ -1,5 +1,6 @@
 #include "widgets/glyphs/CloseButtonStyleGlyphView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/glyphs/CloseButtonGlyphs.h"
 
 #include <QtGui/QPainter>
@@ -13,18 +14,14 @@ CloseButtonStyleGlyphView::CloseButtonStyleGlyphView(QWidget *parent)
 
 void CloseButtonStyleGlyphView::setStyle(CloseButtonXStyle style)
 {
-    if (style == m_style)
-        return;
-    m_style = style;
-    update();
+    if (assignIfChanged(m_style, style))
+        update();
 }
 
 void CloseButtonStyleGlyphView::setColor(const QColor &color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    update();
+    if (assignIfChanged(m_color, color))
+        update();
 }
 
 void CloseButtonStyleGlyphView::paintEvent(QPaintEvent *)

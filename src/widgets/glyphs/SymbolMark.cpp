@@ -1,5 +1,7 @@
 #include "widgets/glyphs/SymbolMark.h"
 
+#include "model/values/AssignIfChanged.h"
+
 SymbolMark::SymbolMark(const QString &symbol, double pointSize, const QColor &color,
                        QWidget *parent)
     : QWidget(parent), m_face{symbol, pointSize, color}
@@ -9,10 +11,8 @@ SymbolMark::SymbolMark(const QString &symbol, double pointSize, const QColor &co
 
 void SymbolMark::setColor(const QColor &color)
 {
-    if (color == m_face.color)
-        return;
-    m_face.color = color;
-    update();
+    if (assignIfChanged(m_face.color, color))
+        update();
 }
 
 QSize SymbolMark::sizeHint() const

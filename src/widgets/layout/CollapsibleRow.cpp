@@ -1,5 +1,7 @@
 #include "widgets/layout/CollapsibleRow.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtCore/QEvent>
 
 CollapsibleRow::CollapsibleRow(QWidget *content, bool expanded, QWidget *parent)
@@ -15,9 +17,8 @@ CollapsibleRow::CollapsibleRow(QWidget *content, bool expanded, QWidget *parent)
 
 void CollapsibleRow::setExpanded(bool expanded)
 {
-    if (m_expanded == expanded)
+    if (!assignIfChanged(m_expanded, expanded))
         return;
-    m_expanded = expanded;
     if (m_content)
         m_content->setVisible(expanded);
     placeContent();

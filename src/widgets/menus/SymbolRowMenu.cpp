@@ -1,5 +1,6 @@
 #include "widgets/menus/SymbolRowMenu.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
 
 #include <QtGui/QMouseEvent>
@@ -77,10 +78,8 @@ void SymbolRowMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction 
 
 void SymbolRowMenu::setPressed(const QAction *action)
 {
-    if (m_pressed == action)
-        return;
-    m_pressed = action;
-    update();
+    if (assignIfChanged(m_pressed, action))
+        update();
 }
 
 void SymbolRowMenu::mousePressEvent(QMouseEvent *event)

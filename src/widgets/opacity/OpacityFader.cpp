@@ -1,5 +1,6 @@
 #include "widgets/opacity/OpacityFader.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtCore/QPauseAnimation>
@@ -62,8 +63,6 @@ void OpacityFader::jumpTo(double target)
 
 void OpacityFader::setValue(double value)
 {
-    if (value == m_value)
-        return;
-    m_value = value;
-    Q_EMIT valueChanged();
+    if (assignIfChanged(m_value, value))
+        Q_EMIT valueChanged();
 }

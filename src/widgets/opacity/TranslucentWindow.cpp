@@ -1,5 +1,6 @@
 #include "widgets/opacity/TranslucentWindow.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/CompositorWatch.h"
 #include "widgets/opacity/PaintedOutline.h"
@@ -108,9 +109,8 @@ TranslucentWindow::Shape TranslucentWindow::paintedOutlines() const
 
 void TranslucentWindow::setGround(const QColor &ground)
 {
-    if (ground == m_ground)
+    if (!assignIfChanged(m_ground, ground))
         return;
-    m_ground = ground;
     if (!m_blends)
         m_window.update();
 }
@@ -126,9 +126,8 @@ void TranslucentWindow::applyShape()
 
 void TranslucentWindow::followCompositor(bool active)
 {
-    if (active == m_blends)
+    if (!assignIfChanged(m_blends, active))
         return;
-    m_blends = active;
     reshape();
     m_window.update();
     Q_EMIT blendingChanged(active);

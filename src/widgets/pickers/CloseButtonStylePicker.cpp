@@ -1,6 +1,7 @@
 #include "widgets/pickers/CloseButtonStylePicker.h"
 
 #include "model/appearance/AppDarkMode.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/CloseButtonStyleGlyphView.h"
 
@@ -62,9 +63,8 @@ CloseButtonStylePicker::CloseButtonStylePicker(QWidget *parent)
 
 void CloseButtonStylePicker::setSelection(CloseButtonXStyle style)
 {
-    if (style == m_selection)
+    if (!assignIfChanged(m_selection, style))
         return;
-    m_selection = style;
     m_glyph->setStyle(style);
     m_name->setText(Enums::label(style));
 }

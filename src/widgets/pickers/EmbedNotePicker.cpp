@@ -1,6 +1,7 @@
 #include "widgets/pickers/EmbedNotePicker.h"
 
 #include "model/note/record/NoteRecord.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/text/TextCharacters.h"
 #include "model/values/text/TextFolding.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -182,9 +183,8 @@ void EmbedNotePicker::pickHighlighted()
 
 void EmbedNotePicker::setHighlightedID(std::optional<QUuid> id)
 {
-    if (m_highlightedID == id)
+    if (!assignIfChanged(m_highlightedID, id))
         return;
-    m_highlightedID = id;
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem *item = m_list->item(row);
         item->setData(highlightedRole, id && item->data(idRole).toUuid() == *id);

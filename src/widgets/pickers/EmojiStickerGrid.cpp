@@ -1,5 +1,6 @@
 #include "widgets/pickers/EmojiStickerGrid.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/painting/ColorMixing.h"
 #include "widgets/pickers/PickerParts.h"
@@ -39,10 +40,8 @@ void EmojiStickerGrid::setItems(const QList<EmojiStickerItem> &items)
 
 void EmojiStickerGrid::setCurrentEmoji(const QString &emoji)
 {
-    if (m_currentEmoji == emoji)
-        return;
-    m_currentEmoji = emoji;
-    update();
+    if (assignIfChanged(m_currentEmoji, emoji))
+        update();
 }
 
 QSize EmojiStickerGrid::sizeHint() const

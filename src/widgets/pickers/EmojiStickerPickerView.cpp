@@ -2,6 +2,7 @@
 
 #include "model/emoji/EmojiStickerCatalog.h"
 #include "model/emoji/EmojiStickerDefaults.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/text/EmojiText.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -240,9 +241,8 @@ void EmojiStickerPickerView::refreshContent()
         categoryTab(category)->setChecked(!searching && category == m_selectedCategory);
 
     const QString identity = scrollIdentity();
-    if (identity == m_shownIdentity)
+    if (!assignIfChanged(m_shownIdentity, identity))
         return;
-    m_shownIdentity = identity;
     const QList<EmojiStickerItem> items = displayedItems();
     m_grid->setItems(items);
     m_gridScrollArea->verticalScrollBar()->setValue(0);

@@ -1,5 +1,6 @@
 #include "widgets/pickers/MenuPickerRow.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/WidgetAccessibility.h"
 
@@ -40,9 +41,8 @@ MenuPickerRow::MenuPickerRow(const QString &label, const QString &accessibleLabe
 
 void MenuPickerRow::setTicked(bool ticked)
 {
-    if (ticked == m_ticked)
+    if (!assignIfChanged(m_ticked, ticked))
         return;
-    m_ticked = ticked;
     update();
     QAccessibleValueChangeEvent changed(this, accessibleValueText());
     QAccessible::updateAccessibility(&changed);

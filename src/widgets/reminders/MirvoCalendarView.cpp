@@ -3,6 +3,7 @@
 #include "model/reminders/MonthCalendarRules.h"
 #include "model/reminders/MonthCalendarTexts.h"
 #include "model/reminders/ReminderCalendar.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/ScheduledTween.h"
@@ -166,9 +167,8 @@ void MirvoCalendarView::showMonth(Date monthStart, bool animated)
 void MirvoCalendarView::fitHeight()
 {
     const qsizetype rows = (gridDays().size() + 6) / 7;
-    if (rows == m_rows)
+    if (!assignIfChanged(m_rows, rows))
         return;
-    m_rows = rows;
     const int padding = m_style.bare ? 0 : monthPadding;
     const int grid = int(rows * monthCellHeight + std::max<qsizetype>(0, rows - 1) * monthRowGap);
     setFixedHeight(2 * padding + monthHeaderHeight + monthWeekdayGap + monthWeekdayHeight + monthGridGap + grid);

@@ -1,6 +1,7 @@
 #include "widgets/spring/SpringRevealHintView.h"
 
 #include "model/bubbles/SpringPillGeometry.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtGui/QPainter>
@@ -89,9 +90,8 @@ void SpringRevealHintView::startPulseBreath()
 
 void SpringRevealHintView::setScale(double scale)
 {
-    if (scale == m_scale)
+    if (!assignIfChanged(m_scale, scale))
         return;
-    m_scale = scale;
     applyGlowShadow();
     update();
     Q_EMIT shapeChanged();
@@ -99,18 +99,16 @@ void SpringRevealHintView::setScale(double scale)
 
 void SpringRevealHintView::setHorizontal(bool horizontal)
 {
-    if (horizontal == m_horizontal)
+    if (!assignIfChanged(m_horizontal, horizontal))
         return;
-    m_horizontal = horizontal;
     update();
     Q_EMIT shapeChanged();
 }
 
 void SpringRevealHintView::setPillCenter(Point center)
 {
-    if (m_pillCenter == center)
+    if (!assignIfChanged(m_pillCenter, center))
         return;
-    m_pillCenter = center;
     update();
     Q_EMIT shapeChanged();
 }

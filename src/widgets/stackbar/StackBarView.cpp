@@ -1,5 +1,6 @@
 #include "widgets/stackbar/StackBarView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Rgb.h"
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarLayout.h"
@@ -215,10 +216,8 @@ QSizeF StackBarView::fittingSize() const
 
 void StackBarView::setVertical(bool vertical)
 {
-    if (vertical == m_isVertical)
-        return;
-    m_isVertical = vertical;
-    rebuildRow(m_closeIsOnLeft);
+    if (assignIfChanged(m_isVertical, vertical))
+        rebuildRow(m_closeIsOnLeft);
 }
 
 bool StackBarView::setRecallShown(bool shown)

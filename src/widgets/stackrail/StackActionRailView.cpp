@@ -1,5 +1,6 @@
 #include "widgets/stackrail/StackActionRailView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/CursorStack.h"
@@ -176,9 +177,8 @@ bool StackActionRailView::beginStackDrag(Point at)
 
 void StackActionRailView::setRecallShown(bool shown)
 {
-    if (shown == m_recallShown)
+    if (!assignIfChanged(m_recallShown, shown))
         return;
-    m_recallShown = shown;
     StackPeekActionChipView &recall = chip(Kind::RecallStackNotes);
     Layer &layer = m_chipLayers[indexOf(Kind::RecallStackNotes)];
     layer.motion->halt();
@@ -253,9 +253,8 @@ void StackActionRailView::applyAppearance()
         collapse.refreshCollapseTexts();
     }
     const bool dark = m_owner.isDarkMode();
-    if (m_appliedDark == dark)
+    if (!assignIfChanged(m_appliedDark, dark))
         return;
-    m_appliedDark = dark;
     for (Kind kind : {Kind::Library, Kind::RecallStackNotes, Kind::CollapseStack,
                       Kind::StackMore, Kind::CloseStack}) {
         StackPeekActionChipView &chipView = chip(kind);

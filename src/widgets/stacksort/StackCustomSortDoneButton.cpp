@@ -2,6 +2,7 @@
 
 #include "model/appearance/AccentColor.h"
 #include "model/appearance/ColorMath.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -182,10 +183,8 @@ bool StackCustomSortDoneButton::event(QEvent *event)
     case QEvent::HoverLeave: {
         const bool hovered = event->type() != QEvent::HoverLeave &&
                              hitButton(static_cast<QHoverEvent *>(event)->position().toPoint());
-        if (hovered != m_hovered) {
-            m_hovered = hovered;
+        if (assignIfChanged(m_hovered, hovered))
             update();
-        }
         break;
     }
     default: break;

@@ -4,6 +4,7 @@
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/suggest/InlineConfirmModel.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/SpringEasing.h"
 #include "model/values/TimingCurves.h"
 #include "model/values/TranslationContext.h"
@@ -232,8 +233,7 @@ ReminderConfirmButton *ReminderConfirmBar::itemButton(int index, const QString &
 void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Content &content)
 {
     m_date->setText(content.day);
-    if (m_boundDate != model.date) {
-        m_boundDate = model.date;
+    if (assignIfChanged(m_boundDate, model.date)) {
         m_time->boundTimeChanged();
         const SpringEasing &spring = SpringEasings::spring<260, 88>();
         tweenWidth(*m_pill, *m_pillSpring, spring.seconds, spring.curve);
@@ -262,15 +262,11 @@ void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Conte
                                         label.withAlpha(0.06).toQColor(), Qt::transparent};
     repeatLook.hovered = repeatLook.rest;
     repeat.setLook(repeatLook);
-    if (content.repeat != m_repeatText) {
-        m_repeatText = content.repeat;
+    if (assignIfChanged(m_repeatText, content.repeat))
         tweenWidth(item(0), *m_repeatEase, 0.15, easeOutCurve());
-    }
     item(6).setEnabled(content.canAdd);
-    if (m_focusIndex != model.focusIndex) {
-        m_focusIndex = model.focusIndex;
+    if (assignIfChanged(m_focusIndex, model.focusIndex))
         update();
-    }
     adjustSize();
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/toolbar/DraggableToolbarIcon.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/CursorOnHover.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/painting/RoundedFillStamp.h"
@@ -161,8 +162,7 @@ void DraggableToolbarIcon::handleDragChange(double translation)
         ToolbarReorderState::clampedTranslation(translation, m_slotIndex, m_slotCount);
     Q_EMIT translationChanged();
     const int slot = ToolbarReorderState::slotFor(m_dragTranslation, m_slotIndex, m_slotCount);
-    if (slot != m_lastReportedSlot) {
-        m_lastReportedSlot = slot;
+    if (assignIfChanged(m_lastReportedSlot, slot)) {
         if (onProjectedSlotChange)
             onProjectedSlotChange(slot);
     }

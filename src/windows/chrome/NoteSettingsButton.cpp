@@ -1,5 +1,6 @@
 #include "windows/chrome/NoteSettingsButton.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/opacity/OpacityFader.h"
@@ -74,26 +75,20 @@ NoteSettingsButton::NoteSettingsButton(Scheduler &scheduler, QWidget *parent)
 
 void NoteSettingsButton::setTint(const Rgb &tint)
 {
-    if (tint == m_tint)
-        return;
-    m_tint = tint;
-    update();
+    if (assignIfChanged(m_tint, tint))
+        update();
 }
 
 void NoteSettingsButton::setChromeAlpha(double alpha)
 {
-    if (alpha == m_chromeAlpha)
-        return;
-    m_chromeAlpha = alpha;
-    update();
+    if (assignIfChanged(m_chromeAlpha, alpha))
+        update();
 }
 
 void NoteSettingsButton::setGlyphSide(double side)
 {
-    if (side == m_glyphSide)
-        return;
-    m_glyphSide = side;
-    update();
+    if (assignIfChanged(m_glyphSide, side))
+        update();
 }
 
 double NoteSettingsButton::hoverProgress() const
@@ -215,10 +210,8 @@ void NoteSettingsButton::mouseReleaseEvent(QMouseEvent *event)
 
 void NoteSettingsButton::setUsesExclusiveStackVisibility(bool exclusive)
 {
-    if (exclusive == m_usesExclusiveStackVisibility)
-        return;
-    m_usesExclusiveStackVisibility = exclusive;
-    applyChromeVisibility(false);
+    if (assignIfChanged(m_usesExclusiveStackVisibility, exclusive))
+        applyChromeVisibility(false);
 }
 
 bool NoteSettingsButton::visibilityTarget() const
@@ -235,8 +228,7 @@ void NoteSettingsButton::setTitleHovered(bool hovered)
 void NoteSettingsButton::setChromeVisible(bool visible, bool animated, double durationSeconds)
 {
     m_chromeVisibilitySeconds = std::max(durationSeconds, 0.0);
-    if (visible != m_requestedChromeVisibility) {
-        m_requestedChromeVisibility = visible;
+    if (assignIfChanged(m_requestedChromeVisibility, visible)) {
         applyChromeVisibility(animated);
     } else if (m_chromeIsVisible != visibilityTarget()) {
         applyChromeVisibility(animated);

@@ -1,5 +1,6 @@
 #include "windows/chrome/PulsingHighlightLayer.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
@@ -39,18 +40,14 @@ PulsingHighlightLayer::PulsingHighlightLayer(const Rgb &color, const Style &styl
 
 void PulsingHighlightLayer::setColor(const Rgb &color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    update();
+    if (assignIfChanged(m_color, color))
+        update();
 }
 
 void PulsingHighlightLayer::setOpacityScale(double scale)
 {
-    if (scale == m_opacityScale)
-        return;
-    m_opacityScale = scale;
-    update();
+    if (assignIfChanged(m_opacityScale, scale))
+        update();
 }
 
 bool PulsingHighlightLayer::isPulsing() const

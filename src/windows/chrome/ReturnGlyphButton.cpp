@@ -1,5 +1,6 @@
 #include "windows/chrome/ReturnGlyphButton.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/glyphs/TitleGlyphs.h"
 #include "widgets/opacity/OpacityFader.h"
@@ -35,9 +36,8 @@ ReturnGlyphButton::ReturnGlyphButton(std::function<void()> action, QWidget *pare
 
 void ReturnGlyphButton::setLook(const Look &look)
 {
-    if (look == m_look)
+    if (!assignIfChanged(m_look, look))
         return;
-    m_look = look;
     setFixedSize(int(std::ceil(look.hitDiameter)), int(std::ceil(look.hitDiameter)));
     update();
 }
@@ -49,26 +49,20 @@ double ReturnGlyphButton::backingFillOpacity() const
 
 void ReturnGlyphButton::setOpacity(double opacity)
 {
-    if (opacity == m_opacity)
-        return;
-    m_opacity = opacity;
-    update();
+    if (assignIfChanged(m_opacity, opacity))
+        update();
 }
 
 void ReturnGlyphButton::setHovered(bool hovered)
 {
-    if (hovered == m_hovered)
-        return;
-    m_hovered = hovered;
-    m_hover->animateTo(hovered ? 1 : 0, 120, QEasingCurve::OutQuad);
+    if (assignIfChanged(m_hovered, hovered))
+        m_hover->animateTo(hovered ? 1 : 0, 120, QEasingCurve::OutQuad);
 }
 
 void ReturnGlyphButton::setPressed(bool pressed)
 {
-    if (pressed == m_pressInside)
-        return;
-    m_pressInside = pressed;
-    m_press->animateTo(pressed ? 1 : 0, 75, QEasingCurve::OutQuad);
+    if (assignIfChanged(m_pressInside, pressed))
+        m_press->animateTo(pressed ? 1 : 0, 75, QEasingCurve::OutQuad);
 }
 
 void ReturnGlyphButton::enterEvent(QEnterEvent *event)

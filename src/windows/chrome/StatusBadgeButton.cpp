@@ -1,5 +1,6 @@
 #include "windows/chrome/StatusBadgeButton.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/opacity/OpacityFader.h"
 #include "windows/window/reach/NoteWindowTitleBand.h"
 
@@ -34,9 +35,8 @@ StatusBadgeButton::StatusBadgeButton(QWidget *parent)
 
 void StatusBadgeButton::setBadge(const TitleStatusBadge &badge)
 {
-    if (badge == m_badge)
+    if (!assignIfChanged(m_badge, badge))
         return;
-    m_badge = badge;
     setToolTip(badge.toolTip);
     setAccessibleName(badge.accessibleName);
     setAccessibleDescription(badge.accessibleValue.isEmpty()
@@ -47,10 +47,8 @@ void StatusBadgeButton::setBadge(const TitleStatusBadge &badge)
 
 void StatusBadgeButton::setOpacity(double opacity)
 {
-    if (opacity == m_opacity)
-        return;
-    m_opacity = opacity;
-    update();
+    if (assignIfChanged(m_opacity, opacity))
+        update();
 }
 
 double StatusBadgeButton::hoverProgress() const
@@ -60,10 +58,8 @@ double StatusBadgeButton::hoverProgress() const
 
 void StatusBadgeButton::setHovered(bool hovered)
 {
-    if (hovered == m_hovered)
-        return;
-    m_hovered = hovered;
-    m_hover->animateTo(hovered ? 1 : 0, 150, QEasingCurve::OutQuad);
+    if (assignIfChanged(m_hovered, hovered))
+        m_hover->animateTo(hovered ? 1 : 0, 150, QEasingCurve::OutQuad);
 }
 
 bool StatusBadgeButton::hitButton(const QPoint &pos) const

@@ -27,21 +27,27 @@ QString bindingText(const char *text)
     return QCoreApplication::translate("DefaultContentBinding", text);
 }
 
+// Each list of the set beside the note's list of that kind.
+template<class Visitor> void visitContentLists(Visitor &&visit)
+{
+    visit(&NoteRecord::floatingChecklists, &DefaultFloatingObjectSet::checklists);
+    visit(&NoteRecord::floatingTables, &DefaultFloatingObjectSet::tables);
+    visit(&NoteRecord::floatingCodeBlocks, &DefaultFloatingObjectSet::codeBlocks);
+    visit(&NoteRecord::floatingTextBoxes, &DefaultFloatingObjectSet::textBoxes);
+    visit(&NoteRecord::floatingShapes, &DefaultFloatingObjectSet::shapes);
+    visit(&NoteRecord::floatingDividers, &DefaultFloatingObjectSet::dividers);
+    visit(&NoteRecord::floatingNoteReferences, &DefaultFloatingObjectSet::noteReferences);
+    visit(&NoteRecord::floatingFolderShortcuts, &DefaultFloatingObjectSet::folderShortcuts);
+    visit(&NoteRecord::floatingLinkPreviews, &DefaultFloatingObjectSet::linkPreviews);
+    visit(&NoteRecord::floatingFileAttachments, &DefaultFloatingObjectSet::fileAttachments);
+}
+
 NoteRecord contentRecordOf(const AppPreferences &preferences)
 {
     const DefaultFloatingObjectSet set =
         DefaultFloatingObjectSet::fromJson(preferences.defaultFloatingObjects);
     NoteRecord record;
-    record.floatingChecklists = set.checklists;
-    record.floatingTables = set.tables;
-    record.floatingCodeBlocks = set.codeBlocks;
-    record.floatingTextBoxes = set.textBoxes;
-    record.floatingShapes = set.shapes;
-    record.floatingDividers = set.dividers;
-    record.floatingNoteReferences = set.noteReferences;
-    record.floatingFolderShortcuts = set.folderShortcuts;
-    record.floatingLinkPreviews = set.linkPreviews;
-    record.floatingFileAttachments = set.fileAttachments;
+    visitContentLists([&](auto noteList, auto setList) { record.*noteList = set.*setList; });
     record.floatingImages = defaultFloatingImagesFromJson(preferences.defaultFloatingImages);
     return record;
 }
@@ -49,16 +55,7 @@ NoteRecord contentRecordOf(const AppPreferences &preferences)
 DefaultFloatingObjectSet contentSetOf(const NoteRecord &record)
 {
     DefaultFloatingObjectSet set;
-    set.checklists = record.floatingChecklists;
-    set.tables = record.floatingTables;
-    set.codeBlocks = record.floatingCodeBlocks;
-    set.textBoxes = record.floatingTextBoxes;
-    set.shapes = record.floatingShapes;
-    set.dividers = record.floatingDividers;
-    set.noteReferences = record.floatingNoteReferences;
-    set.folderShortcuts = record.floatingFolderShortcuts;
-    set.linkPreviews = record.floatingLinkPreviews;
-    set.fileAttachments = record.floatingFileAttachments;
+    visitContentLists([&](auto noteList, auto setList) { set.*setList = record.*noteList; });
     return set;
 }
 

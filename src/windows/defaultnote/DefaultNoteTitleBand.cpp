@@ -10,6 +10,7 @@
 #include "editor/title/TitleBandLook.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/StringEnum.h"
 #include "store/NoteStore.h"
 #include "widgets/RowPlaceLog.h"
@@ -91,9 +92,8 @@ private:
             return;
         QWidget *window = m_button.window();
         const QRect place(m_button.mapTo(window, QPoint(0, 0)), m_button.size());
-        if (place == m_lastPlace)
+        if (!assignIfChanged(m_lastPlace, place))
             return;
-        m_lastPlace = place;
         RowPlaceLog::log(QStringLiteral("preferences"), window->winId(), m_button.accessibleName(),
                          place);
     }

@@ -2,6 +2,7 @@
 
 #include "model/fan/FanBubbleColor.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/SystemSleepMonitor.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -52,9 +53,8 @@ void FanBubbleHost::installDarkModeBubbleRepaint()
     m_lastRepaintedDarkMode = m_store.preferences().isDarkMode;
     connect(&m_store, &NoteStore::preferencesChanged, this,
             [this](const AppPreferences &preferences) {
-                if (preferences.isDarkMode == m_lastRepaintedDarkMode)
+                if (!assignIfChanged(m_lastRepaintedDarkMode, preferences.isDarkMode))
                     return;
-                m_lastRepaintedDarkMode = preferences.isDarkMode;
                 applyFanBubbleColor();
                 m_windows.springServices().reconfigureBubbleViews();
             });

@@ -2,6 +2,7 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "model/preferences/JotOpeners.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
@@ -144,10 +145,8 @@ void ShellPresence::syncDarkModeWithSystem()
 void ShellPresence::setDarkMode(bool dark)
 {
     AppPreferences preferences = m_store.preferences();
-    if (preferences.isDarkMode == dark)
-        return;
-    preferences.isDarkMode = dark;
-    m_store.setPreferences(std::move(preferences));
+    if (assignIfChanged(preferences.isDarkMode, dark))
+        m_store.setPreferences(std::move(preferences));
 }
 
 void ShellPresence::followDesktopPalette()

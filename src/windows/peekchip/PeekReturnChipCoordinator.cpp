@@ -1,5 +1,6 @@
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
@@ -233,9 +234,8 @@ void PeekReturnChipCoordinator::finishSideChange()
 
 void PeekReturnChipCoordinator::applyDirection(PeekSide side)
 {
-    if (side == m_side)
+    if (!assignIfChanged(m_side, side))
         return;
-    m_side = side;
     if (m_chip)
         m_chip->setDirection(side);
     positionPanel();

@@ -1,6 +1,7 @@
 #include "windows/sealed/LockedNoteSealedView.h"
 
 #include "editor/title/MirvoTitleCloseButton.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/sealed/LockedUnlockPressTracker.h"
@@ -118,9 +119,8 @@ void LockedNoteSealedView::updateCloseVisibility()
     // Only a change of hover fades; pinning and burying show at once.
     const bool hoverChanged = m_closeHovered && *m_closeHovered != hovered;
     m_closeHovered = hovered;
-    if (m_closeShown == shown)
+    if (!assignIfChanged(m_closeShown, shown))
         return;
-    m_closeShown = shown;
     if (!hoverChanged || AccessibilitySettings::reduceMotion())
         m_close->setAlphaValue(shown ? 1 : 0);
     else

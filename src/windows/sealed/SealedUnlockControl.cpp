@@ -1,5 +1,6 @@
 #include "windows/sealed/SealedUnlockControl.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/glyphs/TitleGlyphs.h"
 #include "widgets/opacity/OpacityFader.h"
@@ -29,10 +30,8 @@ SealedUnlockControl::SealedUnlockControl(QWidget *parent)
 
 void SealedUnlockControl::setAccent(const QColor &accent)
 {
-    if (accent == m_accent)
-        return;
-    m_accent = accent;
-    update();
+    if (assignIfChanged(m_accent, accent))
+        update();
 }
 
 void SealedUnlockControl::setHovered(bool hovered)

@@ -1,6 +1,7 @@
 #include "windows/surfacing/ReminderHighlightLayer.h"
 
 #include "model/reminders/ReminderPulseRules.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 
@@ -73,8 +74,7 @@ void ReminderHighlightLayer::tick()
         return;
     }
     const double opacity = ReminderPulseRules::opacityAt(age, oneShot);
-    if (opacity != m_opacity) {
-        m_opacity = opacity;
+    if (assignIfChanged(m_opacity, opacity)) {
         // The note under the rest of the layer stays as it was painted.
         update(shapesRegion());
     }

@@ -1,5 +1,6 @@
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/input/GlobalPressMonitor.h"
 
 #include <QtCore/QCoreApplication>
@@ -36,9 +37,8 @@ void ReminderSurfaceWatch::remove(const QUuid &noteID)
 
 void ReminderSurfaceWatch::follow(bool following)
 {
-    if (following == m_following)
+    if (!assignIfChanged(m_following, following))
         return;
-    m_following = following;
     if (following) {
         qApp->installEventFilter(this);
         if (m_presses)

@@ -1,21 +1,21 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/opacity/WidgetOpacity.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 
 void TitleRailCoordinator::setDragInProgress(bool dragging)
 {
-    if (dragging == m_dragInProgress)
+    if (!assignIfChanged(m_dragInProgress, dragging))
         return;
-    m_dragInProgress = dragging;
     if (dragging) {
         cancelDragReveal();
         m_travelCorridorOrigin.reset();

@@ -1,15 +1,16 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/opacity/WidgetOpacity.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/window/NoteWindow.h"
 
 TitleRailCoordinator::Placement TitleRailCoordinator::layoutRestFrame()
 {
@@ -84,9 +85,8 @@ void TitleRailCoordinator::updatePopoverAvoidance()
 
 void TitleRailCoordinator::setRailHiddenForPopover(bool hidden)
 {
-    if (hidden == m_railHiddenForPopover)
+    if (!assignIfChanged(m_railHiddenForPopover, hidden))
         return;
-    m_railHiddenForPopover = hidden;
     if (m_panel)
         setContainerAlpha(hidden ? 0 : containerRestAlpha(), true);
 }

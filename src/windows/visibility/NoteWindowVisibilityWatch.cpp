@@ -1,5 +1,6 @@
 #include "windows/visibility/NoteWindowVisibilityWatch.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/window/NoteWindow.h"
 
@@ -62,9 +63,8 @@ void NoteWindowVisibilityWatch::seenMayHaveChanged()
     if (!m_visibility || !m_visibility->isNoteWindowRegistered(m_window))
         return;
     const bool seen = m_visibility->isEffectivelyVisible(m_window);
-    if (seen == m_seen)
+    if (!assignIfChanged(m_seen, seen))
         return;
-    m_seen = seen;
     if (seen)
         m_visibility->resumeNoteWindowMedia(m_window);
     else

@@ -1,5 +1,7 @@
 #include "windows/window/MountAnchorView.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtCore/QEvent>
 
 MountAnchorView::MountAnchorView(QWidget *parent) : QWidget(parent)
@@ -22,9 +24,8 @@ bool MountAnchorView::event(QEvent *event)
 void MountAnchorView::checkWindow()
 {
     QWidget *top = parentWidget() ? window() : nullptr;
-    if (top == m_knownWindow)
+    if (!assignIfChanged(m_knownWindow, top))
         return;
-    m_knownWindow = top;
     if (onWindowChange)
         onWindowChange();
 }

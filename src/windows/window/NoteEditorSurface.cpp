@@ -16,6 +16,7 @@
 #include "model/note/NoteReminder.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/richtext/NoteListRows.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Identifier.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
 #include "platform/desktop/LinkOpener.h"
@@ -102,9 +103,8 @@ void NoteEditorSurface::dropEditor()
 
 void NoteEditorSurface::setStore(NoteStore *store)
 {
-    if (m_store == store)
+    if (!assignIfChanged(m_store, store))
         return;
-    m_store = store;
     if (!m_inputs.noteID.isNull())
         rebuild();
 }

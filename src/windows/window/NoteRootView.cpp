@@ -1,6 +1,7 @@
 #include "windows/window/NoteRootView.h"
 
 #include "model/appearance/NoteLivePreviewState.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/security/OwnerReasons.h"
@@ -440,9 +441,8 @@ void NoteRootView::refreshHoverFromWindow()
 
 void NoteRootView::followPressed(bool pressed)
 {
-    if (pressed == m_pressed)
+    if (!assignIfChanged(m_pressed, pressed))
         return;
-    m_pressed = pressed;
     const double target = pressed ? pressedScale : 1.0;
     if (AccessibilitySettings::reduceMotion())
         m_pressScale->jumpTo(target);

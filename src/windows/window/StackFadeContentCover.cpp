@@ -1,6 +1,7 @@
 #include "windows/window/StackFadeContentCover.h"
 
 #include "model/appearance/ColorMath.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NotePaperPainter.h"
@@ -21,10 +22,8 @@ StackFadeContentCover::StackFadeContentCover(NoteContentCoverState *state, QWidg
 
 void StackFadeContentCover::setColors(const Colors &colors)
 {
-    if (colors == m_colors)
-        return;
-    m_colors = colors;
-    update();
+    if (assignIfChanged(m_colors, colors))
+        update();
 }
 
 void StackFadeContentCover::followState()

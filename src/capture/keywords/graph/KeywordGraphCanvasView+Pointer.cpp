@@ -1,6 +1,7 @@
 #include "capture/keywords/graph/KeywordGraphCanvasView.h"
 
 #include "capture/keywords/graph/KeywordGraphCanvasDelegate.h"
+#include "model/values/AssignIfChanged.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QNativeGestureEvent>
@@ -85,9 +86,8 @@ void KeywordGraphCanvasView::hover(Point at)
 {
     const std::optional<KeywordGraphModel::Node> under = nodeAt(at);
     const std::optional<QString> id = under ? std::optional(under->id) : std::nullopt;
-    if (id == m_hoveredID)
+    if (!assignIfChanged(m_hoveredID, id))
         return;
-    m_hoveredID = id;
     startEasing();
     setCursor(under ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (m_delegate)

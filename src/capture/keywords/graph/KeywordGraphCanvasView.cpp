@@ -5,6 +5,7 @@
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/keywords/KeywordGraphGeometry.h"
 #include "model/keywords/KeywordGraphSavedLayout.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/RowPlaceLog.h"
@@ -295,9 +296,8 @@ void KeywordGraphCanvasView::rearrange()
 
 void KeywordGraphCanvasView::setFilter(const QString &filter)
 {
-    if (filter == m_filter)
+    if (!assignIfChanged(m_filter, filter))
         return;
-    m_filter = filter;
     refreshFilterHits();
     update();
 }

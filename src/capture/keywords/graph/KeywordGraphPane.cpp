@@ -15,6 +15,7 @@
 #include "capture/keywords/graph/KeywordGraphUndoBar.h"
 #include "model/keywords/KeywordGraphModel.h"
 #include "model/keywords/KeywordIndex.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
@@ -130,10 +131,8 @@ KeywordGraphPane::~KeywordGraphPane()
 
 void KeywordGraphPane::setInputs(const KeywordGraphPaneInputs &inputs)
 {
-    if (inputs == m_inputs)
-        return;
-    m_inputs = inputs;
-    scheduleRefresh();
+    if (assignIfChanged(m_inputs, inputs))
+        scheduleRefresh();
 }
 
 void KeywordGraphPane::sendCommand(KeywordGraphCommand::Kind kind)

@@ -3,6 +3,7 @@
 #include "capture/keywords/KeywordColors.h"
 #include "capture/keywords/graph/KeywordGraphListToggle.h"
 #include "model/keywords/KeywordGraphState.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/painting/ColorMixing.h"
@@ -259,10 +260,8 @@ void KeywordGraphStrip::arrange()
         }
     }
     applyArrangement(chosen->first, chosen->second);
-    if (chosen->first != m_arrangement) {
-        m_arrangement = chosen->first;
+    if (assignIfChanged(m_arrangement, chosen->first))
         rebuildMenu();
-    }
 }
 
 void KeywordGraphStrip::resizeEvent(QResizeEvent *event)

@@ -1,5 +1,6 @@
 #include "capture/reminders/panel/KeyFocusRing.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtCore/QEvent>
@@ -27,9 +28,8 @@ KeyFocusRing::KeyFocusRing(QWidget &target, double radius, QWidget &panel)
 
 void KeyFocusRing::setColor(const QColor &color)
 {
-    if (m_color == color)
+    if (!assignIfChanged(m_color, color))
         return;
-    m_color = color;
     follow();
     update();
 }

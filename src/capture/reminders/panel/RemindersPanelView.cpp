@@ -13,6 +13,7 @@
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderRepeatChoices.h"
 #include "model/reminders/UpcomingReminderTexts.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
@@ -475,9 +476,8 @@ void RemindersPanelView::refresh()
 void RemindersPanelView::reportContentHeight()
 {
     const double height = m_layout->sizeHint().height();
-    if (m_reportedHeight == height)
+    if (!assignIfChanged(m_reportedHeight, height))
         return;
-    m_reportedHeight = height;
     if (m_onContentHeightChange)
         m_onContentHeightChange(height);
 }

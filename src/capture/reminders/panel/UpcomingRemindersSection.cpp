@@ -4,6 +4,7 @@
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/UpcomingReminderTexts.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolMark.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
@@ -158,8 +159,7 @@ void UpcomingRemindersSection::toggleShowAll()
 void UpcomingRemindersSection::refresh(const QList<NoteReminder> &sorted, Date now)
 {
     m_now = now;
-    if (sorted != m_reminders) {
-        m_reminders = sorted;
+    if (assignIfChanged(m_reminders, sorted)) {
         rebuildRows();
         Q_EMIT shapeChanged();
         return;

@@ -7,6 +7,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/richtext/TextAttachment.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Identifier.h"
 
 #include <QtGui/QTextDocument>
@@ -111,9 +112,8 @@ void ChecklistController::registerUndoSnapshot(const QList<InlineChecklist> &ear
 
 void ChecklistController::setSelectedID(const std::optional<QUuid> &id)
 {
-    if (id == m_selectedID)
+    if (!assignIfChanged(m_selectedID, id))
         return;
-    m_selectedID = id;
     // The grip and the outline of every marker follow the selection.
     for (const Character &character : markerCharacters(false))
         m_view.document()->markContentsDirty(int(character.position), 1);

@@ -6,6 +6,7 @@
 #include "editor/inline/files/FileChipText.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/TextAttachment.h"
+#include "model/values/AssignIfChanged.h"
 
 #include <QtGui/QTextCharFormat>
 #include <QtGui/QTextDocument>
@@ -49,10 +50,8 @@ void install()
                                     value.textColorHex, value.codeBlockOpacity, value.textOpacity,
                                     value.fontSize};
         const QString signature = chips.currentSignature();
-        if (signature != chips.lastSignature) {
-            chips.lastSignature = signature;
+        if (assignIfChanged(chips.lastSignature, signature))
             chips.refreshChips();
-        }
     });
     EditorBridgeHooks::append(hooks.syncInlineItemsFromText,
                               [](MirvoTextView &view, const RichTextEditor &) {

@@ -3,9 +3,9 @@
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineObjectDescent.h"
+#include "model/values/AssignIfChanged.h"
 
 #include <QtCore/QTimer>
-#include <algorithm>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -569,10 +569,8 @@ void NoteDocumentLayout::finishRelayout(double changedTop)
 {
     const QSizeF size = placedSize();
     Q_EMIT update(QRectF(0, changedTop, 1e9, 1e9));
-    if (size != m_size) {
-        m_size = size;
+    if (assignIfChanged(m_size, size))
         Q_EMIT documentSizeChanged(m_size);
-    }
     postContinuation();
 }
 

@@ -1,6 +1,7 @@
 #include "library/fullpicture/bar/FanButtonFeedback.h"
 
 #include "model/fan/FanButtonLook.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/ScheduledTween.h"
 
 FanButtonFeedback::FanButtonFeedback(Scheduler &scheduler, std::function<void()> onChange,
@@ -23,18 +24,14 @@ FanButtonFeedback::FanButtonFeedback(Scheduler &scheduler, std::function<void()>
 
 void FanButtonFeedback::setPressed(bool pressed)
 {
-    if (pressed == m_pressed)
-        return;
-    m_pressed = pressed;
-    ease(*m_pressTween, m_pressedAmount, pressed);
+    if (assignIfChanged(m_pressed, pressed))
+        ease(*m_pressTween, m_pressedAmount, pressed);
 }
 
 void FanButtonFeedback::setHovering(bool hovering)
 {
-    if (hovering == m_hovering)
-        return;
-    m_hovering = hovering;
-    ease(*m_hoverTween, m_hoverAmount, hovering);
+    if (assignIfChanged(m_hovering, hovering))
+        ease(*m_hoverTween, m_hoverAmount, hovering);
 }
 
 void FanButtonFeedback::ease(ScheduledTween &tween, double from, bool on)

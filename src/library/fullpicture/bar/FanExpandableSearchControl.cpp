@@ -4,6 +4,7 @@
 #include "library/fullpicture/bar/FanNativeSearchField.h"
 #include "library/fullpicture/bar/FanPlainGlyphButton.h"
 #include "model/fan/FanBarMetrics.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtGui/QPainter>
@@ -65,9 +66,8 @@ void FanExpandableSearchControl::setFocusRequest(int request)
 
 void FanExpandableSearchControl::setExpanded(bool expanded)
 {
-    if (expanded == m_expanded)
+    if (!assignIfChanged(m_expanded, expanded))
         return;
-    m_expanded = expanded;
     // The field and the clear button come and go at once; the widening capsule reveals them.
     if (expanded) {
         makeField();

@@ -2,6 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/OverviewChromeColors.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Rgb.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "widgets/opacity/TranslucentWindow.h"
@@ -89,10 +90,8 @@ void FullPictureBarBackground::askForBlur()
     if (!handle || !isVisible() || !seesThrough())
         return;
     const QRect area(mapTo(window(), QPoint(0, 0)), size());
-    if (area == m_blurredArea)
-        return;
-    m_blurredArea = area;
-    DesktopCompositor::setBlurBehind(*handle, true, area);
+    if (assignIfChanged(m_blurredArea, area))
+        DesktopCompositor::setBlurBehind(*handle, true, area);
 }
 
 void FullPictureBarBackground::withdrawBlur()

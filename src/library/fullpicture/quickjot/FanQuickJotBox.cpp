@@ -7,6 +7,7 @@
 #include "library/fullpicture/quickjot/FanQuickJotTextView.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/previews/NotePreview.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
@@ -152,9 +153,8 @@ QSize FanQuickJotBox::minimumSizeHint() const
 
 void FanQuickJotBox::showLines(int lines)
 {
-    if (lines == m_lines)
+    if (!assignIfChanged(m_lines, lines))
         return;
-    m_lines = lines;
     // Past four lines the text scrolls and the box stays as it is.
     const int height = textHeight(m_font, lines);
     if (m_textView->minimumHeight() == height)

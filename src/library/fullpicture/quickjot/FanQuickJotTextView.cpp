@@ -4,6 +4,7 @@
 #include "model/fan/FanQuickJotInput.h"
 #include "model/reminders/ReminderDetector.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/KeepsOwnUndo.h"
@@ -155,9 +156,8 @@ void FanQuickJotTextView::refreshReminderUnderline()
     if (isComposing())
         return;
     const QString current = text();
-    if (m_lastUnderlinedText == current)
+    if (!assignIfChanged(m_lastUnderlinedText, current))
         return;
-    m_lastUnderlinedText = current;
     m_underline.reset();
     if (m_detectsReminders && !TextCharacters::isBlank(current) &&
         (current.size() <= longestSearchedText ||

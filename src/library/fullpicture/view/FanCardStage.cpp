@@ -1,6 +1,7 @@
 #include "library/fullpicture/view/FanCardStage.h"
 
 #include "library/fullpicture/view/FanCardStageAccessible.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/fan/cards/FanCardFace.h"
 
 #include <QtCore/QSet>
@@ -136,9 +137,8 @@ void FanCardStage::setAccessibilityFocus(const std::optional<QUuid> &noteID)
 void FanCardStage::announceAccessibilityFocus()
 {
     FanCardSlot *focused = m_accessibilityFocus ? card(*m_accessibilityFocus) : nullptr;
-    if (focused == m_announcedCard)
+    if (!assignIfChanged(m_announcedCard, focused))
         return;
-    m_announcedCard = focused;
     if (!focused || !screenReaderRunning || !screenReaderRunning())
         return;
     QAccessibleEvent event(focused, QAccessible::Focus);

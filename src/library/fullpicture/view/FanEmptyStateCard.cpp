@@ -1,6 +1,7 @@
 #include "library/fullpicture/view/FanEmptyStateCard.h"
 
 #include "model/appearance/OverviewChromeColors.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/SpringEasing.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -160,9 +161,8 @@ QString FanEmptyStateCard::message() const
 
 void FanEmptyStateCard::setRisen(bool risen)
 {
-    if (risen == m_risen)
+    if (!assignIfChanged(m_risen, risen))
         return;
-    m_risen = risen;
     m_rise->stop();
     if (!risen || AccessibilitySettings::reduceMotion()) {
         setRiseProgress(risen ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include "library/fullpicture/bar/FanCapsuleButtonStyle.h"
 #include "model/appearance/OverviewChromeColors.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 
@@ -29,9 +30,8 @@ FanFolderPill::FanFolderPill(Scheduler &scheduler, QWidget *parent)
 
 void FanFolderPill::setTitle(const QString &title)
 {
-    if (title == m_title)
+    if (!assignIfChanged(m_title, title))
         return;
-    m_title = title;
     setAccessibleName(title);
     update();
 }

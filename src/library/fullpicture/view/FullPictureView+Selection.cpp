@@ -5,6 +5,7 @@
 #include "model/fan/FanCardScrollModel.h"
 #include "model/fan/FanSelectionReconcile.h"
 #include "model/fan/FanVisibleRange.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/RecordIDs.h"
 #include "model/values/SpringEasing.h"
 
@@ -78,10 +79,8 @@ void FullPictureView::warmFanCard(int index)
         m_state.setFanFullPreview(provider ? provider(noteID) : std::nullopt);
     }
     const bool engaged = fullPreviewBelongsTo(noteID);
-    if (engaged != m_fanCardEngaged) {
-        m_fanCardEngaged = engaged;
+    if (assignIfChanged(m_fanCardEngaged, engaged))
         updateCards();
-    }
 }
 
 void FullPictureView::scheduleFanWarm(const std::optional<QUuid> &noteID)
@@ -104,10 +103,8 @@ void FullPictureView::scheduleFanWarm(const std::optional<QUuid> &noteID)
 void FullPictureView::noticeVisibleSelectedNote()
 {
     const std::optional<QUuid> visible = visibleSelectedNoteID();
-    if (visible == m_shownVisibleSelectedNoteID)
-        return;
-    m_shownVisibleSelectedNoteID = visible;
-    visibleSelectedNoteDidChange();
+    if (assignIfChanged(m_shownVisibleSelectedNoteID, visible))
+        visibleSelectedNoteDidChange();
 }
 
 void FullPictureView::visibleSelectedNoteDidChange()

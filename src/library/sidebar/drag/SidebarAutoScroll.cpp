@@ -7,6 +7,7 @@
 #include "library/sidebar/drag/SidebarDragActions.h"
 #include "library/sidebar/drag/SidebarDragRules.h"
 #include "model/note/NoteFolder.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QWidget>
@@ -32,9 +33,8 @@ namespace SidebarAutoScroll {
 void setFolderAutoScroll(SidebarHost &host, int direction)
 {
     SidebarState &state = host.sidebarState();
-    if (direction == state.folderPointer.autoScroll)
+    if (!assignIfChanged(state.folderPointer.autoScroll, direction))
         return;
-    state.folderPointer.autoScroll = direction;
     state.folderAutoScrollTimer.cancel();
     state.folderAutoScrollTimer = {};
     if (direction != 0)

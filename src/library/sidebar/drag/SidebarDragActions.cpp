@@ -11,6 +11,7 @@
 #include "library/sidebar/drag/SidebarGhostPayloads.h"
 #include "library/sidebar/folders/SidebarFolderDrops.h"
 #include "model/note/NoteFolder.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/input/CursorStack.h"
 #include "store/NoteStore.h"
 
@@ -175,10 +176,8 @@ void refreshCategoryDropTarget(SidebarHost &host)
         return;
     const std::optional<QString> before = SidebarDragRules::categoryDropTarget(
         categoryOrder(host), state.categoryFrames, state.folderPointer.location);
-    if (before == state.categoryDropBefore)
-        return;
-    state.categoryDropBefore = before;
-    host.stateDidChange();
+    if (assignIfChanged(state.categoryDropBefore, before))
+        host.stateDidChange();
 }
 
 void clearFolderDragState(SidebarHost &host)

@@ -5,6 +5,7 @@
 #include "model/library/LibraryDragPayload.h"
 #include "model/library/LibrarySection.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/AssignIfChanged.h"
 #include "store/NoteStore.h"
 
 namespace SidebarFolderDrops {
@@ -47,10 +48,8 @@ void folderRowTargetChanged(SidebarHost &host, bool targeted, const QUuid &folde
     std::optional<LibrarySection> &dropTarget = host.sidebarState().dropTarget;
     const std::optional<LibrarySection> target =
         targeted ? std::optional(LibrarySection::folder(folderID)) : std::nullopt;
-    if (dropTarget == target)
-        return;
-    dropTarget = target;
-    host.stateDidChange();
+    if (assignIfChanged(dropTarget, target))
+        host.stateDidChange();
 }
 
 void setFolderMergeTarget(SidebarHost &host, const std::optional<QUuid> &folderID,

@@ -8,6 +8,7 @@
 #include "library/sidebar/folders/SidebarFolderNameField.h"
 #include "library/sidebar/folders/SidebarFolderRename.h"
 #include "library/sidebar/folders/SidebarFolderRules.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/SpringEasing.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -112,9 +113,8 @@ void SidebarFolderRow::followDropTarget()
         m_restingBackground = background;
     const bool target = SidebarRowLook::isDropTarget(m_host, section);
     const bool taken = std::exchange(m_dropTaken, false);
-    if (target == m_shownAsDropTarget)
+    if (!assignIfChanged(m_shownAsDropTarget, target))
         return;
-    m_shownAsDropTarget = target;
     const double scale = target ? folderRowDropScale : 1;
     const double look = target ? 1 : 0;
     if (m_host.reduceMotion()) {

@@ -4,6 +4,7 @@
 #include "library/sidebar/SidebarRowLook.h"
 #include "library/sidebar/SidebarState.h"
 #include "library/sidebar/folders/SidebarFolderRename.h"
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
@@ -88,10 +89,8 @@ void SidebarFoldersHeader::measureRuleInsets()
     SidebarRuleInsets insets{double(origin.x()),
                              foldersHeaderSidebarWidth - double(origin.x() + width())};
     SidebarRuleInsets &stored = m_host.sidebarState().foldersRuleInsets;
-    if (stored != insets) {
-        stored = insets;
+    if (assignIfChanged(stored, insets))
         update();
-    }
 }
 
 void SidebarFoldersHeader::moveEvent(QMoveEvent *event)

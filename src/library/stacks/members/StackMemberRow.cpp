@@ -11,6 +11,7 @@
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/input/DragDistance.h"
+#include "widgets/input/DropAnswer.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
@@ -243,18 +244,12 @@ void StackMemberRow::dragEnterEvent(QDragEnterEvent *event)
     }
     m_state.memberDropTargetChanged(true, m_noteID);
     // A saved stack's rows take no drop.
-    if (m_state.memberDropTarget() == m_noteID)
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answerDrop(*event, m_state.memberDropTarget() == m_noteID);
 }
 
 void StackMemberRow::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (m_state.memberDropTarget() == m_noteID)
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answerDrop(*event, m_state.memberDropTarget() == m_noteID);
 }
 
 void StackMemberRow::dragLeaveEvent(QDragLeaveEvent *event)
@@ -266,8 +261,5 @@ void StackMemberRow::dragLeaveEvent(QDragLeaveEvent *event)
 void StackMemberRow::dropEvent(QDropEvent *event)
 {
     m_state.memberDropTargetChanged(false, m_noteID);
-    if (m_state.acceptMemberDrop({event->mimeData()->text()}, m_noteID))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answerDrop(*event, m_state.acceptMemberDrop({event->mimeData()->text()}, m_noteID));
 }

@@ -1,5 +1,7 @@
 #include "model/previews/minis/FanControlPressStyle.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <algorithm>
 
 FanControlPressLook FanControlPressStyle::look(double pressedAmount)
@@ -10,9 +12,8 @@ FanControlPressLook FanControlPressStyle::look(double pressedAmount)
 
 void FanControlPressStyle::setPressed(bool pressed)
 {
-    if (pressed == m_pressed)
+    if (!assignIfChanged(m_pressed, pressed))
         return;
-    m_pressed = pressed;
     // Through a copy: the report may replace or clear it.
     if (const auto report = onPressChanged)
         report(pressed);

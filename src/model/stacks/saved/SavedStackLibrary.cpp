@@ -1,6 +1,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 
 #include "model/stacks/StackMemberLists.h"
+#include "model/values/AssignIfChanged.h"
 
 #include <algorithm>
 
@@ -190,26 +191,20 @@ QList<Entry> SavedStackLibrary::sanitizeEntries(const QList<Entry> &entries, QSe
 
 void SavedStackLibrary::setBookmarks(const QList<Entry> &bookmarks)
 {
-    if (bookmarks == m_bookmarks)
-        return;
-    m_bookmarks = bookmarks;
-    Q_EMIT bookmarksChanged();
+    if (assignIfChanged(m_bookmarks, bookmarks))
+        Q_EMIT bookmarksChanged();
 }
 
 void SavedStackLibrary::setSaveError(const std::optional<QString> &error)
 {
-    if (error == m_saveError)
-        return;
-    m_saveError = error;
-    Q_EMIT saveErrorChanged();
+    if (assignIfChanged(m_saveError, error))
+        Q_EMIT saveErrorChanged();
 }
 
 void SavedStackLibrary::setFocusRequest(const std::optional<QUuid> &stackID)
 {
-    if (stackID == m_focusRequest)
-        return;
-    m_focusRequest = stackID;
-    Q_EMIT focusRequestChanged();
+    if (assignIfChanged(m_focusRequest, stackID))
+        Q_EMIT focusRequestChanged();
 }
 
 void SavedStackLibrary::revealInLibrary(const QUuid &stackID)

@@ -1,6 +1,7 @@
 #include "objects/cards/countdown/FloatingCountdownView.h"
 
 #include "model/objects/cards/CardTimeTexts.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/views/WhileViewExists.h"
 #include "platform/input/StoredKeys.h"
@@ -193,9 +194,8 @@ void FloatingCountdownView::tick()
     const CountdownDisplay exact = CountdownDisplay::forTarget(record().targetDate, now());
     setTickCadence(exact.tickCadence(record().showsSeconds));
     const CountdownDisplay shown = record().showsSeconds ? exact : exact.roundedUpToMinute();
-    if (m_lastDisplay == shown)
+    if (!assignIfChanged(m_lastDisplay, shown))
         return;
-    m_lastDisplay = shown;
     update();
     updateAccessibility();
 }

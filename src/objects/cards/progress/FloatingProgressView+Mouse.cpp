@@ -3,6 +3,7 @@
 #include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/title/TitleStripForObjects.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
@@ -39,18 +40,14 @@ bool FloatingProgressView::eventFilter(QObject *watched, QEvent *event)
 void FloatingProgressView::hoverAt(const std::optional<QPointF> &point)
 {
     const auto zone = point ? hitZone(*point) : std::nullopt;
-    if (zone == m_hoveredZone)
-        return;
-    m_hoveredZone = zone;
-    update();
+    if (assignIfChanged(m_hoveredZone, zone))
+        update();
 }
 
 void FloatingProgressView::setPressedZone(std::optional<HitZone> zone)
 {
-    if (zone == m_pressedZone)
-        return;
-    m_pressedZone = zone;
-    update();
+    if (assignIfChanged(m_pressedZone, zone))
+        update();
 }
 
 void FloatingProgressView::bringToFront()

@@ -1,5 +1,7 @@
 #include "objects/code/editor/CodeDocumentLayout.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
@@ -132,10 +134,8 @@ void CodeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
                               : margin() + std::max(m_height, oldHeight);
     Q_EMIT update(QRectF(0, top, unwrappedLineWidth, bottom - top));
     const QSizeF size = documentSize();
-    if (size != m_reportedSize) {
-        m_reportedSize = size;
+    if (assignIfChanged(m_reportedSize, size))
         Q_EMIT documentSizeChanged(size);
-    }
 }
 
 QSizeF CodeDocumentLayout::documentSize() const

@@ -3,6 +3,7 @@
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/codeblocks/HighlightLanguage.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/code/CodeGutterTextView.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/editor/CodeDocumentLayout.h"
@@ -164,22 +165,18 @@ void EditableCodeTextBridge::Coordinator::configure(const EditableCodeTextBridge
     }
     if (m_richTextMode && fittedTo)
         retintHighlights(fittedTo->first, fittedTo->second);
-    if (m_appliedFont != bridge.font) {
-        m_appliedFont = bridge.font;
+    if (assignIfChanged(m_appliedFont, bridge.font)) {
         applyShownFont();
         m_appliedTabSize = bridge.tabSize;
         if (!m_richTextMode)
             applyCode(bridge.code);
     }
-    if (m_appliedWraps != bridge.wrapsLines) {
-        m_appliedWraps = bridge.wrapsLines;
+    if (assignIfChanged(m_appliedWraps, bridge.wrapsLines)) {
         EditableCodeTextBridge::applyWrapMode(*m_textView, bridge.wrapsLines);
         QTimer::singleShot(0, this, [this] { restoreScrollAnchor(); });
     }
-    if (m_appliedTabSize != bridge.tabSize) {
-        m_appliedTabSize = bridge.tabSize;
+    if (assignIfChanged(m_appliedTabSize, bridge.tabSize))
         EditableCodeTextBridge::applyParagraphStyle(*m_textView, bridge);
-    }
     if (!(bridge.zoom == m_appliedZoom)) {
         const double zoom = bridge.zoom;
         if (std::abs(m_displayScale.zoom() - zoom) > 0.001)

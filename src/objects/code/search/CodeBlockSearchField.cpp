@@ -1,5 +1,6 @@
 #include "objects/code/search/CodeBlockSearchField.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/accessibility/AccessibleFactory.h"
 #include "widgets/accessibility/ValuedAccessible.h"
 
@@ -26,9 +27,8 @@ CodeBlockSearchField::CodeBlockSearchField(QWidget *parent)
 
 void CodeBlockSearchField::setAccessibleValue(const QString &value)
 {
-    if (value == m_accessibleValue)
+    if (!assignIfChanged(m_accessibleValue, value))
         return;
-    m_accessibleValue = value;
     QAccessibleValueChangeEvent event(this, value);
     QAccessible::updateAccessibility(&event);
 }

@@ -1,6 +1,7 @@
 #include "objects/code/toolbar/CodeToolbarState.h"
 
 #include "model/codeblocks/CodeBlockLanguages.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/code/CodeThemeDefaults.h"
 
 #include <QtCore/QCoreApplication>
@@ -12,18 +13,14 @@ CodeToolbarState::CodeToolbarState(bool textBlock, QObject *parent)
 
 void CodeToolbarState::setDraft(const QString &draft)
 {
-    if (draft == m_draft)
-        return;
-    m_draft = draft;
-    Q_EMIT draftChanged();
+    if (assignIfChanged(m_draft, draft))
+        Q_EMIT draftChanged();
 }
 
 void CodeToolbarState::setSelectedCodeTheme(CodeThemePreset preset)
 {
-    if (preset == m_theme)
-        return;
-    m_theme = preset;
-    Q_EMIT selectedCodeThemeChanged(preset);
+    if (assignIfChanged(m_theme, preset))
+        Q_EMIT selectedCodeThemeChanged(preset);
 }
 
 void CodeToolbarState::useSelectedThemeByDefault()
@@ -42,10 +39,8 @@ void CodeToolbarState::applySelectedThemeToAll()
 
 void CodeToolbarState::setChosenLanguage(const std::optional<QString> &language)
 {
-    if (language == m_language)
-        return;
-    m_language = language;
-    Q_EMIT chosenLanguageChanged();
+    if (assignIfChanged(m_language, language))
+        Q_EMIT chosenLanguageChanged();
 }
 
 QString CodeToolbarState::languageDisplayName() const
@@ -78,33 +73,25 @@ QString CodeToolbarState::languageDisplayName() const
 
 void CodeToolbarState::setCodeTabSize(int size)
 {
-    if (size == m_tabSize)
-        return;
-    m_tabSize = size;
-    Q_EMIT codeTabSizeChanged(size);
+    if (assignIfChanged(m_tabSize, size))
+        Q_EMIT codeTabSizeChanged(size);
 }
 
 void CodeToolbarState::setWrapLines(bool wraps)
 {
-    if (wraps == m_wrapLines)
-        return;
-    m_wrapLines = wraps;
-    Q_EMIT wrapLinesChanged(wraps);
+    if (assignIfChanged(m_wrapLines, wraps))
+        Q_EMIT wrapLinesChanged(wraps);
 }
 
 void CodeToolbarState::setShowLineNumbers(bool shows)
 {
-    if (shows == m_showLineNumbers)
-        return;
-    m_showLineNumbers = shows;
-    Q_EMIT showLineNumbersChanged(shows);
+    if (assignIfChanged(m_showLineNumbers, shows))
+        Q_EMIT showLineNumbersChanged(shows);
 }
 
 void CodeToolbarState::setZoomLevel(double zoom)
 {
     const double held = std::clamp(zoom, minimumZoom, maximumZoom);
-    if (held == m_zoom)
-        return;
-    m_zoom = held;
-    Q_EMIT zoomLevelChanged(held);
+    if (assignIfChanged(m_zoom, held))
+        Q_EMIT zoomLevelChanged(held);
 }

@@ -1,5 +1,6 @@
 #include "objects/code/toolbar/CopyAllButton.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "objects/code/CodeBlockClipboard.h"
 #include "objects/code/toolbar/CodeToolbarState.h"
 #include "platform/time/Scheduler.h"
@@ -42,9 +43,8 @@ void CopyAllButton::copyAll()
 
 void CopyAllButton::setDidCopy(bool copied)
 {
-    if (copied == m_didCopy)
+    if (!assignIfChanged(m_didCopy, copied))
         return;
-    m_didCopy = copied;
     setText(copied ? copyButtonText("Copied") : copyButtonText("Copy All"));
     setSymbol(copied ? CodeToolbarSymbol::Checkmark : CodeToolbarSymbol::Copy);
     updateGeometry();

@@ -1,5 +1,6 @@
 #include "objects/code/viewer/CodeBlockViewerState.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
@@ -25,18 +26,14 @@ CodeBlockViewerState::~CodeBlockViewerState()
 
 void CodeBlockViewerState::setSnippet(const CodeSnippet &snippet)
 {
-    if (m_snippet == snippet)
-        return;
-    m_snippet = snippet;
-    Q_EMIT snippetChanged();
+    if (assignIfChanged(m_snippet, snippet))
+        Q_EMIT snippetChanged();
 }
 
 void CodeBlockViewerState::setTheme(const CodeBlockTheme &theme)
 {
-    if (m_theme == theme)
-        return;
-    m_theme = theme;
-    Q_EMIT themeChanged();
+    if (assignIfChanged(m_theme, theme))
+        Q_EMIT themeChanged();
 }
 
 void CodeBlockViewerState::scheduleSave(const CodeSnippet &edited)

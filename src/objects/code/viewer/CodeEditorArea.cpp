@@ -1,5 +1,7 @@
 #include "objects/code/viewer/CodeEditorArea.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -51,10 +53,8 @@ void CodeEditorArea::setEditor(QWidget *editor)
 
 void CodeEditorArea::setPadding(const QMargins &padding)
 {
-    if (padding == m_padding)
-        return;
-    m_padding = padding;
-    placeChildren();
+    if (assignIfChanged(m_padding, padding))
+        placeChildren();
 }
 
 void CodeEditorArea::setColors(const QColor &surface, const QColor &border, const QColor &shadow)

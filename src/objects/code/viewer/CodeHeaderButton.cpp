@@ -1,6 +1,7 @@
 #include "objects/code/viewer/CodeHeaderButton.h"
 
 #include "model/appearance/EditorColorTokens.h"
+#include "model/values/AssignIfChanged.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsDropShadowEffect>
@@ -39,10 +40,8 @@ void CodeHeaderButton::applyColors(const EditorColorTokens &tokens, const QColor
 
 void CodeHeaderButton::setDrawnOpacity(double opacity)
 {
-    if (opacity == m_opacity)
-        return;
-    m_opacity = opacity;
-    update();
+    if (assignIfChanged(m_opacity, opacity))
+        update();
 }
 
 void CodeHeaderButton::paintEvent(QPaintEvent *)

@@ -5,6 +5,7 @@
 #include "editor/textview/reach/TextViewColours.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "model/objects/FloatingObjectPalette.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
@@ -64,9 +65,8 @@ void FloatingImageView::recomputeNaturalSize()
 
 void FloatingImageView::setCropRect(const std::optional<Rect> &crop)
 {
-    if (crop == m_crop)
+    if (!assignIfChanged(m_crop, crop))
         return;
-    m_crop = crop;
     if (m_cropping)
         return;
     recomputeNaturalSize();
@@ -76,9 +76,8 @@ void FloatingImageView::setCropRect(const std::optional<Rect> &crop)
 
 void FloatingImageView::setCaption(const std::optional<QString> &caption)
 {
-    if (caption == m_caption)
+    if (!assignIfChanged(m_caption, caption))
         return;
-    m_caption = caption;
     update();
     updateAccessibility();
 }
@@ -93,9 +92,8 @@ void FloatingImageView::setOutlined(bool outlined)
 
 void FloatingImageView::setFootnoteID(const std::optional<QUuid> &footnoteID)
 {
-    if (footnoteID == m_footnoteID)
+    if (!assignIfChanged(m_footnoteID, footnoteID))
         return;
-    m_footnoteID = footnoteID;
     update();
     updateAccessibility();
 }
@@ -103,9 +101,8 @@ void FloatingImageView::setFootnoteID(const std::optional<QUuid> &footnoteID)
 void FloatingImageView::setRotation(double rotation)
 {
     // A value that is not a number always counts as a change.
-    if (rotation == m_rotation)
+    if (!assignIfChanged(m_rotation, rotation))
         return;
-    m_rotation = rotation;
     update();
     unsetCursor();
 }
@@ -128,9 +125,8 @@ void FloatingImageView::setFlippedVertically(bool flipped)
 
 void FloatingImageView::setBodyImageWidth(double width)
 {
-    if (width == m_bodyImageWidth)
+    if (!assignIfChanged(m_bodyImageWidth, width))
         return;
-    m_bodyImageWidth = width;
     update();
     scheduleStaticDisplayRefresh();
 }

@@ -4,6 +4,7 @@
 #include "editor/textview/reach/TextViewColours.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingObjectPalette.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/media/video/FloatingAudioIconButton.h"
@@ -136,9 +137,8 @@ void FloatingAudioControlsView::showPlaybackState()
     const bool playing = m_player->timeControl() != MediaPlayer::TimeControl::paused;
     m_playButton->setGlyph(playing ? QStringLiteral("pause") : QStringLiteral("play"));
     m_playButton->setAccessibleName(playing ? tr("Pause") : tr("Play"));
-    if (m_lastAnnouncedPlaying == playing)
+    if (!assignIfChanged(m_lastAnnouncedPlaying, playing))
         return;
-    m_lastAnnouncedPlaying = playing;
     // Qt has no announcements: assistive technology users find the state in the log.
     if (QAccessible::isActive())
         qCInfo(lcEditor).noquote()

@@ -1,5 +1,6 @@
 #include "objects/media/video/FloatingAudioIconButton.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "widgets/glyphs/SvgDrawing.h"
 #include "widgets/painting/RoundedFillStamp.h"
 
@@ -21,18 +22,14 @@ FloatingAudioIconButton::FloatingAudioIconButton(QWidget *parent) : QAbstractBut
 
 void FloatingAudioIconButton::setGlyph(const QString &name)
 {
-    if (name == m_glyph)
-        return;
-    m_glyph = name;
-    update();
+    if (assignIfChanged(m_glyph, name))
+        update();
 }
 
 void FloatingAudioIconButton::setTint(const QColor &tint)
 {
-    if (tint == m_tint)
-        return;
-    m_tint = tint;
-    update();
+    if (assignIfChanged(m_tint, tint))
+        update();
 }
 
 void FloatingAudioIconButton::setBackgrounds(const QColor &hover, const QColor &pressed)

@@ -1,5 +1,7 @@
 #include "objects/media/video/FloatingAudioScrubber.h"
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QPainter>
 #include <cmath>
@@ -14,10 +16,8 @@ FloatingAudioScrubber::FloatingAudioScrubber(QWidget *parent) : QSlider(Qt::Hori
 
 void FloatingAudioScrubber::setTrackColor(const QColor &color)
 {
-    if (color == m_trackColor)
-        return;
-    m_trackColor = color;
-    update();
+    if (assignIfChanged(m_trackColor, color))
+        update();
 }
 
 void FloatingAudioScrubber::showFraction(double fraction)

@@ -4,6 +4,7 @@
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -144,9 +145,8 @@ void FloatingVideoView::apply(const FloatingVideo &record)
 
 void FloatingVideoView::setCaption(const std::optional<QString> &caption)
 {
-    if (caption == m_record.caption)
+    if (!assignIfChanged(m_record.caption, caption))
         return;
-    m_record.caption = caption;
     update();
     layoutChildren();
     updateAccessibility();
@@ -154,9 +154,8 @@ void FloatingVideoView::setCaption(const std::optional<QString> &caption)
 
 void FloatingVideoView::setHasReminder(bool hasReminder)
 {
-    if (hasReminder == m_hasReminder)
+    if (!assignIfChanged(m_hasReminder, hasReminder))
         return;
-    m_hasReminder = hasReminder;
     layoutChildren();
     update();
 }

@@ -1,5 +1,6 @@
 #include "objects/media/video/QtMediaPlayer.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "objects/media/MediaModule.h"
 #include "platform/time/Scheduler.h"
 
@@ -96,9 +97,8 @@ void QtMediaPlayer::setSource(const QString &path)
 
 void QtMediaPlayer::setMuted(bool muted)
 {
-    if (muted == m_muted)
+    if (!assignIfChanged(m_muted, muted))
         return;
-    m_muted = muted;
     m_engine->setMuted(muted);
     Q_EMIT mutedChanged();
 }

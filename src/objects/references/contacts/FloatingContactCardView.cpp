@@ -1,5 +1,6 @@
 #include "objects/references/contacts/FloatingContactCardView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/views/WhileViewExists.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
@@ -64,10 +65,8 @@ void FloatingContactCardView::setCard(const FloatingContactCard &card)
 
 void FloatingContactCardView::setDropHighlighted(bool highlighted)
 {
-    if (highlighted == m_dropHighlighted)
-        return;
-    m_dropHighlighted = highlighted;
-    update();
+    if (assignIfChanged(m_dropHighlighted, highlighted))
+        update();
 }
 
 QRectF FloatingContactCardView::avatarRect() const

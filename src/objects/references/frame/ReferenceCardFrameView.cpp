@@ -1,6 +1,7 @@
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include "model/objects/FloatingObjectColorTheme.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -36,10 +37,8 @@ ReferenceCardFrameView::~ReferenceCardFrameView()
 
 void ReferenceCardFrameView::setHasEnabledReminder(bool reminded)
 {
-    if (reminded == m_hasReminder)
-        return;
-    m_hasReminder = reminded;
-    update();
+    if (assignIfChanged(m_hasReminder, reminded))
+        update();
 }
 
 ReferenceCardMarks ReferenceCardFrameView::marks() const

@@ -2,6 +2,7 @@
 
 #include "model/appearance/fonts/PresetFont.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/hosting/views/TitleEditorEndings.h"
 #include "objects/hosting/views/WhileViewExists.h"
 #include "objects/references/notes/NoteReferenceCardReach.h"
@@ -37,9 +38,8 @@ void FloatingNoteReferenceView::setReference(const FloatingNoteReference &refere
 
 void FloatingNoteReferenceView::setInfo(const std::optional<FloatingNoteReferenceInfo> &info)
 {
-    if (info == m_info)
+    if (!assignIfChanged(m_info, info))
         return;
-    m_info = info;
     update();
     updateAccessibility();
 }

@@ -1,5 +1,6 @@
 #include "objects/references/shortcuts/FloatingShortcutView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/views/WhileViewExists.h"
 #include "platform/shortcuts/ShortcutsBindingCache.h"
@@ -270,9 +271,8 @@ void FloatingShortcutView::setRunState(const RunState &state, double delaySecond
 
 void FloatingShortcutView::applyRunState(const RunState &state)
 {
-    if (state == m_runState)
+    if (!assignIfChanged(m_runState, state))
         return;
-    m_runState = state;
     update();
     setToolTip(statusText().value_or(QString()));
     updateAccessibility();

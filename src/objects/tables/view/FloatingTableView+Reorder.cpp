@@ -3,6 +3,7 @@
 #include "model/tables/TableEdit.h"
 #include "model/tables/TableRangeMove.h"
 #include "model/tables/TableReorder.h"
+#include "model/values/AssignIfChanged.h"
 
 void FloatingTableView::updateColumnReorderTarget(double x)
 {
@@ -38,10 +39,8 @@ void FloatingTableView::updateRangeMoveTarget(const QPointF &point)
             break;
         }
     }
-    if (target != m_gesture.rangeMoveTargetTopLeft) {
-        m_gesture.rangeMoveTargetTopLeft = target;
+    if (assignIfChanged(m_gesture.rangeMoveTargetTopLeft, target))
         update();
-    }
 }
 
 void FloatingTableView::commitColumnReorder()

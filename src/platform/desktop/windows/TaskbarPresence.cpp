@@ -1,5 +1,6 @@
 #include "platform/desktop/windows/TaskbarPresence.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/desktop/X11Connection.h"
 
 #include <QtCore/QEvent>
@@ -72,9 +73,8 @@ bool TaskbarPresence::skipsTaskbar(const QWindow &window)
 
 void TaskbarPresence::setHidden(bool hidden)
 {
-    if (m_hidden == hidden)
+    if (!assignIfChanged(m_hidden, hidden))
         return;
-    m_hidden = hidden;
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
         if (window->isVisible() && isOrdinary(*window))
             apply(*window);

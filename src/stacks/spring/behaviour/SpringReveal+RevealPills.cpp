@@ -5,6 +5,7 @@
 #include "model/fan/FanBubbleColor.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackValues.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
@@ -81,10 +82,8 @@ void SpringReveal::rebuildSpringRevealSpots()
     const FanBubbleCorner corner =
         right ? FanBubbleCorner::BottomRight : FanBubbleCorner::BottomLeft;
     AppPreferences preferences = room.windows.store().preferences();
-    if (preferences.fanBubbleCorner != corner) {
-        preferences.fanBubbleCorner = corner;
+    if (assignIfChanged(preferences.fanBubbleCorner, corner))
         room.windows.store().setPreferences(preferences);
-    }
 
     const double fraction = RevealSpotGeometry::heightFraction(area, frame.minY());
     const double factor = SpringPillGeometry::zoneLengthFactor(preferences.revealPillSize);

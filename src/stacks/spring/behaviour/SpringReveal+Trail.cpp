@@ -5,6 +5,7 @@
 #include "model/stacks/BubbleGeometry.h"
 #include "model/stacks/SpringColumnSlots.h"
 #include "model/stacks/SpringDockLayout.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/StackRoom.h"
@@ -214,10 +215,8 @@ void SpringReveal::snapSpringAfterDrag()
     AppPreferences preferences = store.preferences();
     const FanBubbleCorner side =
         snap->rightSide ? FanBubbleCorner::BottomRight : FanBubbleCorner::BottomLeft;
-    if (preferences.fanBubbleCorner != side) {
-        preferences.fanBubbleCorner = side;
+    if (assignIfChanged(preferences.fanBubbleCorner, side))
         store.setPreferences(preferences);
-    }
     if (spring->revealOnHover) {
         stopBubbleSlides(anchor);
         anchor.setOrigin(snap->target);

@@ -2,6 +2,7 @@
 
 #include "model/fan/FanCardLayout.h"
 #include "model/fan/FanCardPoseBlend.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/SpringEasing.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -90,9 +91,8 @@ void FanCardSlot::retarget(PointerChange change)
 
 void FanCardSlot::moveTo(ShownValue &shown, double target, PointerChange change)
 {
-    if (shown.target == target)
+    if (!assignIfChanged(shown.target, target))
         return;
-    shown.target = target;
     switch (change) {
     case PointerChange::Hover: {
         const SpringEasing &spring = SpringEasings::spring<260, 82>();

@@ -2,6 +2,7 @@
 
 #include "model/fan/FanCardScrollModel.h"
 #include "model/fan/FanScrollBodyGeometry.h"
+#include "model/values/AssignIfChanged.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QEvent>
@@ -96,10 +97,8 @@ void FanScrollOffsetLayer::setContentHeightHandler(std::function<void(double)> h
 
 void FanScrollOffsetLayer::setFade(double fade)
 {
-    if (fade == m_fade)
-        return;
-    m_fade = fade;
-    updateFade();
+    if (assignIfChanged(m_fade, fade))
+        updateFade();
 }
 
 double FanScrollOffsetLayer::contentTop() const
@@ -161,8 +160,7 @@ void FanScrollOffsetLayer::layOutContent()
                                                 : m_content->sizeHint().height(),
                  0);
     m_content->resize(width(), naturalHeight);
-    if (m_reportedContentHeight != naturalHeight) {
-        m_reportedContentHeight = naturalHeight;
+    if (assignIfChanged(m_reportedContentHeight, naturalHeight)) {
         if (m_onContentHeight)
             m_onContentHeight(naturalHeight);
     }

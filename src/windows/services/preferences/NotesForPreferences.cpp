@@ -1,5 +1,6 @@
 #include "windows/services/preferences/NotesForPreferences.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "sync/CloudSyncEnabling.h"
 #include "windows/archive/NoteArchiver.h"
@@ -31,26 +32,20 @@ NotesForPreferences::NotesForPreferences(const NoteWindowRoomContext &context)
 
 void NotesForPreferences::setPendingPreferencesTab(std::optional<PrefsTab> tab)
 {
-    if (tab == m_pendingPreferencesTab)
-        return;
-    m_pendingPreferencesTab = tab;
-    Q_EMIT pendingPreferencesTabChanged();
+    if (assignIfChanged(m_pendingPreferencesTab, tab))
+        Q_EMIT pendingPreferencesTabChanged();
 }
 
 void NotesForPreferences::setPendingFeedbackPrefill(const std::optional<QString> &text)
 {
-    if (text == m_pendingFeedbackPrefill)
-        return;
-    m_pendingFeedbackPrefill = text;
-    Q_EMIT pendingFeedbackPrefillChanged();
+    if (assignIfChanged(m_pendingFeedbackPrefill, text))
+        Q_EMIT pendingFeedbackPrefillChanged();
 }
 
 void NotesForPreferences::setPendingFeedbackOpen(bool open)
 {
-    if (open == m_pendingFeedbackOpen)
-        return;
-    m_pendingFeedbackOpen = open;
-    Q_EMIT pendingFeedbackOpenChanged();
+    if (assignIfChanged(m_pendingFeedbackOpen, open))
+        Q_EMIT pendingFeedbackOpenChanged();
 }
 
 NoteStore &NotesForPreferences::preferencesStore() const
