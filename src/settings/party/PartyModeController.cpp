@@ -170,9 +170,8 @@ void PartyModeController::setPhase(std::optional<double> phase)
 
 void PartyModeController::watch(QWidget &window)
 {
-    if (m_window == &window)
+    if (!assignIfChanged(m_window, &window))
         return;
-    m_window = &window;
     // Keys go to the focused child: the application's filter sees them first.
     qApp->installEventFilter(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtCore/QObject>
 
 // The per-note chrome flags that live outside the note record. Setting a field to a new value
@@ -37,10 +39,8 @@ Q_SIGNALS:
 private:
     void assign(bool &field, bool value)
     {
-        if (field == value)
-            return;
-        field = value;
-        Q_EMIT changed();
+        if (assignIfChanged(field, value))
+            Q_EMIT changed();
     }
 
     bool m_forceTitleVisible = false;

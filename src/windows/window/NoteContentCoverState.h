@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/values/AssignIfChanged.h"
+
 #include <QtCore/QObject>
 
 // Whether a note's content is covered by plain paper while its stack animates.
@@ -13,10 +15,8 @@ public:
     bool isVisible() const { return m_isVisible; }
     void setVisible(bool visible)
     {
-        if (m_isVisible == visible)
-            return;
-        m_isVisible = visible;
-        Q_EMIT changed();
+        if (assignIfChanged(m_isVisible, visible))
+            Q_EMIT changed();
     }
 
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewWidget.h"
+#include "model/values/AssignIfChanged.h"
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "widgets/VisibleWindows.h"
@@ -372,9 +373,8 @@ void NoteWindow::setAlphaValue(double alpha)
 
 void NoteWindow::setBackdropBlurRequested(bool requested)
 {
-    if (requested == m_backdropBlurRequested)
+    if (!assignIfChanged(m_backdropBlurRequested, requested))
         return;
-    m_backdropBlurRequested = requested;
     if (QWindow *native = windowHandle())
         DesktopCompositor::setBlurBehind(*native, requested);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/keywords/KeywordGraphModel.h"
+#include "model/values/AssignIfChanged.h"
 
 #include <QtCore/QObject>
 #include <optional>
@@ -16,10 +17,8 @@ public:
     const std::optional<KeywordGraphModel::Node> &node() const { return m_node; }
     void setNode(const std::optional<KeywordGraphModel::Node> &node)
     {
-        if (node == m_node)
-            return;
-        m_node = node;
-        Q_EMIT changed();
+        if (assignIfChanged(m_node, node))
+            Q_EMIT changed();
     }
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
@@ -21,9 +22,8 @@ void MirvoTextView::setNoteTextOpacity(double opacity)
 
 void MirvoTextView::setNotePaperColor(const std::optional<QColor> &color)
 {
-    if (color == m_notePaperColor)
+    if (!assignIfChanged(m_notePaperColor, color))
         return;
-    m_notePaperColor = color;
     viewport()->update();
     // The kinds that draw on the paper's colour.
     for (const FloatingKind kind :
