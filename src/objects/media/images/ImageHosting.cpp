@@ -226,3 +226,9 @@ FloatingKindSlotBase *imageSlot(const FloatingObjectHost &host)
     const ImageHosting *images = ImageHosting::of(host);
     return images ? &images->slotBase() : nullptr;
 }
+
+void deleteImage(FloatingObjectHost &host, const QUuid &id)
+{
+    if (ImageHosting *images = ImageHosting::of(host))
+        images->deleteImage(id);
+}

@@ -6,6 +6,7 @@
 
 class FloatingKindSlotBase;
 class FloatingObjectHost;
+class QUuid;
 
 // What the note's text view asks of its images' hosting, out of ImageHosting, so it need not
 // include it (the definitions are in ImageHosting.cpp). Each finds the hosting as
@@ -17,3 +18,5 @@ std::optional<Rect> imageExportRect(const FloatingObjectHost &host);
 bool setImageExportRect(FloatingObjectHost &host, const std::optional<Rect> &rect);
 // The images' slot; none without the hosting.
 FloatingKindSlotBase *imageSlot(const FloatingObjectHost &host);
+// The image and its footnote as one "Delete Image" step; nothing without the hosting.
+void deleteImage(FloatingObjectHost &host, const QUuid &id);
