@@ -1,7 +1,7 @@
 #include "objects/code/CodeBlockController.h"
 
 #include "objects/code/CodeBlockClipboard.h"
-#include "objects/code/CodeBlockHosting.h"
+#include "objects/code/CodeBlockHostingReach.h"
 #include "objects/code/CodeBlockMenus.h"
 #include "objects/code/CodeThemeDefaults.h"
 
@@ -39,8 +39,7 @@ QMenu *CodeBlockController::contextMenu(const QUuid &id, QWidget *parent)
             else
                 self->setLanguage(id, token);
         });
-    const CodeBlockHosting *hosting = CodeBlockHosting::of(m_host);
-    const UserDefaults *defaults = hosting ? hosting->userDefaults : nullptr;
+    const UserDefaults *defaults = codeBlockUserDefaults(m_host);
     CodeBlockMenus::addThemeMenu(
         *menu, block->codeTheme, text, CodeThemeDefaults::storedDefault(defaults, text),
         {.choose =
@@ -51,10 +50,7 @@ QMenu *CodeBlockController::contextMenu(const QUuid &id, QWidget *parent)
          .setAsDefault = on([id](CodeBlockController &c) { c.setThemeAsDefault(id); }),
          .applyToAll = on([id, text](CodeBlockController &c) {
              const CodeThemePreset preset = c.find(id)->codeTheme;
-             if (CodeBlockHosting *blocks = CodeBlockHosting::of(c.m_host))
-                 text ? blocks->applyTextThemeToAllBlocks(preset)
-                      : blocks->applyCodeThemeToAllBlocks(preset);
-             else
+             if (!applyThemeToAllBlocks(c.m_host, text, preset))
                  c.applyThemeToKind(text, preset);
          })});
     menu->addAction(tr("Convert to Plain Text"), menu,
@@ -74,8 +70,7 @@ void CodeBlockController::copyCode(const QUuid &id) const
 void CodeBlockController::setThemeAsDefault(const QUuid &id)
 {
     const CodeSnippet *block = find(id);
-    CodeBlockHosting *hosting = CodeBlockHosting::of(m_host);
-    if (block && hosting)
-        CodeThemeDefaults::setDefault(hosting->userDefaults, block->isTextBlock(),
+    if (block)
+        CodeThemeDefaults::setDefault(codeBlockUserDefaults(m_host), block->isTextBlock(),
                                       block->codeTheme);
 }

@@ -6,7 +6,7 @@
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
-#include "objects/code/CodeBlockHosting.h"
+#include "objects/code/CodeBlockHostingReach.h"
 #include "objects/code/EditedBlockFields.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -190,8 +190,7 @@ void CodeBlockController::openEditor(const QUuid &id)
     request.theme = *m_theme;
     request.noteWindow = view.window();
     request.owner = &view;
-    const CodeBlockHosting *hosting = CodeBlockHosting::of(m_host);
-    request.themeDefaults = {hosting ? hosting->userDefaults : nullptr, m_host.noteColor()};
+    request.themeDefaults = {codeBlockUserDefaults(m_host), m_host.noteColor()};
     CodeBlockViewerWindow::Callbacks &callbacks = request.callbacks;
     callbacks.save = [weak](const CodeSnippet &edited) {
         if (weak)
@@ -200,10 +199,7 @@ void CodeBlockController::openEditor(const QUuid &id)
     callbacks.applyThemeToAll = [weak, textBlock](CodeThemePreset preset) {
         if (!weak)
             return;
-        if (CodeBlockHosting *hosting = CodeBlockHosting::of(weak->m_host))
-            textBlock ? hosting->applyTextThemeToAllBlocks(preset)
-                      : hosting->applyCodeThemeToAllBlocks(preset);
-        else
+        if (!applyThemeToAllBlocks(weak->m_host, textBlock, preset))
             weak->applyThemeToKind(textBlock, preset);
     };
     CodeBlockViewers::present(std::move(request), view.scheduler());

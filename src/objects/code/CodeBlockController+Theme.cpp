@@ -1,8 +1,7 @@
 #include "objects/code/CodeBlockController.h"
 
-#include "objects/code/CodeBlockHosting.h"
+#include "objects/code/CodeBlockHostingReach.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 
 void CodeBlockController::applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme)
 {
@@ -11,9 +10,6 @@ void CodeBlockController::applyCodeBlockTheme(const std::optional<CodeBlockTheme
     if (!theme)
         return;
     // A kind not installed has no snippets to refresh.
-    const CodeBlockHosting *hosting = CodeBlockHosting::installedOn(m_host);
-    if (!hosting)
-        return;
-    for (const FloatingCodeBlock &block : hosting->records())
-        CodeBlockViewers::refreshSnippet(CodeBlockHosting::snippetOf(block), *theme);
+    for (const CodeSnippet &snippet : installedCodeBlockSnippets(m_host))
+        CodeBlockViewers::refreshSnippet(snippet, *theme);
 }

@@ -2,6 +2,7 @@
 
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "objects/code/CodeBlockController.h"
+#include "objects/code/CodeBlockHostingReach.h"
 #include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingContentBand.h"
@@ -127,4 +128,41 @@ CodeSnippet CodeBlockHosting::snippetOf(const FloatingCodeBlock &block)
     snippet.richTextData = block.richTextData;
     snippet.richTextBaseColorHex = block.richTextBaseColorHex;
     return snippet;
+}
+
+UserDefaults *codeBlockUserDefaults(const FloatingObjectHost &host)
+{
+    const CodeBlockHosting *hosting = CodeBlockHosting::of(host);
+    return hosting ? hosting->userDefaults : nullptr;
+}
+
+bool applyThemeToAllBlocks(FloatingObjectHost &host, bool textBlocks, CodeThemePreset preset)
+{
+    CodeBlockHosting *hosting = CodeBlockHosting::of(host);
+    if (!hosting)
+        return false;
+    textBlocks ? hosting->applyTextThemeToAllBlocks(preset)
+               : hosting->applyCodeThemeToAllBlocks(preset);
+    return true;
+}
+
+bool openCodeBlockEditor(FloatingObjectHost &host, const QUuid &id)
+{
+    CodeBlockHosting *hosting = CodeBlockHosting::of(host);
+    if (!hosting)
+        return false;
+    if (hosting->controller().find(id))
+        hosting->controller().openEditor(id);
+    else
+        hosting->openEditorWindow(id);
+    return true;
+}
+
+QList<CodeSnippet> installedCodeBlockSnippets(const FloatingObjectHost &host)
+{
+    QList<CodeSnippet> snippets;
+    if (const CodeBlockHosting *hosting = CodeBlockHosting::installedOn(host))
+        for (const FloatingCodeBlock &block : hosting->records())
+            snippets.append(CodeBlockHosting::snippetOf(block));
+    return snippets;
 }

@@ -3,8 +3,8 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ContactAvatarImage.h"
-#include "objects/hosting/FloatingRecordSlot.h"
-#include "objects/references/contacts/ContactCardHosting.h"
+#include "model/objects/cards/FloatingContactCard.h"
+#include "objects/references/contacts/ContactCardHostingReach.h"
 #include "platform/desktop/AlertRequest.h"
 
 #include <QtCore/QCoreApplication>
@@ -51,10 +51,7 @@ std::optional<QUuid> ContactPhotos::contactCardIDForAvatarDrop(const QPointF &po
 {
     if (m_view.isReadOnly())
         return std::nullopt;
-    const ContactCardHosting *hosting = ContactCardHosting::of(m_view.floatingObjectHost());
-    if (!hosting)
-        return std::nullopt;
-    return hosting->cardWithAvatarAt(*m_view.viewport(), point);
+    return contactCardWithAvatarAt(m_view.floatingObjectHost(), *m_view.viewport(), point);
 }
 
 bool ContactPhotos::takeContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID)
@@ -95,8 +92,8 @@ bool ContactPhotos::changeContactPhoto(
 {
     if (m_view.isReadOnly())
         return false;
-    ContactCardHosting *hosting = ContactCardHosting::of(m_view.floatingObjectHost());
-    const FloatingContactCard *card = hosting ? hosting->record(cardID) : nullptr;
+    FloatingObjectHost &host = m_view.floatingObjectHost();
+    const FloatingContactCard *card = contactCard(host, cardID);
     if (!card)
         return false;
     const auto loaded = load();
@@ -109,7 +106,7 @@ bool ContactPhotos::changeContactPhoto(
     }
     FloatingContactCard changed = *card;
     changed.avatarData = *photo;
-    hosting->update(changed, QStringLiteral("Change Contact Photo"));
+    updateContactCard(host, changed, QStringLiteral("Change Contact Photo"));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/references/FolderShortcutHostingReach.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
 #include "platform/time/Scheduler.h"
 
@@ -137,4 +138,16 @@ void FolderShortcutHosting::changeTarget(const QUuid &id, const QByteArray &book
 void FolderShortcutHosting::deleteShortcut(const QUuid &id)
 {
     deleteAfterConfirmation(id, QStringLiteral("Delete Folder Embed"));
+}
+
+QUuid insertFolderShortcut(FloatingObjectHost &host, const QByteArray &bookmark,
+                           const QString &displayName)
+{
+    return FolderShortcutHosting::of(host)->insert(bookmark, displayName);
+}
+
+void changeFolderShortcutTarget(FloatingObjectHost &host, const QUuid &id,
+                                const QByteArray &bookmark, const QString &displayName)
+{
+    FolderShortcutHosting::of(host)->changeTarget(id, bookmark, displayName);
 }

@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/references/NoteReferenceHostingReach.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
@@ -193,4 +194,9 @@ void NoteReferenceHosting::askToDeleteMissing(const QUuid &id)
             self->deleteReference(id);
     };
     showAlert(alert);
+}
+
+QUuid insertNoteReference(FloatingObjectHost &host, const QUuid &targetNoteID)
+{
+    return NoteReferenceHosting::of(host)->insert(targetNoteID);
 }

@@ -11,6 +11,7 @@
 #include "objects/hosting/KindHostings.h"
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/hosting/slots/FloatingEditSweep.h"
+#include "objects/tables/TableHostingReach.h"
 #include "objects/tables/view/FloatingTableView.h"
 
 #include <QtCore/QPointer>
@@ -204,4 +205,19 @@ bool TableHosting::deleteTable(const QUuid &id)
     if (undo)
         NoteUndoRegistration::endGroup(*undo);
     return true;
+}
+
+void insertFootnoteForFloatingTable(TableHosting &hosting, const QUuid &id)
+{
+    hosting.insertFootnoteForFloatingTable(id);
+}
+
+void removeFootnoteFromFloatingTable(TableHosting &hosting, const QUuid &id)
+{
+    hosting.removeFootnoteFromFloatingTable(id);
+}
+
+bool deleteTable(TableHosting &hosting, const QUuid &id)
+{
+    return hosting.deleteTable(id);
 }

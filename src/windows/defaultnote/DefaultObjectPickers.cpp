@@ -8,7 +8,7 @@
 #include "model/objects/media/FloatingImage.h"
 #include "model/values/Identifier.h"
 #include "objects/hosting/slots/FloatingRecords.h"
-#include "objects/references/FolderShortcutHosting.h"
+#include "objects/references/FolderShortcutHostingReach.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "store/NoteStore.h"
@@ -151,8 +151,8 @@ bool DefaultObjectPickers::insertFolderShortcut()
                      tr("Choose a folder to open in the file manager from this note."));
     if (!folder)
         return false;
-    FolderShortcutHosting::of(m_view.floatingObjectHost())
-        ->insert(FolderBookmark::make(*folder), FolderBookmark::displayName(*folder));
+    ::insertFolderShortcut(m_view.floatingObjectHost(), FolderBookmark::make(*folder),
+                           FolderBookmark::displayName(*folder));
     return true;
 }
 
@@ -162,8 +162,7 @@ bool DefaultObjectPickers::changeFolder(const QUuid &shortcutID)
         tr("Change Folder"), tr("Choose the folder this shortcut opens in the file manager."));
     if (!folder)
         return false;
-    FolderShortcutHosting::of(m_view.floatingObjectHost())
-        ->changeTarget(shortcutID, FolderBookmark::make(*folder),
-                       FolderBookmark::displayName(*folder));
+    changeFolderShortcutTarget(m_view.floatingObjectHost(), shortcutID,
+                               FolderBookmark::make(*folder), FolderBookmark::displayName(*folder));
     return true;
 }

@@ -14,8 +14,8 @@
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Identifier.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
-#include "objects/references/NoteReferenceHosting.h"
-#include "objects/references/links/LinkPreviewHosting.h"
+#include "objects/references/NoteReferenceHostingReach.h"
+#include "objects/references/links/LinkPreviewHostingReach.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
@@ -201,12 +201,12 @@ void PreferencesPreviewEditor::runContentEntry(const QString &identifier)
     else if (identifier == QLatin1String("textBox"))
         view.objectInserter().insertFloatingTextBox();
     else if (identifier == QLatin1String("link"))
-        LinkPreviewHosting::of(view.floatingObjectHost())->promptAndInsert();
+        promptAndInsertLinkPreview(view.floatingObjectHost());
     else if (identifier == QLatin1String("shape:emoji"))
         presentStickerPicker();
     else if (const std::optional<QUuid> noteID = Identifier::parse(identifier)) {
         if (m_store.noteByID(*noteID))
-            NoteReferenceHosting::of(view.floatingObjectHost())->insert(*noteID);
+            insertNoteReference(view.floatingObjectHost(), *noteID);
     } else
         DefaultObjectBuilders::insert(view, m_defaults, identifier);
 }

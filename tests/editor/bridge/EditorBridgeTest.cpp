@@ -15,7 +15,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextHyperlink.h"
-#include "objects/media/images/ImageHosting.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
@@ -115,8 +115,9 @@ TEST(EditorBridgeTest, ACallbackThatBringsTheNextValueRunsToItsEnd)
                  ValueSwapDuringCallback::swapValue();
              };
          },
-         [&image](EditorFixture &f) {
-             ImageHosting::of(f.view()->floatingObjectHost())->deleteImage(image.id);
+         [](EditorFixture &f) {
+             FloatingRecords<FloatingImage>::apply(f.view()->floatingObjectHost(), {},
+                                                   QStringLiteral("Delete Image"));
          }},
         {"a link of the program",
          [](RichTextEditor &value, std::shared_ptr<int> token) {

@@ -4,9 +4,10 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewUndo.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/GIFAnimator.h"
-#include "objects/media/images/ImageHosting.h"
+#include "objects/media/images/ImageHostingReach.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QBuffer>
@@ -76,9 +77,9 @@ TEST_F(NoteWindowImagesTest, ANoteOpenedWithImagesPausesItsGIFsAndLetsPicturesGo
     ASSERT_TRUE(window->isVisible());
     auto *text = asNoteTextView(window->textView());
     ASSERT_NE(text, nullptr);
-    const ImageHosting *hosting = ImageHosting::of(floatingObjectHost(*text));
-    FloatingImageView *playing = hosting->view(gif.id);
-    FloatingImageView *still = hosting->view(large.id);
+    FloatingKindSlotBase &images = *imageSlot(floatingObjectHost(*text));
+    auto *playing = static_cast<FloatingImageView *>(liveFloatingView(images, gif.id));
+    auto *still = static_cast<FloatingImageView *>(liveFloatingView(images, large.id));
     ASSERT_NE(playing, nullptr);
     ASSERT_NE(still, nullptr);
     playing->grab();
@@ -118,9 +119,8 @@ TEST_F(NoteWindowImagesTest, RemovedImagesLoseTheirFilesWithTheWindowUnlessStill
     TestDesktop &windows = startDesktop();
     auto *text = asNoteTextView(windows.window(record.id)->textView());
     ASSERT_NE(text, nullptr);
-    ImageHosting *hosting = ImageHosting::of(floatingObjectHost(*text));
     for (const FloatingImage &image : {removed, shared, undone}) {
-        hosting->deleteImage(image.id);
+        deleteImage(floatingObjectHost(*text), image.id);
         letTheUndoStepClose();
     }
     noteHistory(*text).undo();

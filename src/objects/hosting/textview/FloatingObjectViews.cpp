@@ -7,7 +7,7 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/views/FloatingViewReach.h"
-#include "objects/media/images/ImageHosting.h"
+#include "objects/media/images/ImageHostingReach.h"
 
 namespace {
 
@@ -81,27 +81,23 @@ double FloatingObjectViews::floatingObjectsMaxY() const
 
 std::optional<Rect> FloatingObjectViews::floatingImageExportRect() const
 {
-    const ImageHosting *images = ImageHosting::of(m_view.floatingObjectHost());
-    return images ? images->exportRect : std::nullopt;
+    return imageExportRect(m_view.floatingObjectHost());
 }
 
 void FloatingObjectViews::setFloatingImageExportRect(const std::optional<Rect> &rect)
 {
-    ImageHosting *images = ImageHosting::of(m_view.floatingObjectHost());
-    if (!images)
-        return;
-    images->exportRect = rect;
-    syncFloatingImageViews();
+    if (setImageExportRect(m_view.floatingObjectHost(), rect))
+        syncFloatingImageViews();
 }
 
 void FloatingObjectViews::syncFloatingImageViews()
 {
-    ImageHosting *images = ImageHosting::of(m_view.floatingObjectHost());
-    if (!images || images->slotBase().isEmpty())
-        return;
     FloatingObjectHost &host = m_view.floatingObjectHost();
+    FloatingKindSlotBase *images = imageSlot(host);
+    if (!images || images->isEmpty())
+        return;
     host.beginLayoutBatch();
-    images->slotBase().reconcile();
+    images->reconcile();
     host.endLayoutBatch();
 }
 

@@ -15,6 +15,7 @@
 #include "objects/hosting/slots/FloatingBackgroundRelease.h"
 #include "objects/intake/PendingCaptionFocus.h"
 #include "objects/media/images/FloatingImageView.h"
+#include "objects/media/images/ImageHostingReach.h"
 
 #include <QtWidgets/QTextEdit>
 
@@ -204,4 +205,30 @@ void ImageHosting::showFootnote(const QUuid &id)
 {
     if (const FloatingImage *found = m_slot.record(id); found && found->footnoteID)
         m_host.footnotes().presentBalloon(*found->footnoteID);
+}
+
+std::optional<Rect> imageExportRect(const FloatingObjectHost &host)
+{
+    const ImageHosting *images = ImageHosting::of(host);
+    return images ? images->exportRect : std::nullopt;
+}
+
+bool setImageExportRect(FloatingObjectHost &host, const std::optional<Rect> &rect)
+{
+    ImageHosting *images = ImageHosting::of(host);
+    if (images)
+        images->exportRect = rect;
+    return images != nullptr;
+}
+
+FloatingKindSlotBase *imageSlot(const FloatingObjectHost &host)
+{
+    const ImageHosting *images = ImageHosting::of(host);
+    return images ? &images->slotBase() : nullptr;
+}
+
+void deleteImage(FloatingObjectHost &host, const QUuid &id)
+{
+    if (ImageHosting *images = ImageHosting::of(host))
+        images->deleteImage(id);
 }

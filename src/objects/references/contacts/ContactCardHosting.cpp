@@ -11,6 +11,7 @@
 #include "objects/hosting/KindHostings.h"
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
+#include "objects/references/contacts/ContactCardHostingReach.h"
 #include "objects/references/contacts/FloatingContactCardView.h"
 #include "platform/time/Scheduler.h"
 
@@ -246,4 +247,24 @@ void ContactCardHosting::command(FloatingContactCardView &view, ContactCardComma
     case ContactCardCommand::remove:
         return deleteCard(id);
     }
+}
+
+std::optional<QUuid> contactCardWithAvatarAt(const FloatingObjectHost &host, const QWidget &layer,
+                                             const QPointF &point)
+{
+    const ContactCardHosting *hosting = ContactCardHosting::of(host);
+    return hosting ? hosting->cardWithAvatarAt(layer, point) : std::nullopt;
+}
+
+const FloatingContactCard *contactCard(const FloatingObjectHost &host, const QUuid &id)
+{
+    const ContactCardHosting *hosting = ContactCardHosting::of(host);
+    return hosting ? hosting->record(id) : nullptr;
+}
+
+void updateContactCard(FloatingObjectHost &host, const FloatingContactCard &card,
+                       const QString &actionName)
+{
+    if (ContactCardHosting *hosting = ContactCardHosting::of(host))
+        hosting->update(card, actionName);
 }

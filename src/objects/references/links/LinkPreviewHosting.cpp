@@ -12,6 +12,7 @@
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
+#include "objects/references/links/LinkPreviewHostingReach.h"
 #include "platform/network/LinkPreviewMetadata.h"
 #include "platform/time/Scheduler.h"
 
@@ -176,4 +177,9 @@ void LinkPreviewHosting::insertFootnote(const QUuid &id)
         return;
     }
     FloatingFootnoteSteps::insert(m_host, m_slot, id);
+}
+
+void promptAndInsertLinkPreview(FloatingObjectHost &host)
+{
+    LinkPreviewHosting::of(host)->promptAndInsert();
 }

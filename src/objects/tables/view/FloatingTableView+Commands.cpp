@@ -10,10 +10,10 @@
 #include "model/tables/TableCellLookup.h"
 #include "model/tables/TableColumnCommands.h"
 #include "model/tables/TableEdit.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingUndoGroup.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
-#include "objects/tables/TableHosting.h"
+#include "objects/hosting/slots/FloatingRecords.h"
+#include "objects/tables/TableHostingReach.h"
 #include "objects/tables/view/TableCellsClipboard.h"
 
 #include <QtCore/QMimeData>
@@ -229,22 +229,23 @@ void FloatingTableView::copySelection()
 
 void FloatingTableView::toggleFootnote()
 {
-    if (!m_hosting)
+    TableHosting *owner = hosting();
+    if (!owner)
         return;
     endEditsInProgress();
     if (m_footnoteID)
-        m_hosting->removeFootnoteFromFloatingTable(m_record.id);
+        removeFootnoteFromFloatingTable(*owner, m_record.id);
     else
-        m_hosting->insertFootnoteForFloatingTable(m_record.id);
+        insertFootnoteForFloatingTable(*owner, m_record.id);
 }
 
 void FloatingTableView::duplicateTable()
 {
     endEditsInProgress();
-    TableHosting *hosting = m_hosting;
-    if (!hosting)
+    FloatingObjectHost *objects = objectHost();
+    if (!objects)
         return;
-    FloatingObjectHost &host = hosting->host();
+    FloatingObjectHost &host = *objects;
     // New ids throughout; the dates and everything else stay the source's.
     FloatingTable copy =
         m_record.duplicated(m_record.x + duplicateOffset, m_record.y + duplicateOffset);
@@ -252,17 +253,17 @@ void FloatingTableView::duplicateTable()
     copy.modifiedAt = m_record.modifiedAt;
     inFloatingUndoGroup(floatingUndo(host), QStringLiteral("Duplicate Table"), [&] {
         copy.footnoteID = floatingFootnotes(host).duplicateFootnote(m_record.footnoteID);
-        QList<FloatingTable> tables = hosting->slot().records();
+        QList<FloatingTable> tables = FloatingRecords<FloatingTable>::of(host);
         tables.append(copy);
-        hosting->apply(tables, QStringLiteral("Duplicate Table"));
+        FloatingRecords<FloatingTable>::apply(host, tables, QStringLiteral("Duplicate Table"));
     });
 }
 
 void FloatingTableView::deleteTable()
 {
     endEditsInProgress();
-    if (m_hosting)
-        m_hosting->deleteTable(m_record.id);
+    if (TableHosting *owner = hosting())
+        ::deleteTable(*owner, m_record.id);
 }
 
 void FloatingTableView::confirmDeleteTable()

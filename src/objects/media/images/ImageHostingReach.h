@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <optional>
+
+class FloatingKindSlotBase;
+class FloatingObjectHost;
+class QUuid;
+
+// What the note's text view asks of its images' hosting, out of ImageHosting, so it need not
+// include it (the definitions are in ImageHosting.cpp). Each finds the hosting as
+// ImageHosting::of does.
+
+// The part of the note an export draws the images for; none on the note or without the hosting.
+std::optional<Rect> imageExportRect(const FloatingObjectHost &host);
+// False without the hosting.
+bool setImageExportRect(FloatingObjectHost &host, const std::optional<Rect> &rect);
+// The images' slot; none without the hosting.
+FloatingKindSlotBase *imageSlot(const FloatingObjectHost &host);
+// The image and its footnote as one "Delete Image" step; nothing without the hosting.
+void deleteImage(FloatingObjectHost &host, const QUuid &id);
