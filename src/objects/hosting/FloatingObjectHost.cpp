@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextContentHeight.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/AssignIfChanged.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/footnotes/NoteFloatingFootnotes.h"
 #include "objects/hosting/FloatingHostContext.h"
@@ -239,8 +240,7 @@ void FloatingObjectHost::scheduleFootnoteBalloon(const QUuid &footnoteID)
 
 void FloatingObjectHost::setForegroundHex(const std::optional<QString> &hex)
 {
-    if (m_foregroundHex == hex)
+    if (!assignIfChanged(m_foregroundHex, hex))
         return;
-    m_foregroundHex = hex;
     Q_EMIT foregroundHexChanged();
 }

@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectView.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
@@ -89,9 +90,8 @@ void FloatingObjectView::applyGeometry()
 
 void FloatingObjectView::setObjectAlpha(double alpha)
 {
-    if (alpha == m_objectAlpha)
+    if (!assignIfChanged(m_objectAlpha, alpha))
         return;
-    m_objectAlpha = alpha;
     update();
 }
 
@@ -122,9 +122,8 @@ QWidget *FloatingObjectView::hitTest(const QPointF &point)
 
 void FloatingObjectView::setSelected(bool selected)
 {
-    if (m_selected == selected)
+    if (!assignIfChanged(m_selected, selected))
         return;
-    m_selected = selected;
     selectionDidChange();
     Q_EMIT selectedChanged(selected);
 }
@@ -139,17 +138,15 @@ void FloatingObjectView::selectionDidChange()
 
 void FloatingObjectView::setDragging(bool dragging)
 {
-    if (m_dragging == dragging)
+    if (!assignIfChanged(m_dragging, dragging))
         return;
-    m_dragging = dragging;
     Q_EMIT interactionChanged();
 }
 
 void FloatingObjectView::setResizing(bool resizing)
 {
-    if (m_resizing == resizing)
+    if (!assignIfChanged(m_resizing, resizing))
         return;
-    m_resizing = resizing;
     Q_EMIT interactionChanged();
 }
 

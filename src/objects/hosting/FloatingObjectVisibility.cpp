@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectVisibility.h"
 
+#include "model/values/AssignIfChanged.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/SystemSleepMonitor.h"
 
@@ -136,9 +137,8 @@ bool FloatingObjectVisibility::computeVisible() const
 void FloatingObjectVisibility::reevaluate()
 {
     const bool visible = computeVisible();
-    if (visible == m_isVisible)
+    if (!assignIfChanged(m_isVisible, visible))
         return;
-    m_isVisible = visible;
     if (m_onChange)
         m_onChange();
 }
