@@ -50,8 +50,10 @@ std::optional<QString> decoded(QByteArrayView contents)
 {
     QString text(contents.size(), Qt::Uninitialized);
     QChar *out = text.data();
-    // Stateless: a character parted by an escape is no character.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Stateless: a character parted by an escape is no character. A byte order mark is text
+    // here, at the start of every run between escapes too.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     for (qsizetype at = 0;;) {
         const qsizetype escape = contents.indexOf('\\', at);
         const qsizetype run = (escape < 0 ? contents.size() : escape) - at;
@@ -97,18 +99,17 @@ DesktopSearchItemsLine::DesktopSearchItemsLine(QByteArrayView line)
         if (!textKey || colon == line.size() || line[colon] != ':')
             continue;
         const qsizetype value = skipSpaces(line, colon + 1);
-        // A text that is no string: the line is parsed as it stands, numbers and all.
-        if (value == line.size() || line[value] != '"') {
+        const std::optional<qsizetype> valueEnd =
+            value < line.size() && line[value] == '"' ? closingQuote(line, value) : std::nullopt;
+        std::optional<QString> text =
+            valueEnd ? decoded(line.sliced(value + 1, *valueEnd - value - 1)) : std::nullopt;
+        // A text that is no string, or one this reading does not take: Qt's parser has the
+        // line as it stands, numbers and all.
+        if (!text) {
             m_texts.clear();
             m_change = QJsonDocument::fromJson(QByteArray(line.data(), line.size())).object();
             return;
         }
-        const std::optional<qsizetype> valueEnd = closingQuote(line, value);
-        if (!valueEnd)
-            return;
-        std::optional<QString> text = decoded(line.sliced(value + 1, *valueEnd - value - 1));
-        if (!text)
-            return;
         rest += line.sliced(copied, value - copied);
         rest += QByteArray::number(m_texts.size());
         m_texts.append(*std::move(text));

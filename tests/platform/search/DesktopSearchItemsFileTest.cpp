@@ -102,23 +102,49 @@ TEST_F(SearchItemsFileFixture, ChangesThatOutgrowTheSnapshotAreFoldedIntoAFreshO
 
 TEST_F(SearchItemsFileFixture, ALineCutShortIsSkippedAndTheNextWriteStartsTheFileAfresh)
 {
+    // Short, and longer than a read of a line at a time.
+    const QList<QByteArray> tails{
+        R"({"upsert":[{"id":"ID-9","tit)",
+        R"({"upsert":[{"id":"ID-9","text":")" + QByteArray(200'000, 'x'),
+    };
+    for (const QByteArray &tail : tails) {
+        QFile::remove(path);
+        {
+            DesktopSearchItems items(path);
+            items.upsert(itemsNumbered(0, 3));
+            items.upsert({itemNumbered(3)});
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(tail);
+        file.close();
+
+        DesktopSearchItems items(path);
+        items.load();
+        EXPECT_EQ(items.size(), 4);
+        EXPECT_FALSE(items.item(u"ID-9"_qs));
+        ASSERT_TRUE(items.upsert({itemNumbered(4)}));
+        EXPECT_EQ(lineCount(path), 1) << "written whole, not after the broken line";
+        EXPECT_EQ(reread().size(), 5);
+    }
+}
+
+TEST_F(SearchItemsFileFixture, LinesAfterALongOneReadBackWhole)
+{
+    DesktopSearchItem large = itemNumbered(0);
+    large.text = QString(300'000, u'é');
     {
         DesktopSearchItems items(path);
-        items.upsert(itemsNumbered(0, 3));
-        items.upsert({itemNumbered(3)});
+        items.upsert({large, itemNumbered(1)});
+        items.upsert({itemNumbered(2)});
+        items.remove({u"ID-1"_qs});
     }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write(R"({"upsert":[{"id":"ID-9","tit)");
-    file.close();
-
-    DesktopSearchItems items(path);
-    items.load();
-    EXPECT_EQ(items.size(), 4);
-    EXPECT_FALSE(items.item(u"ID-9"_qs));
-    ASSERT_TRUE(items.upsert({itemNumbered(4)}));
-    EXPECT_EQ(lineCount(path), 1) << "written whole, not after the broken line";
-    EXPECT_EQ(reread().size(), 5);
+    ASSERT_EQ(lineCount(path), 3);
+    const DesktopSearchItems back = reread();
+    EXPECT_EQ(back.size(), 2);
+    ASSERT_TRUE(back.item(u"ID-0"_qs));
+    EXPECT_EQ(*back.item(u"ID-0"_qs), large);
+    EXPECT_TRUE(back.item(u"ID-2"_qs));
 }
 
 TEST_F(SearchItemsFileFixture, AFileOfTheEarlierLayoutOrChangedBehindItsBackIsWrittenWhole)
@@ -273,6 +299,9 @@ TEST_F(SearchItemsFileFixture, EachLineReadsAsJsonWouldParseIt)
         item + "\"invalid \xff UTF-8\"}",
         item + "\"parted \xc3\\n\xa9 by an escape\"}",
         item + R"("cut short)",
+        item + "\"\xEF\xBB\xBFleading and \\n\xEF\xBB\xBF"
+               "escaped byte order marks\"}",
+        item + "\"a backslash before \\\xc3\xa9\"}",
         // Longer than a read of a line at a time.
         item + '"' + QByteArray(200'000, 'x') + R"(\n é"})",
     };
