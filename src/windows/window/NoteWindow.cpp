@@ -256,11 +256,6 @@ int noteWindowProgrammaticFrameFlightDepth(const NoteWindow &window)
     return window.programmaticFrameFlightDepth;
 }
 
-bool isNoteWindowReminderSurfacing(const NoteWindow &window)
-{
-    return window.reminderSurfacingActive;
-}
-
 void setNoteWindowReminderSurfacing(NoteWindow &window, bool surfacing)
 {
     window.reminderSurfacingActive = surfacing;

@@ -15,7 +15,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextHyperlink.h"
-#include "objects/hosting/slots/FloatingRecords.h"
+#include "objects/media/images/ImageHostingReach.h"
 
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
@@ -115,9 +115,8 @@ TEST(EditorBridgeTest, ACallbackThatBringsTheNextValueRunsToItsEnd)
                  ValueSwapDuringCallback::swapValue();
              };
          },
-         [](EditorFixture &f) {
-             FloatingRecords<FloatingImage>::apply(f.view()->floatingObjectHost(), {},
-                                                   QStringLiteral("Delete Image"));
+         [&image](EditorFixture &f) {
+             deleteImage(f.view()->floatingObjectHost(), image.id);
          }},
         {"a link of the program",
          [](RichTextEditor &value, std::shared_ptr<int> token) {

@@ -144,13 +144,15 @@ TEST_F(LaunchPaintsTest, TheLaunchsEditorsWaitUntilTheirWindowsAreSeenAndNoneWai
     EXPECT_EQ(opened, LaunchSequence::launchWindowsOpenedAtOnce);
     // Nor do the later turn's, the last of them too: seen as the last window opens.
     qsizetype builtBeforeSeen = -1;
-    QObject::connect(&windows.manager(), &NoteWindowManager::windowsChanged, &windows, [&] {
-        if (builtBeforeSeen < 0 && windows.openWindowIDs().size() == notes.size())
-            builtBeforeSeen = std::ranges::count_if(notes, [&](const NoteRecord &note) {
-                return textViewIn(*surfaceOf(note)) != nullptr;
-            });
-    });
+    const QMetaObject::Connection watch =
+        QObject::connect(&windows.manager(), &NoteWindowManager::windowsChanged, &windows, [&] {
+            if (builtBeforeSeen < 0 && windows.openWindowIDs().size() == notes.size())
+                builtBeforeSeen = std::ranges::count_if(notes, [&](const NoteRecord &note) {
+                    return textViewIn(*surfaceOf(note)) != nullptr;
+                });
+        });
     scheduler.runDue();
+    QObject::disconnect(watch);
     EXPECT_EQ(builtBeforeSeen, 0);
 
     settle(windows, notes);

@@ -77,11 +77,6 @@ QList<QUuid> floatingRecordIDs(const FloatingKindSlotBase &slot)
     return slot.recordIDs();
 }
 
-std::optional<QUuid> selectedFloatingID(const FloatingKindSlotBase &slot)
-{
-    return slot.selectedID();
-}
-
 bool floatingSlotIsEmpty(const FloatingKindSlotBase &slot)
 {
     return slot.isEmpty();

@@ -2,7 +2,6 @@
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
-#include <optional>
 
 enum class FloatingKind;
 class FloatingKindSlotBase;
@@ -13,7 +12,6 @@ class FloatingObjectView;
 // are in FloatingHostReach.cpp).
 FloatingKind floatingSlotKind(const FloatingKindSlotBase &slot);
 QList<QUuid> floatingRecordIDs(const FloatingKindSlotBase &slot);
-std::optional<QUuid> selectedFloatingID(const FloatingKindSlotBase &slot);
 // Whether the slot holds neither records nor views.
 bool floatingSlotIsEmpty(const FloatingKindSlotBase &slot);
 FloatingObjectView *liveFloatingView(const FloatingKindSlotBase &slot, const QUuid &id);

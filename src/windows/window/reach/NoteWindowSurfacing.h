@@ -2,7 +2,6 @@
 
 class NoteWindow;
 
-// Whether a due reminder surfaces the note window with fullscreen bits of its own (the window's
-// reminderSurfacingActive), for code that surfaces a window and needs nothing more of the class.
-bool isNoteWindowReminderSurfacing(const NoteWindow &window);
+// Marks the note window as surfaced by a due reminder, with fullscreen bits of its own (the
+// window's reminderSurfacingActive), for code that needs nothing more of the class.
 void setNoteWindowReminderSurfacing(NoteWindow &window, bool surfacing);
