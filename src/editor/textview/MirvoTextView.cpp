@@ -1055,11 +1055,6 @@ AttachmentIntake &attachmentIntake(const MirvoTextView &view)
     return view.attachmentIntake();
 }
 
-ContactPhotos &contactPhotos(const MirvoTextView &view)
-{
-    return view.contactPhotos();
-}
-
 NoteTextColours &textColours(const MirvoTextView &view)
 {
     return view.textColours();
@@ -1123,11 +1118,6 @@ TextContentHeight &textContentHeight(const MirvoTextView &view)
 void setTextContainerInset(MirvoTextView &view, QSizeF inset)
 {
     view.setTextContainerInset(inset);
-}
-
-qsizetype textCharacterLimit()
-{
-    return MirvoTextView::characterLimit;
 }
 
 FloatingQuickLook &quickLook(const MirvoTextView &view)

@@ -5,6 +5,7 @@
 #include "editor/textview/reach/TextViewFootnotes.h"
 #include "editor/textview/reach/TextViewInlineItems.h"
 #include "editor/textview/reach/TextViewText.h"
+#include "model/jots/JotLayout.h"
 
 #include <QtWidgets/QTextEdit>
 
@@ -80,7 +81,7 @@ TEST(FootnoteInsertionTest, ReplacingTwoMarkersDropsTheirFootnotesAndOneUndoBrin
 TEST(FootnoteInsertionTest, AtTheCharacterLimitNothingChanges)
 {
     TextViewFixture f;
-    textEditOf(*f.view).setPlainText(QString(textCharacterLimit(), u'a'));
+    textEditOf(*f.view).setPlainText(QString(JotLayout::noteCharacterLimit, u'a'));
     f.caret(10);
     FootnoteController &footnotes = footnoteController(*f.view);
     int reports = 0;
@@ -90,7 +91,7 @@ TEST(FootnoteInsertionTest, AtTheCharacterLimitNothingChanges)
     EXPECT_FALSE(footnotes.insertFootnoteAtSelection());
     endUndoStep();
     f.scheduler.runDue();
-    EXPECT_EQ(textLength(*f.view), textCharacterLimit());
+    EXPECT_EQ(textLength(*f.view), JotLayout::noteCharacterLimit);
     EXPECT_TRUE(footnotes.footnotes().isEmpty());
     EXPECT_EQ(noteHistory(*f.view).stepCount(), steps);
     EXPECT_EQ(reports, 0);

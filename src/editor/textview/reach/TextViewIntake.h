@@ -4,7 +4,6 @@
 
 class AttachmentIntake;
 class AttachmentIntakeServices;
-class ContactPhotos;
 class MirvoTextView;
 
 // The note around a text view as its imports reach it, without the view's class.
@@ -12,7 +11,5 @@ class MirvoTextView;
 // None outside a note.
 const std::shared_ptr<AttachmentIntakeServices> &intakeServices(const MirvoTextView &view);
 void setIntakeServices(MirvoTextView &view, std::shared_ptr<AttachmentIntakeServices> services);
-// What brings dropped and pasted files, folders, images and media in, and the contact photos
-// among them.
+// What brings dropped and pasted files, folders, images and media in.
 AttachmentIntake &attachmentIntake(const MirvoTextView &view);
-ContactPhotos &contactPhotos(const MirvoTextView &view);

@@ -13,8 +13,6 @@ QString noteText(const MirvoTextView &view);
 // The text of a range alone, clamped to the text.
 QString noteText(const MirvoTextView &view, const TextRange &range);
 qsizetype textLength(const MirvoTextView &view);
-// The most characters a note's text holds (MirvoTextView::characterLimit).
-qsizetype textCharacterLimit();
 // The selection, and setting it as the user or a command does (MirvoTextView::setSelectedRange).
 TextRange selectedRange(const MirvoTextView &view);
 void setSelectedRange(MirvoTextView &view, const TextRange &range);

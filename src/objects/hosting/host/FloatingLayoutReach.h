@@ -15,7 +15,8 @@ struct NoteRecord;
 
 // What code beyond the host asks of a note's objects as a whole: their layout, the note they
 // come from, its colours, footnotes and history, as FloatingObjectHost's members answer. Out of
-// the class, so those callers need not include it (the definitions are in FloatingHostReach.cpp).
+// the class, so those callers need not include it (the definitions are in FloatingHostReach.cpp;
+// setFloatingUserDefaults, which needs the kinds' hostings, in FloatingObjectHost+Kinds.cpp).
 
 // The colour of the note last loaded; kinds that draw in the note's colours pick from it.
 std::optional<StickyColor> floatingNoteColor(const FloatingObjectHost &host);

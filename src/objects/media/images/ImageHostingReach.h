@@ -8,9 +8,9 @@ class FloatingKindSlotBase;
 class FloatingObjectHost;
 class QUuid;
 
-// What the note's text view asks of its images' hosting, out of ImageHosting, so it need not
-// include it (the definitions are in ImageHosting.cpp). Each finds the hosting as
-// ImageHosting::of does.
+// What the note's text view and the tests that drive a note's images ask of its images'
+// hosting, out of ImageHosting, so they need not include it (the definitions are in
+// ImageHosting.cpp). Each finds the hosting as ImageHosting::of does.
 
 // The part of the note an export draws the images for; none on the note or without the hosting.
 std::optional<Rect> imageExportRect(const FloatingObjectHost &host);
