@@ -15,6 +15,7 @@
 #include "widgets/ScheduledTween.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/input/DropAnswer.h"
 #include "widgets/painting/ColorMixing.h"
 #include "widgets/painting/RoundedFillStamp.h"
 
@@ -354,12 +355,13 @@ void SidebarFolderRow::dragLeaveEvent(QDragLeaveEvent *event)
 
 void SidebarFolderRow::dropEvent(QDropEvent *event)
 {
-    if (SidebarFolderDrops::dropNotesOnFolder(m_host, {event->mimeData()->text()}, m_folder.id)) {
+    const bool taken =
+        SidebarFolderDrops::dropNotesOnFolder(m_host, {event->mimeData()->text()}, m_folder.id);
+    answerDrop(*event, taken);
+    if (taken) {
         m_dropTaken = true;
-        event->acceptProposedAction();
         return;
     }
-    event->ignore();
     // No leave follows a drop here: the refused drop clears the highlight itself.
     SidebarFolderDrops::folderRowTargetChanged(m_host, false, m_folder.id);
 }
