@@ -11,21 +11,15 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
-namespace {
-
 // Sees every menu of the program close while it watches: the end of a menu's tracking. An
 // application filter sees every event of the program, so it watches only while its rail tracks a
 // menu: twenty open notes no longer put twenty filters in front of each event.
 class TitleRailMenuEndWatch : public QObject
 {
 public:
-    static constexpr QLatin1StringView name{"titleRailMenuEndWatch"};
-
     TitleRailMenuEndWatch(std::function<void()> ended, QObject *parent)
         : QObject(parent), m_ended(std::move(ended))
-    {
-        setObjectName(name);
-    }
+    {}
 
     void setWatching(bool watching)
     {
@@ -46,21 +40,6 @@ protected:
 private:
     std::function<void()> m_ended;
 };
-
-// Found by its name: with no meta-object of its own, its type would match any child.
-TitleRailMenuEndWatch *menuEndWatchOf(const QObject &rail)
-{
-    return static_cast<TitleRailMenuEndWatch *>(
-        rail.findChild<QObject *>(TitleRailMenuEndWatch::name, Qt::FindDirectChildrenOnly));
-}
-
-void stopWatchingMenuEnds(const QObject &rail)
-{
-    if (TitleRailMenuEndWatch *watch = menuEndWatchOf(rail))
-        watch->setWatching(false);
-}
-
-} // namespace
 
 void TitleRailCoordinator::installMenuTrackingObservers()
 {
@@ -91,8 +70,7 @@ void TitleRailCoordinator::installMenuTrackingObservers()
                                      setRailHiddenForPopover(false);
                                      if (!m_isTrackingParentMenu)
                                          return;
-                                     m_isTrackingParentMenu = false;
-                                     stopWatchingMenuEnds(*this);
+                                     endParentMenuTracking();
                                      syncHoverWithPointer();
                                      updateVisibility();
                                      if (m_isShown)
@@ -132,10 +110,9 @@ void TitleRailCoordinator::beginParentMenuTracking()
     if (!m_active || !isPresentable())
         return;
     m_isTrackingParentMenu = true;
-    TitleRailMenuEndWatch *watch = menuEndWatchOf(*this);
-    if (!watch)
-        watch = new TitleRailMenuEndWatch([this] { parentMenuDidEndTracking(); }, this);
-    watch->setWatching(true);
+    if (!m_menuEndWatch)
+        m_menuEndWatch = new TitleRailMenuEndWatch([this] { parentMenuDidEndTracking(); }, this);
+    m_menuEndWatch->setWatching(true);
     cancelHoverIntent();
     m_hideWork.cancel();
     presentRail();
@@ -148,12 +125,18 @@ void TitleRailCoordinator::parentMenuDidEndTracking()
     if (NoteWindowManager *manager = windowManager();
         manager && manager->contextPopovers.value(m_noteID))
         return;
-    m_isTrackingParentMenu = false;
-    stopWatchingMenuEnds(*this);
+    endParentMenuTracking();
     m_hub.scheduler().post(this, [this] {
         syncHoverWithPointer();
         updateVisibility();
     });
+}
+
+void TitleRailCoordinator::endParentMenuTracking()
+{
+    m_isTrackingParentMenu = false;
+    if (m_menuEndWatch)
+        m_menuEndWatch->setWatching(false);
 }
 
 void TitleRailCoordinator::scheduleCollapseRevealCheck()

@@ -22,6 +22,7 @@ class StackPeekActionsPanel;
 class TitleHoverStripView;
 class TitleRailEnvironment;
 class TitleRailHub;
+class TitleRailMenuEndWatch;
 
 // The rail of three chips (collapse or peek, folder, library) beside one note's title: follows
 // the note window, samples the pointer with the others through the hub, and shows, moves and
@@ -168,6 +169,7 @@ public:
     // Note events (TitleRailCoordinator+Reactions.cpp).
     void beginParentMenuTracking();
     void parentMenuDidEndTracking();
+    void endParentMenuTracking();
     void scheduleCollapseRevealCheck();
 
 Q_SIGNALS:
@@ -256,6 +258,7 @@ private:
     std::optional<Point> m_travelCorridorOrigin;
     bool m_approachRevealSuppressedUntilExit = false;
     bool m_isTrackingParentMenu = false;
+    TitleRailMenuEndWatch *m_menuEndWatch = nullptr; // a child, made on the first menu
     bool m_railHiddenForPopover = false;
     bool m_dragInProgress = false;
     bool m_railHeldOpenForDrag = false;
