@@ -174,6 +174,14 @@ Rect PlainCardKind<Record, View>::frameAround(Point bodyOrigin, Size body) const
 }
 
 template<class Record, class View>
+Rect PlainCardKind<Record, View>::scaledFrameAround(Point bodyOrigin, Size baseBody,
+                                                    double scale) const
+{
+    const double width = std::min(widestBody(), baseBody.width * scale);
+    return frameAround(bodyOrigin, {width, baseBody.height * width / baseBody.width});
+}
+
+template<class Record, class View>
 void PlainCardKind<Record, View>::drag(View &view, Point proposedOrigin) const
 {
     const Rect frame = view.frame();
