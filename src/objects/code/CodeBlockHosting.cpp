@@ -3,6 +3,7 @@
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockHostingReach.h"
+#include "objects/code/EditedBlockFields.h"
 #include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingContentBand.h"
@@ -117,16 +118,10 @@ CodeSnippet CodeBlockHosting::snippetOf(const FloatingCodeBlock &block)
 {
     CodeSnippet snippet;
     snippet.id = block.id;
-    snippet.title = block.title;
-    snippet.code = block.code;
     snippet.language = block.language;
-    snippet.wrapLines = block.wrapLines;
-    snippet.showLineNumbers = block.showLineNumbers;
+    copySnippetFields(snippet, block);
     snippet.tabSize =
         std::clamp(block.tabSize, CodeSnippet::minimumTabSize, CodeSnippet::maximumTabSize);
-    snippet.codeTheme = block.codeTheme;
-    snippet.richTextData = block.richTextData;
-    snippet.richTextBaseColorHex = block.richTextBaseColorHex;
     return snippet;
 }
 
