@@ -10,6 +10,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/GestureHeldFrame.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -80,10 +81,7 @@ void PlainCardKind<Record, View>::installViews(Owner *owner,
     adapter.updateView = [](View &view, const Record &record) {
         view.setRecord(record);
     };
-    adapter.holdsFrame = [host = &m_host](View &view, const Record &record) {
-        return view.isDragging() || view.isResizing() ||
-               host->linkedDragInFlightIDs().contains(record.id);
-    };
+    adapter.holdsFrame = holdsFrameWhileMoved(m_host);
     adapter.applyFrame = [frameFor](View &view, const Record &record) {
         view.setFrame(frameFor(record));
     };

@@ -13,6 +13,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/GestureHeldFrame.h"
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
 
@@ -24,10 +25,7 @@ CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
     adapter.updateView = [hosting](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
         hosting->updateView(view, record);
     };
-    adapter.holdsFrame = [&host](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
-        return view.isDragging() || view.isResizing() ||
-               host.linkedDragInFlightIDs().contains(record.id);
-    };
+    adapter.holdsFrame = holdsFrameWhileMoved(host);
     adapter.applyFrame = [hosting](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
         FloatingViewFrames::follow(view, hosting->frameFor(record));
     };
