@@ -71,13 +71,17 @@ protected:
     ~CardKindHosting() = default;
 
     // Makes the hosting a child of its slot's lifetime, so it lives as long as the kind, and
-    // gives the slot the hosting's views, laid out by its frameFor.
+    // gives the slot the hosting's views, laid out by its frameFor from the start.
     void installViews(Hosting *hosting, View *(Hosting::*makeView)(const Record &))
     {
         hosting->setParent(m_kind.lifetime());
         m_kind.installViews(
             hosting,
-            [hosting, makeView](const Record &record) { return (hosting->*makeView)(record); },
+            [hosting, makeView](const Record &record) {
+                View *view = (hosting->*makeView)(record);
+                view->setFrame(hosting->frameFor(record));
+                return view;
+            },
             [hosting](const Record &record) { return hosting->frameFor(record); },
             [this] { return deleteSelected(); });
     }

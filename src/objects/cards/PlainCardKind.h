@@ -87,6 +87,9 @@ public:
     // The view origin a body at `bodyOrigin` of `body` size is shown at, inside the band.
     Point clampedViewOrigin(Point bodyOrigin, Size body) const;
     Rect frameAround(Point bodyOrigin, Size body) const;
+    // The frame of a card drawn at `scale` times its base body, narrowed to the widest body
+    // but keeping its proportions.
+    Rect scaledFrameAround(Point bodyOrigin, Size baseBody, double scale) const;
 
     // A step of a drag: the card moves within the band, the multi-selection follows; the
     // record stays.

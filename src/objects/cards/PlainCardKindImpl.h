@@ -10,6 +10,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/GestureHeldFrame.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -80,10 +81,7 @@ void PlainCardKind<Record, View>::installViews(Owner *owner,
     adapter.updateView = [](View &view, const Record &record) {
         view.setRecord(record);
     };
-    adapter.holdsFrame = [host = &m_host](View &view, const Record &record) {
-        return view.isDragging() || view.isResizing() ||
-               host->linkedDragInFlightIDs().contains(record.id);
-    };
+    adapter.holdsFrame = holdsFrameWhileMoved(m_host);
     adapter.applyFrame = [frameFor](View &view, const Record &record) {
         view.setFrame(frameFor(record));
     };
@@ -171,6 +169,14 @@ Rect PlainCardKind<Record, View>::frameAround(Point bodyOrigin, Size body) const
 {
     return {clampedViewOrigin(bodyOrigin, body),
             {body.width + 2 * margin, body.height + 2 * margin}};
+}
+
+template<class Record, class View>
+Rect PlainCardKind<Record, View>::scaledFrameAround(Point bodyOrigin, Size baseBody,
+                                                    double scale) const
+{
+    const double width = std::min(widestBody(), baseBody.width * scale);
+    return frameAround(bodyOrigin, {width, baseBody.height * width / baseBody.width});
 }
 
 template<class Record, class View>

@@ -13,16 +13,31 @@ struct FloatingObjectColorSelection;
 template<class Record> class RecordCardView : public CardChromeView
 {
 public:
+    using CardRecord = Record;
+
+    // What the hosting does for the card: the chrome's operations, and storing a changed record
+    // under its undo name, or without an undo step (a card's own changes that are not the
+    // user's edits).
+    struct RecordDelegate
+    {
+        Delegate chrome;
+        std::function<void(const Record &, const QString &actionName, bool registersUndo)> update;
+    };
+
     const Record &record() const { return m_record; }
 
 protected:
-    RecordCardView(const Record &record, Delegate delegate, Scheduler &scheduler, Names names)
-        : CardChromeView(record.id, std::move(delegate), scheduler, std::move(names)),
-          m_record(record)
+    RecordCardView(const Record &record, RecordDelegate delegate, Scheduler &scheduler, Names names)
+        : CardChromeView(record.id, std::move(delegate.chrome), scheduler, std::move(names)),
+          m_record(record), m_update(std::move(delegate.update))
     {}
 
-    // Hands a changed copy of the record to the hosting as one step under the undo name.
-    virtual void commitRecord(const Record &changed, const QString &actionName) = 0;
+    // Hands a changed copy of the record to the hosting under the undo name.
+    void commitRecord(const Record &changed, const QString &actionName, bool registersUndo = true)
+    {
+        if (m_update)
+            m_update(changed, actionName, registersUndo);
+    }
 
     // Takes the record the hosting pushed in; false when it is the one shown.
     bool takeRecord(const Record &record)
@@ -42,10 +57,11 @@ protected:
         return changed;
     }
     // The one way a setting reaches the record: an unchanged copy commits nothing.
-    void commitChange(const QString &actionName, const std::function<void(Record &)> &change)
+    void commitChange(const QString &actionName, const std::function<void(Record &)> &change,
+                      bool registersUndo = true)
     {
         if (const std::optional<Record> changed = changedRecord(change))
-            commitRecord(*changed, actionName);
+            commitRecord(*changed, actionName, registersUndo);
     }
 
     std::optional<QString> recordTitle() const final { return m_record.title; }
@@ -60,4 +76,16 @@ protected:
 
 private:
     Record m_record;
+    decltype(RecordDelegate::update) m_update;
 };
+
+// A card's delegate from its hosting: the chrome's operations and the hosting's update.
+template<class View, class Hosting>
+typename View::RecordDelegate recordCardDelegate(Hosting &hosting)
+{
+    using Record = typename View::CardRecord;
+    return {cardChromeDelegate<View>(hosting),
+            [&hosting](const Record &changed, const QString &actionName, bool registersUndo) {
+                hosting.update(changed, actionName, registersUndo);
+            }};
+}

@@ -144,7 +144,7 @@ void CodeBlockController::applyEditedSnippet(const CodeSnippet &edited)
 {
     changeBlock(edited.id, [&edited](CodeSnippet &block) {
         const bool textBlock = block.isTextBlock();
-        takeEditedFields(block, edited);
+        copySnippetFields(block, edited);
         if (!textBlock)
             block.language = edited.language;
         return true;

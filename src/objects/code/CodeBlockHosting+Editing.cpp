@@ -106,7 +106,7 @@ void CodeBlockHosting::setThemeAsDefault(const QUuid &id)
 void CodeBlockHosting::applyEditedSnippet(const QUuid &id, const CodeSnippet &snippet)
 {
     const auto records = m_slot.changedRecords(id, [&](FloatingCodeBlock &block) {
-        takeEditedFields(block, snippet);
+        copySnippetFields(block, snippet);
         block.language = snippet.language;
     });
     if (!records)

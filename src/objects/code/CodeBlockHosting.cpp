@@ -3,6 +3,7 @@
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockHostingReach.h"
+#include "objects/code/EditedBlockFields.h"
 #include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingContentBand.h"
@@ -12,6 +13,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/GestureHeldFrame.h"
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
 
@@ -23,10 +25,7 @@ CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
     adapter.updateView = [hosting](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
         hosting->updateView(view, record);
     };
-    adapter.holdsFrame = [&host](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
-        return view.isDragging() || view.isResizing() ||
-               host.linkedDragInFlightIDs().contains(record.id);
-    };
+    adapter.holdsFrame = holdsFrameWhileMoved(host);
     adapter.applyFrame = [hosting](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
         FloatingViewFrames::follow(view, hosting->frameFor(record));
     };
@@ -117,16 +116,10 @@ CodeSnippet CodeBlockHosting::snippetOf(const FloatingCodeBlock &block)
 {
     CodeSnippet snippet;
     snippet.id = block.id;
-    snippet.title = block.title;
-    snippet.code = block.code;
     snippet.language = block.language;
-    snippet.wrapLines = block.wrapLines;
-    snippet.showLineNumbers = block.showLineNumbers;
+    copySnippetFields(snippet, block);
     snippet.tabSize =
         std::clamp(block.tabSize, CodeSnippet::minimumTabSize, CodeSnippet::maximumTabSize);
-    snippet.codeTheme = block.codeTheme;
-    snippet.richTextData = block.richTextData;
-    snippet.richTextBaseColorHex = block.richTextBaseColorHex;
     return snippet;
 }
 

@@ -2,17 +2,18 @@
 
 #include "model/codeblocks/CodeSnippet.h"
 
-// What a block's editor window writes back, alike for a block inside the text and a floating
-// one (any type with the snippet's fields); the language is left to the caller.
-template<class Block>
-void takeEditedFields(Block &block, const CodeSnippet &edited)
+// The fields a block and its snippet share, copied either way: what a block's editor window
+// writes back, and what a floating block shows it. Alike for a snippet, a block inside the
+// text and a floating one (any type with the snippet's fields); the id and the language are
+// left to the caller.
+template<class To, class From> void copySnippetFields(To &to, const From &from)
 {
-    block.title = edited.title;
-    block.code = edited.code;
-    block.wrapLines = edited.wrapLines;
-    block.showLineNumbers = edited.showLineNumbers;
-    block.tabSize = edited.tabSize;
-    block.codeTheme = edited.codeTheme;
-    block.richTextData = edited.richTextData;
-    block.richTextBaseColorHex = edited.richTextBaseColorHex;
+    to.title = from.title;
+    to.code = from.code;
+    to.wrapLines = from.wrapLines;
+    to.showLineNumbers = from.showLineNumbers;
+    to.tabSize = from.tabSize;
+    to.codeTheme = from.codeTheme;
+    to.richTextData = from.richTextData;
+    to.richTextBaseColorHex = from.richTextBaseColorHex;
 }

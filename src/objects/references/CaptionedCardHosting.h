@@ -47,8 +47,7 @@ protected:
     Rect frameAround(const Record &record, Size body) const;
     // The frame a corner resize of the card may take for the one the pointer asks for.
     virtual Rect resizedFrame(const View &view, const Rect &proposed) const = 0;
-    // What every card of the kind asks of its hosting.
-    ReferenceCardFrameHost frameHost();
+    ReferenceCardFrameHost frameHost() override;
     // The marks the hosting knows of and the card does not: an enabled reminder.
     void markReminder(View &view, const Record &record) const;
     bool holdsFrame(const View &view) const override;

@@ -107,12 +107,8 @@ FloatingFileAttachmentView *FileCardHosting::makeView(const FloatingFileAttachme
     delegate.canPreview = [this](const FloatingFileAttachmentView &view) {
         return canPreview(view.objectID());
     };
-    auto *view = new FloatingFileAttachmentView(file, textViewScheduler(m_host.textView()).clock(),
-                                                std::move(delegate));
-    view->setFrameHost(frameHost());
-    layOut(*view, file);
-    view->setFrame(frameFor(file));
-    return view;
+    return new FloatingFileAttachmentView(file, textViewScheduler(m_host.textView()).clock(),
+                                          std::move(delegate));
 }
 
 ReferenceCardFrameHost FileCardHosting::frameHost()

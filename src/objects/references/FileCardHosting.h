@@ -86,7 +86,7 @@ private:
     // None until the note's look (its text colour) is known.
     FloatingFileAttachmentView *makeView(const FloatingFileAttachment &file) override;
     void layOut(FloatingFileAttachmentView &view, const FloatingFileAttachment &file) override;
-    ReferenceCardFrameHost frameHost();
+    ReferenceCardFrameHost frameHost() override;
     // Puts every object a multi-selection drag led by `view` took along back where it began;
     // gives the cards dragged out.
     QList<QUuid> putBackDraggedObjects(FloatingFileAttachmentView &view);

@@ -199,10 +199,8 @@ QString FloatingFileAttachmentView::accessibleHelp() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingFileAttachmentView::accessibleActions() const
 {
-    const auto run = [this](std::function<void(FloatingFileAttachmentView &)> Delegate::*action) {
-        return whileViewExists(*this, [action](FloatingFileAttachmentView &view) {
-            view.send(view.m_delegate.*action);
-        });
+    const auto run = [this](auto action) {
+        return sending(m_delegate, action);
     };
     QList<AccessibleAction> actions{{tr("Open"), run(&Delegate::open)}};
     if (canPreview())

@@ -99,12 +99,8 @@ FloatingFolderShortcutView *FolderShortcutHosting::makeView(const FloatingFolder
     delegate.remove = [this](FloatingFolderShortcutView &view) {
         deleteShortcut(view.objectID());
     };
-    auto *view = new FloatingFolderShortcutView(
-        shortcut, textViewScheduler(m_host.textView()).clock(), std::move(delegate));
-    view->setFrameHost(frameHost());
-    layOut(*view, shortcut);
-    view->setFrame(frameFor(shortcut));
-    return view;
+    return new FloatingFolderShortcutView(shortcut, textViewScheduler(m_host.textView()).clock(),
+                                          std::move(delegate));
 }
 
 void FolderShortcutHosting::layOut(FloatingFolderShortcutView &view,

@@ -122,13 +122,9 @@ FloatingNoteReferenceView *NoteReferenceHosting::makeView(const FloatingNoteRefe
     delegate.rename = [this](FloatingNoteReferenceView &view, const QString &title) {
         renameTarget(view.objectID(), title);
     };
-    auto *view = new FloatingNoteReferenceView(
+    return new FloatingNoteReferenceView(
         reference, m_host.noteReferenceInfo(reference.targetNoteID),
         textViewScheduler(m_host.textView()).clock(), std::move(delegate));
-    view->setFrameHost(frameHost());
-    layOut(*view, reference);
-    view->setFrame(frameFor(reference));
-    return view;
 }
 
 void NoteReferenceHosting::layOut(FloatingNoteReferenceView &view,

@@ -13,6 +13,7 @@
 #include "objects/references/FloatingFileAttachmentView.h"
 #include "objects/references/ReferenceCardSteps.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
+#include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/desktop/AlertRequest.h"
 
@@ -25,7 +26,13 @@ template<class Record, class View> void ReferenceCardHosting<Record, View>::host
 {
     typename Slot::Adapter adapter;
     adapter.makeView = [this](const Record &record) {
-        return makeView(record);
+        View *view = makeView(record);
+        if (view) {
+            view->setFrameHost(frameHost());
+            layOut(*view, record);
+            view->setFrame(frameFor(record));
+        }
+        return view;
     };
     adapter.updateView = [this](View &view, const Record &record) {
         layOut(view, record);

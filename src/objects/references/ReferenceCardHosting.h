@@ -10,6 +10,7 @@
 
 class FloatingObjectHost;
 struct AlertRequest;
+struct ReferenceCardFrameHost;
 
 // What the hostings of file cards, folder shortcuts and note embeds share on a note's text
 // view: the kind's slot, whose views the kind makes and lays out, their frames held while the
@@ -36,9 +37,12 @@ protected:
     // right after the hosting is made.
     void hostViews();
 
-    // None when the kind cannot show the record yet.
+    // None when the kind cannot show the record yet. A card made is given the frame host,
+    // laid out and framed before it shows.
     virtual View *makeView(const Record &record) = 0;
     virtual void layOut(View &view, const Record &record) = 0;
+    // What every card of the kind asks of its hosting.
+    virtual ReferenceCardFrameHost frameHost() = 0;
     // While true the card's frame is the user's: a gesture or an edit is under way.
     virtual bool holdsFrame(const View &view) const;
 

@@ -20,6 +20,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/GestureHeldFrame.h"
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/hosting/slots/FloatingEditSweep.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
@@ -42,10 +43,7 @@ TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
         view.update(record);
         hosting->dress(view);
     };
-    adapter.holdsFrame = [&host](FloatingTextBoxView &view, const FloatingTextBox &record) {
-        return view.isDragging() || view.isResizing() ||
-               host.linkedDragInFlightIDs().contains(record.id);
-    };
+    adapter.holdsFrame = holdsFrameWhileMoved(host);
     adapter.applyFrame = [hosting](FloatingTextBoxView &view, const FloatingTextBox &record) {
         if (FloatingViewFrames::follow(view, hosting->frameFor(record)))
             view.QWidget::update();

@@ -18,23 +18,16 @@ ClickerHosting::ClickerHosting(FloatingObjectHost &host)
 
 FloatingClickerView *ClickerHosting::makeView(const FloatingClicker &record)
 {
-    FloatingClickerView::Delegate delegate{cardChromeDelegate<FloatingClickerView>(*this)};
-    delegate.update = [this](const FloatingClicker &changed, const QString &actionName) {
-        update(changed, actionName);
-    };
-    auto *view =
-        new FloatingClickerView(record, std::move(delegate), textViewScheduler(m_kind.textView()));
-    view->setFrame(frameFor(record));
-    return view;
+    return new FloatingClickerView(record, recordCardDelegate<FloatingClickerView>(*this),
+                                   textViewScheduler(m_kind.textView()));
 }
 
 Rect ClickerHosting::frameFor(const FloatingClicker &clicker) const
 {
-    const double scale = FloatingClicker::heldScale(clicker.scale);
-    const double width = std::min(m_kind.widestBody(), FloatingClickerView::baseBodyWidth * scale);
-    const double height =
-        FloatingClickerView::baseBodyHeight * width / FloatingClickerView::baseBodyWidth;
-    return m_kind.frameAround({clicker.x, clicker.y}, {width, height});
+    return m_kind.scaledFrameAround(
+        {clicker.x, clicker.y},
+        {FloatingClickerView::baseBodyWidth, FloatingClickerView::baseBodyHeight},
+        FloatingClicker::heldScale(clicker.scale));
 }
 
 QUuid ClickerHosting::insert()

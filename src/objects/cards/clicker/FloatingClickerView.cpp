@@ -36,12 +36,11 @@ double clickerResetWidth()
 
 } // namespace
 
-FloatingClickerView::FloatingClickerView(const FloatingClicker &clicker, Delegate delegate,
+FloatingClickerView::FloatingClickerView(const FloatingClicker &clicker, RecordDelegate delegate,
                                          Scheduler &scheduler)
-    : RecordCardView(clicker, delegate.chrome, scheduler,
-                     {tr("Clicker"), QStringLiteral("Rename Clicker"),
-                      QStringLiteral("Change Clicker Color")}),
-      m_delegate(std::move(delegate))
+    : RecordCardView(
+          clicker, std::move(delegate), scheduler,
+          {tr("Clicker"), QStringLiteral("Rename Clicker"), QStringLiteral("Change Clicker Color")})
 {
     updateAccessibility();
 }
@@ -245,12 +244,6 @@ void FloatingClickerView::pulseCount()
         m_countPulse = m_hold ? 1.05 : 1;
         update();
     });
-}
-
-void FloatingClickerView::commitRecord(const FloatingClicker &changed, const QString &actionName)
-{
-    if (m_delegate.update)
-        m_delegate.update(changed, actionName);
 }
 
 // Hold to repeat: a held minus or plus steps on after 0.4 s, faster and faster, and commits

@@ -24,13 +24,6 @@ public:
     static constexpr double holdDelay = 0.4;
     static double holdInterval(qint64 ticks);
 
-    struct Delegate
-    {
-        CardChromeView::Delegate chrome;
-        // A changed record under its undo name.
-        std::function<void(const FloatingClicker &, const QString &actionName)> update;
-    };
-
     // The card's rectangles in card units.
     struct Layout
     {
@@ -44,7 +37,8 @@ public:
         QRectF reset;
     };
 
-    FloatingClickerView(const FloatingClicker &clicker, Delegate delegate, Scheduler &scheduler);
+    FloatingClickerView(const FloatingClicker &clicker, RecordDelegate delegate,
+                        Scheduler &scheduler);
     ~FloatingClickerView() override;
 
     QUuid clickerID() const { return objectID(); }
@@ -91,7 +85,6 @@ protected:
     QRectF bandRect() const override { return layout().band; }
     QRectF gearRect() const override { return layout().gear; }
     QRectF titleRect() const override;
-    void commitRecord(const FloatingClicker &changed, const QString &actionName) override;
     void performClick(const Click &click) override;
     void paintContent(QPainter &painter, const FloatingObjectPalette &palette) override;
 
@@ -138,7 +131,6 @@ private:
                       qint64 high, const QString &actionName,
                       const std::function<void(FloatingClicker &, qint64)> &set);
 
-    Delegate m_delegate;
     double m_countPulse = 1;
     ScheduledWork m_pulseEnd;
     ScheduledWork m_holdTimer;

@@ -22,17 +22,12 @@ CountdownHosting::CountdownHosting(FloatingObjectHost &host)
 
 FloatingCountdownView *CountdownHosting::makeView(const FloatingCountdown &record)
 {
-    FloatingCountdownView::Delegate delegate{cardChromeDelegate<FloatingCountdownView>(*this)};
-    delegate.update = [this](const FloatingCountdown &changed, const QString &actionName) {
-        update(changed, actionName);
-    };
+    FloatingCountdownView::Delegate delegate{recordCardDelegate<FloatingCountdownView>(*this)};
     delegate.askDate = [this](const CountdownDatePrompt::Request &request) {
         return prompt().ask(&asTextEdit(m_kind.textView()), request);
     };
-    auto *view = new FloatingCountdownView(record, std::move(delegate),
-                                           textViewScheduler(m_kind.textView()));
-    view->setFrame(frameFor(record));
-    return view;
+    return new FloatingCountdownView(record, std::move(delegate),
+                                     textViewScheduler(m_kind.textView()));
 }
 
 CountdownDatePrompt &CountdownHosting::prompt() const
@@ -47,10 +42,8 @@ Date CountdownHosting::now() const
 
 Rect CountdownHosting::frameFor(const FloatingCountdown &countdown) const
 {
-    const double scale = FloatingCountdown::heldScale(countdown.scale);
-    const double width =
-        std::min(m_kind.widestBody(), FloatingCountdownView::baseBodyWidth * scale);
-    const double height =
-        FloatingCountdownView::baseBodyHeight * width / FloatingCountdownView::baseBodyWidth;
-    return m_kind.frameAround({countdown.x, countdown.y}, {width, height});
+    return m_kind.scaledFrameAround(
+        {countdown.x, countdown.y},
+        {FloatingCountdownView::baseBodyWidth, FloatingCountdownView::baseBodyHeight},
+        FloatingCountdown::heldScale(countdown.scale));
 }

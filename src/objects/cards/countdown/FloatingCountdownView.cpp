@@ -24,10 +24,10 @@ constexpr QRectF countdownLowerArea(6, 46, 205, 62);
 
 FloatingCountdownView::FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate,
                                              Scheduler &scheduler)
-    : RecordCardView(countdown, delegate.chrome, scheduler,
+    : RecordCardView(countdown, std::move(delegate.card), scheduler,
                      {tr("Countdown"), QStringLiteral("Rename Countdown"),
                       QStringLiteral("Change Countdown Color")}),
-      m_delegate(std::move(delegate))
+      m_askDate(std::move(delegate.askDate))
 {
     followVisibility([this] { visibilityChanged(); });
     updateAccessibility();
@@ -118,20 +118,13 @@ void FloatingCountdownView::setRecord(const FloatingCountdown &countdown)
     }
 }
 
-void FloatingCountdownView::commitRecord(const FloatingCountdown &changed,
-                                         const QString &actionName)
-{
-    if (m_delegate.update)
-        m_delegate.update(changed, actionName);
-}
-
 void FloatingCountdownView::editTarget()
 {
-    if (!m_delegate.askDate)
+    if (!m_askDate)
         return;
     const QPointer<FloatingCountdownView> self(this);
     const auto answer =
-        m_delegate.askDate({tr("Countdown Target"), QString(), record().targetDate, false, now()});
+        m_askDate({tr("Countdown Target"), QString(), record().targetDate, false, now()});
     // The sheet ran its own event loop: commit against the card as it is now.
     if (!self || !answer)
         return;

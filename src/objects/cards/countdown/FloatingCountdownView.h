@@ -25,8 +25,7 @@ public:
 
     struct Delegate
     {
-        CardChromeView::Delegate chrome;
-        std::function<void(const FloatingCountdown &, const QString &actionName)> update;
+        RecordDelegate card;
         // Where the card asks for a new target.
         std::function<std::optional<CountdownDatePrompt::Answer>(
             const CountdownDatePrompt::Request &)>
@@ -69,7 +68,6 @@ protected:
     QRectF bandRect() const override;
     QRectF gearRect() const override;
     QRectF titleRect() const override;
-    void commitRecord(const FloatingCountdown &changed, const QString &actionName) override;
     void performClick(const Click &click) override;
     void paintContent(QPainter &painter, const FloatingObjectPalette &palette) override;
 
@@ -87,7 +85,7 @@ private:
     void paintClock(QPainter &painter, const FloatingObjectPalette &palette,
                     const CountdownDisplay &display) const;
 
-    Delegate m_delegate;
+    decltype(Delegate::askDate) m_askDate;
     ScheduledWork m_tick;
     double m_tickCadence = 0;
     std::optional<CountdownDisplay> m_lastDisplay;

@@ -38,9 +38,9 @@ QFont timerButtonFont()
 FloatingFocusTimerView::FloatingFocusTimerView(const FloatingFocusTimer &timer, Delegate delegate,
                                                Scheduler &scheduler)
     : RecordCardView(
-          timer, delegate.chrome, scheduler,
+          timer, std::move(delegate.card), scheduler,
           {tr("Timer"), QStringLiteral("Rename Timer"), QStringLiteral("Change Timer Color")}),
-      m_delegate(std::move(delegate))
+      m_didFinish(std::move(delegate.didFinish))
 {
     followVisibility([this] {
         m_repaint.cancel();
@@ -194,20 +194,6 @@ void FloatingFocusTimerView::setRecord(const FloatingFocusTimer &timer)
     updateAccessibility();
 }
 
-void FloatingFocusTimerView::commitRecord(const FloatingFocusTimer &changed,
-                                          const QString &actionName)
-{
-    if (m_delegate.apply)
-        m_delegate.apply(changed, actionName, true);
-}
-
-void FloatingFocusTimerView::commitRunChange(
-    const QString &actionName, const std::function<void(FloatingFocusTimer &)> &change)
-{
-    if (const auto changed = changedRecord(change); changed && m_delegate.apply)
-        m_delegate.apply(*changed, actionName, false);
-}
-
 // Running.
 
 void FloatingFocusTimerView::performPrimaryAction()
@@ -280,8 +266,8 @@ void FloatingFocusTimerView::tick(Date at)
     commitRunChange(QStringLiteral("Timer Finished"), [finishedAt](FloatingFocusTimer &timer) {
         timer = timer.advanced(finishedAt);
     });
-    if (self && firstNotice && m_delegate.didFinish)
-        m_delegate.didFinish(*this);
+    if (self && firstNotice && m_didFinish)
+        m_didFinish(*this);
 }
 
 bool FloatingFocusTimerView::event(QEvent *event)

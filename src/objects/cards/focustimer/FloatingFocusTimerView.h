@@ -26,11 +26,7 @@ public:
 
     struct Delegate
     {
-        CardChromeView::Delegate chrome;
-        // Replaces the card's record in the note's list: one named undo step, or none.
-        std::function<void(const FloatingFocusTimer &, const QString &actionName,
-                           bool registersUndo)>
-            apply;
+        RecordDelegate card;
         // A phase ended on the note: the note comes forward as for a due reminder.
         std::function<void(FloatingFocusTimerView &)> didFinish;
     };
@@ -98,7 +94,6 @@ protected:
     QRectF bandRect() const override { return cardLayout().band; }
     QRectF gearRect() const override { return cardLayout().gear; }
     QRectF titleRect() const override;
-    void commitRecord(const FloatingFocusTimer &changed, const QString &actionName) override;
     void performClick(const Click &click) override;
     void paintContent(QPainter &painter, const FloatingObjectPalette &palette) override;
     // The body and the dial's track.
@@ -117,7 +112,10 @@ private:
     // A change of the run (start, pause, reset, a finish), stored without an undo step; an
     // unchanged copy commits nothing.
     void commitRunChange(const QString &actionName,
-                         const std::function<void(FloatingFocusTimer &)> &change);
+                         const std::function<void(FloatingFocusTimer &)> &change)
+    {
+        commitChange(actionName, change, false);
+    }
     void updateRepaintTimer();
     void updatePresence();
     void animatePresence(double target);
@@ -137,7 +135,7 @@ private:
                       const QString &actionName);
     void promptSessions();
 
-    Delegate m_delegate;
+    decltype(Delegate::didFinish) m_didFinish;
     ScheduledWork m_repaint;
     double m_repaintInterval = 0;
     double m_surfacePresence = 1;

@@ -34,32 +34,19 @@ FocusTimerHosting::FocusTimerHosting(FloatingObjectHost &host)
 
 FloatingFocusTimerView *FocusTimerHosting::makeView(const FloatingFocusTimer &record)
 {
-    FloatingFocusTimerView::Delegate delegate{cardChromeDelegate<FloatingFocusTimerView>(*this)};
-    delegate.apply = [this](const FloatingFocusTimer &changed, const QString &actionName,
-                            bool registersUndo) {
-        update(changed, actionName, registersUndo);
-    };
+    FloatingFocusTimerView::Delegate delegate{recordCardDelegate<FloatingFocusTimerView>(*this)};
     delegate.didFinish = [this](FloatingFocusTimerView &view) {
         timerDidFinish(view);
     };
-    auto *view = new FloatingFocusTimerView(record, std::move(delegate),
-                                            textViewScheduler(m_kind.textView()));
-    view->setFrame(frameFor(record));
-    return view;
-}
-
-Size FocusTimerHosting::bodySize(double scale) const
-{
-    const double held = FloatingFocusTimer::heldScale(scale);
-    const double fullWidth = timerBaseWidth * held;
-    const double fullHeight = FloatingFocusTimerView::baseBodyHeight * held;
-    const double width = std::min(m_kind.widestBody(), fullWidth);
-    return {width, fullHeight * width / fullWidth};
+    return new FloatingFocusTimerView(record, std::move(delegate),
+                                      textViewScheduler(m_kind.textView()));
 }
 
 Rect FocusTimerHosting::frameFor(const FloatingFocusTimer &timer) const
 {
-    return m_kind.frameAround({timer.x, timer.y}, bodySize(timer.scale));
+    return m_kind.scaledFrameAround({timer.x, timer.y},
+                                    {timerBaseWidth, FloatingFocusTimerView::baseBodyHeight},
+                                    FloatingFocusTimer::heldScale(timer.scale));
 }
 
 QUuid FocusTimerHosting::insert()

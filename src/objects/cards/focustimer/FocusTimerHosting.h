@@ -41,5 +41,4 @@ private:
     friend CardKindHosting;
     FocusTimerHosting(FloatingObjectHost &host);
     FloatingFocusTimerView *makeView(const FloatingFocusTimer &record);
-    Size bodySize(double scale) const;
 };

@@ -18,9 +18,7 @@ ProgressHosting::ProgressHosting(FloatingObjectHost &host)
 
 FloatingProgressView *ProgressHosting::makeView(const FloatingProgress &record)
 {
-    auto *view = new FloatingProgressView(record, this);
-    view->setFrame(frameFor(record));
-    return view;
+    return new FloatingProgressView(record, this);
 }
 
 double ProgressHosting::bodyWidth(double chosenWidth) const

@@ -14,6 +14,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/GestureHeldFrame.h"
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/intake/PendingCaptionFocus.h"
@@ -35,10 +36,7 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
     adapter.updateView = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
         hosting->updateView(view, video);
     };
-    adapter.holdsFrame = [&host](FloatingVideoView &view, const FloatingVideo &video) {
-        return view.isDragging() || view.isResizing() ||
-               host.linkedDragInFlightIDs().contains(video.id);
-    };
+    adapter.holdsFrame = holdsFrameWhileMoved(host);
     adapter.applyFrame = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
         if (FloatingViewFrames::follow(view, hosting->frameFor(video)))
             view.update();

@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/GestureHeldFrame.h"
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "objects/references/contacts/ContactCardHostingReach.h"
@@ -31,10 +32,7 @@ ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
     adapter.updateView = [](FloatingContactCardView &view, const FloatingContactCard &card) {
         view.setCard(card);
     };
-    adapter.holdsFrame = [&host](FloatingContactCardView &view, const FloatingContactCard &card) {
-        return view.isDragging() || view.isResizing() ||
-               host.linkedDragInFlightIDs().contains(card.id);
-    };
+    adapter.holdsFrame = holdsFrameWhileMoved(host);
     adapter.applyFrame = [hosting](FloatingContactCardView &view, const FloatingContactCard &card) {
         hosting->layOut(view, card);
     };

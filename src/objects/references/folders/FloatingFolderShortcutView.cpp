@@ -23,14 +23,6 @@ FloatingFolderShortcutView::FloatingFolderShortcutView(const FloatingFolderShort
       m_delegate(std::move(delegate))
 {}
 
-void FloatingFolderShortcutView::setShortcut(const FloatingFolderShortcut &shortcut)
-{
-    if (!takeRecord(shortcut))
-        return;
-    update();
-    updateAccessibility();
-}
-
 void FloatingFolderShortcutView::primaryAction()
 {
     send(m_delegate.open);
@@ -87,10 +79,7 @@ void FloatingFolderShortcutView::paintContent(QPainter &painter, const QRectF &b
 
 QString FloatingFolderShortcutView::accessibleLabel() const
 {
-    QString label = tr("Folder shortcut: %1").arg(record().displayName);
-    if (const QString shown = record().caption.value_or(QString()).trimmed(); !shown.isEmpty())
-        label += QStringLiteral(", ") + shown;
-    return label;
+    return labelWithCaption(tr("Folder shortcut: %1").arg(record().displayName));
 }
 
 QString FloatingFolderShortcutView::accessibleHelp() const
@@ -109,10 +98,8 @@ QStringList FloatingFolderShortcutView::accessibleValueParts() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingFolderShortcutView::accessibleActions() const
 {
-    const auto run = [this](std::function<void(FloatingFolderShortcutView &)> Delegate::*action) {
-        return whileViewExists(*this, [action](FloatingFolderShortcutView &view) {
-            view.send(view.m_delegate.*action);
-        });
+    const auto run = [this](auto action) {
+        return sending(m_delegate, action);
     };
     return {{tr("Open in File Manager"), run(&Delegate::open)},
             {tr("Reveal Parent in File Manager"), run(&Delegate::revealParent)},

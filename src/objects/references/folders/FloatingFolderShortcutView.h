@@ -28,7 +28,7 @@ public:
                                Delegate delegate);
 
     const FloatingFolderShortcut &shortcut() const { return record(); }
-    void setShortcut(const FloatingFolderShortcut &shortcut);
+    void setShortcut(const FloatingFolderShortcut &shortcut) { showRecord(shortcut); }
 
     QString accessibleLabel() const override;
     QString accessibleHelp() const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/hosting/views/WhileViewExists.h"
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include <functional>
@@ -29,6 +30,15 @@ protected:
         if (action)
             action(static_cast<Card &>(*this));
     }
+    // An assistive action that sends one of the card's own delegate's actions while the card
+    // exists; the delegate lives as long as the card.
+    template<class Card, class Delegate>
+    std::function<void()> sending(const Delegate &delegate,
+                                  std::function<void(Card &)> Delegate::*action) const
+    {
+        return whileViewExists(static_cast<const Card &>(*this),
+                               [&delegate, action](Card &card) { card.send(delegate.*action); });
+    }
 
     // Takes the record the hosting pushed in; false when it is the one shown.
     bool takeRecord(const Record &record)
@@ -37,6 +47,21 @@ protected:
             return false;
         m_record = record;
         return true;
+    }
+    // Takes the record and redraws the card; nothing when it is the one shown.
+    void showRecord(const Record &record)
+    {
+        if (!takeRecord(record))
+            return;
+        update();
+        updateAccessibility();
+    }
+    // The kind's label, then the trimmed caption when there is one.
+    QString labelWithCaption(QString label) const
+    {
+        if (const QString shown = caption().value_or(QString()).trimmed(); !shown.isEmpty())
+            label += QStringLiteral(", ") + shown;
+        return label;
     }
 
     std::optional<QString> caption() const final

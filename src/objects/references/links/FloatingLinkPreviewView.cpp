@@ -97,10 +97,7 @@ void FloatingLinkPreviewView::addOwnMenuItems(QMenu &menu)
 
 QString FloatingLinkPreviewView::accessibleLabel() const
 {
-    QString label = tr("Link preview: %1, %2").arg(displayTitle(), record().domain);
-    if (const QString shown = record().caption.value_or(QString()).trimmed(); !shown.isEmpty())
-        label += QStringLiteral(", ") + shown;
-    return label;
+    return labelWithCaption(tr("Link preview: %1, %2").arg(displayTitle(), record().domain));
 }
 
 QString FloatingLinkPreviewView::accessibleHelp() const
@@ -110,9 +107,8 @@ QString FloatingLinkPreviewView::accessibleHelp() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingLinkPreviewView::accessibleActions() const
 {
-    const auto run = [this](std::function<void(FloatingLinkPreviewView &)> Delegate::*action) {
-        return whileViewExists(
-            *this, [action](FloatingLinkPreviewView &view) { view.send(view.m_delegate.*action); });
+    const auto run = [this](auto action) {
+        return sending(m_delegate, action);
     };
     return {
         {tr("Open Link"), run(&Delegate::open)},

@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/GestureHeldFrame.h"
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
@@ -29,10 +30,7 @@ LinkPreviewHosting &LinkPreviewHosting::install(FloatingObjectHost &host)
     adapter.updateView = [](FloatingLinkPreviewView &view, const FloatingLinkPreview &card) {
         view.setCard(card);
     };
-    adapter.holdsFrame = [&host](FloatingLinkPreviewView &view, const FloatingLinkPreview &card) {
-        return view.isDragging() || view.isResizing() ||
-               host.linkedDragInFlightIDs().contains(card.id);
-    };
+    adapter.holdsFrame = holdsFrameWhileMoved(host);
     adapter.applyFrame = [hosting](FloatingLinkPreviewView &view, const FloatingLinkPreview &card) {
         hosting->layOut(view, card);
     };

@@ -28,14 +28,6 @@ FloatingNoteReferenceView::FloatingNoteReferenceView(const FloatingNoteReference
       m_info(std::move(info)), m_delegate(std::move(delegate))
 {}
 
-void FloatingNoteReferenceView::setReference(const FloatingNoteReference &reference)
-{
-    if (!takeRecord(reference))
-        return;
-    update();
-    updateAccessibility();
-}
-
 void FloatingNoteReferenceView::setInfo(const std::optional<FloatingNoteReferenceInfo> &info)
 {
     if (!assignIfChanged(m_info, info))
@@ -167,10 +159,7 @@ void FloatingNoteReferenceView::endNewNoteTitleEditing(bool commit)
 
 QString FloatingNoteReferenceView::accessibleLabel() const
 {
-    QString label = tr("Note reference: %1").arg(displayTitle());
-    if (const QString shown = record().caption.value_or(QString()).trimmed(); !shown.isEmpty())
-        label += QStringLiteral(", ") + shown;
-    return label;
+    return labelWithCaption(tr("Note reference: %1").arg(displayTitle()));
 }
 
 QString FloatingNoteReferenceView::accessibleHelp() const
@@ -191,10 +180,8 @@ QStringList FloatingNoteReferenceView::accessibleValueParts() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingNoteReferenceView::accessibleActions() const
 {
-    const auto run = [this](std::function<void(FloatingNoteReferenceView &)> Delegate::*action) {
-        return whileViewExists(*this, [action](FloatingNoteReferenceView &view) {
-            view.send(view.m_delegate.*action);
-        });
+    const auto run = [this](auto action) {
+        return sending(m_delegate, action);
     };
     QList<AccessibleAction> actions;
     if (!isMissing())

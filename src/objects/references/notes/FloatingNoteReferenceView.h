@@ -35,7 +35,7 @@ public:
                               Delegate delegate);
 
     const FloatingNoteReference &reference() const { return record(); }
-    void setReference(const FloatingNoteReference &reference);
+    void setReference(const FloatingNoteReference &reference) { showRecord(reference); }
     const std::optional<FloatingNoteReferenceInfo> &info() const { return m_info; }
     void setInfo(const std::optional<FloatingNoteReferenceInfo> &info);
     bool isMissing() const { return !m_info; }
