@@ -432,6 +432,10 @@ std::pair<int, int> columnsLike(const QImage &image, int centre)
     int last = image.width() - 1;
     for (int y = 0; y < image.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        // A row alike from end to end of the columns found so far keeps them: each pixel the
+        // same as the next.
+        if (std::memcmp(row + first, row + first + 1, size_t(last - first) * sizeof(QRgb)) == 0)
+            continue;
         const QRgb middle = row[centre];
         int x = centre;
         while (x > first && row[x - 1] == middle)
