@@ -386,6 +386,15 @@ QImage drawnNoteImage(const QSize &pixelSize, double devicePixelRatio,
     return image;
 }
 
+// Rows of a note's middle column drawn together, from `top` down: opaque ones of one colour, or
+// partly clear ones.
+struct MiddleRun
+{
+    int top = 0;
+    int height = 0;
+    bool opaque = false;
+};
+
 // A note's image, kept as its edges and one column of its middle where every column between
 // them is the same: a plain paper's middle changes only from top to bottom, and the three parts
 // of a 300 point note hold a quarter of its bytes.
@@ -395,9 +404,25 @@ struct NotePaper
     QImage column; // null where the middle is not all alike: `left` is then the whole image
     QImage right;
     int middleWidth = 0;
+    QList<MiddleRun> runs;
 
     qint64 bytes() const { return left.sizeInBytes() + column.sizeInBytes() + right.sizeInBytes(); }
 };
+
+QList<MiddleRun> middleRuns(const QImage &column)
+{
+    QList<MiddleRun> runs;
+    for (int y = 0; y < column.height(); ++y) {
+        const QRgb pixel = column.pixel(0, y);
+        const bool opaque = qAlpha(pixel) == 255;
+        if (!runs.isEmpty() && runs.constLast().opaque == opaque &&
+            (!opaque || column.pixel(0, runs.constLast().top) == pixel))
+            ++runs.last().height;
+        else
+            runs.append({y, 1, opaque});
+    }
+    return runs;
+}
 
 // The first and last of the columns around `centre` that are the same as it in every row, read
 // a row at a time: a column at a time would step across rows for every pixel.
@@ -407,6 +432,10 @@ std::pair<int, int> columnsLike(const QImage &image, int centre)
     int last = image.width() - 1;
     for (int y = 0; y < image.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        // A row alike from end to end of the columns found so far keeps them: each pixel the
+        // same as the next.
+        if (std::memcmp(row + first, row + first + 1, size_t(last - first) * sizeof(QRgb)) == 0)
+            continue;
         const QRgb middle = row[centre];
         int x = centre;
         while (x > first && row[x - 1] == middle)
@@ -432,22 +461,33 @@ NotePaper paperFrom(const QImage &whole)
     const int middleWidth = last - first + 1;
     if (middleWidth < narrowestMiddle)
         return {whole, {}, {}, 0};
-    return {whole.copy(0, 0, first, whole.height()), whole.copy(centre, 0, 1, whole.height()),
-            whole.copy(last + 1, 0, whole.width() - last - 1, whole.height()), middleWidth};
+    QImage column = whole.copy(centre, 0, 1, whole.height());
+    QList<MiddleRun> runs = middleRuns(column);
+    return {whole.copy(0, 0, first, whole.height()), std::move(column),
+            whole.copy(last + 1, 0, whole.width() - last - 1, whole.height()), middleWidth,
+            std::move(runs)};
 }
 
-// Draws the parts side by side at the painter's origin, in device pixels. The column is
-// stretched across the middle unfiltered, which copies it: a tiled brush of it drew the middle
-// seven times slower than the whole image, the stretch less than twice.
+// Draws the parts side by side at the painter's origin, in device pixels. An opaque run of the
+// middle is filled with its colour, which is what copying it gives where nothing blends it
+// further, in a fraction of the time. The other rows of the column are stretched across
+// unfiltered, which copies them: a tiled brush of it drew the middle seven times slower than
+// the whole image, the stretch less than twice.
 void drawParts(QPainter &painter, const NotePaper &paper)
 {
     painter.drawImage(QPointF(0, 0), paper.left);
     const int middleStart = paper.left.width();
-    const int height = paper.column.height();
+    const bool fillsOpaqueRuns =
+        painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(middleStart, 0, paper.middleWidth, height), paper.column,
-                      QRectF(0, 0, 1, height));
+    for (const MiddleRun &run : paper.runs) {
+        const QRect area(middleStart, run.top, paper.middleWidth, run.height);
+        if (run.opaque && fillsOpaqueRuns)
+            painter.fillRect(area, QColor::fromRgb(paper.column.pixel(0, run.top)));
+        else
+            painter.drawImage(area, paper.column, QRect(0, run.top, 1, run.height));
+    }
     painter.restore();
     painter.drawImage(QPointF(middleStart + paper.middleWidth, 0), paper.right);
 }

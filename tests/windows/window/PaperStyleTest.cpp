@@ -170,13 +170,16 @@ TEST(PaperStyleTest, ShadowSitsBelowAndCanBeSwitchedOff)
 }
 
 // A note drawn from what is kept is its layers drawn one by one, whether its middle is kept as
-// one column (plain paper) or the whole image is (glass, a ring of colours), on a painter moved
-// by whole pixels or scaled as a pressed note is; each size and style is drawn once.
+// one column (plain paper, partly clear or opaque) or the whole image is (glass, a ring of
+// colours), on a painter moved by whole pixels or scaled as a pressed note is; each size and
+// style is drawn once.
 TEST(PaperStyleTest, TheKeptNoteIsTheLayersDrawnOnceForEachSizeAndStyle)
 {
     const Rgb tint = Rgb::fromBytes(0x20, 0x40, 0xC0);
     const NotePaperLayers plain{
         {u"FCF098"_qs, u"F2E688"_qs, 0.8, false, false}, {tint, 1, false, false}, {tint, 1, true}};
+    NotePaperLayers opaque = plain;
+    opaque.surface.opacity = 1;
     NotePaperLayers glass = plain;
     glass.surface.isGlass = true;
     glass.chrome.glassBorder = true;
@@ -195,7 +198,7 @@ TEST(PaperStyleTest, TheKeptNoteIsTheLayersDrawnOnceForEachSizeAndStyle)
         p.scale(0.96, 0.96);
         p.translate(-100, -150);
     };
-    for (const NotePaperLayers &layers : {plain, glass, ring}) {
+    for (const NotePaperLayers &layers : {plain, opaque, glass, ring}) {
         const QImage layered = render(size, [&](QPainter &p, const QRectF &r) {
             p.setRenderHint(QPainter::Antialiasing);
             NotePaperPainter::paintShadow(p, r, layers.shadow,
