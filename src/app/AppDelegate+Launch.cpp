@@ -16,6 +16,7 @@
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/PromisedFileReceiver.h"
+#include "platform/desktop/fonts/FontDatabaseWarmUp.h"
 #include "platform/process/FreedHeap.h"
 #include "platform/process/MemoryPressureMonitor.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -74,6 +75,7 @@ void AppDelegate::startDeferredServices()
     if (m_quit->state() != QuitController::State::Idle)
         return;
     LaunchPaintThreads::release();
+    m_fontWarmUp.reset();
     m_statusItem->finishDeferredInstall();
     StartupTrace::mark("status item installed");
     m_launchPainting->finish();

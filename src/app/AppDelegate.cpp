@@ -33,6 +33,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
+#include "platform/desktop/fonts/FontDatabaseWarmUp.h"
 #include "platform/files/OwnerOnlyFiles.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/process/FlushParticipant.h"
@@ -153,6 +154,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     // Before anything opens the store's files, shows a window or grabs a key.
     if (!enforceSingleInstance(ownArguments))
         return LaunchOutcome::AnotherInstanceRuns;
+    m_fontWarmUp = std::make_unique<FontDatabaseWarmUp>();
     // Only the copy that runs writes: a second copy leaves every file as it was. Closing
     // stamps what earlier runs left as changed: this run begins after that, so the sweeps
     // still tell their files from its own.

@@ -21,6 +21,7 @@ class DeviceOwnerAuthentication;
 class DesktopNotifications;
 class FlushParticipant;
 class FocusTimerFinishScheduler;
+class FontDatabaseWarmUp;
 class FullPictureOverviewMaker;
 class OnboardingManager;
 class WelcomeWindowPicker;
@@ -220,6 +221,8 @@ private:
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<LaunchServices> m_launchServices;
     NotesFilePrefetch *m_notesPrefetch = nullptr;
+    // From the instance check until the launch windows have painted.
+    std::unique_ptr<FontDatabaseWarmUp> m_fontWarmUp;
     std::unique_ptr<CrashReporter> m_crashReporter; // outlives the window manager
     std::unique_ptr<ReminderParserWarmUp> m_parserWarmUp;
     quint64 m_parserWarmUpKey = 0; // the key handler that starts it, until it has
