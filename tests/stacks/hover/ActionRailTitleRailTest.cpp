@@ -3,7 +3,6 @@
 #include "TestShell.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "windows/manager/rooms/shell/ShellDisplay.h"
