@@ -6,14 +6,19 @@
 #include "model/values/Identifier.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/AppStacks.h"
-#include "stacks/NoteStack.h"
-#include "stacks/StackRegistry.h"
 #include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/window/reach/NoteWindowLends.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
 #include <memory>
+
+class MemberPresses;
+class NoteStack;
+class PileHover;
+class StackDrops;
+class StackRegistry;
+class StackTitleTaps;
 
 // A window manager with a real stack controller over a bench store, every note's window open
 // and reading a held primary button; `start` is false when a note has no window.
@@ -75,20 +80,15 @@ struct BenchStackDesktop
         return true;
     }
 
-    // The stacks as their features reach them: the controller is their registry too.
-    StackRegistry &stacks() { return *AppStacks::stackRegistry(windows->stack()); }
+    // The stacks as their features reach them: the controller is their registry too
+    // (BenchStackDesktop.cpp). A bench that reaches into a stack includes its header itself.
+    StackRegistry &stacks();
+    // The features a bench drives, for benches that need no more of the registry.
+    StackDrops &stackDrops();
+    PileHover &pileHover();
+    MemberPresses &memberPresses();
+    StackTitleTaps &stackTitleTaps();
 
     // The notes as one more registered stack, front first, laid out at their saved frames.
-    NoteStack &registerStack(const QList<NoteRecord> &notes)
-    {
-        // Registering gives the stack to the controller.
-        auto *stack = new NoteStack(Identifier::make(), windows->windowsForStacks());
-        for (const NoteRecord &note : notes)
-            stack->orderedNoteIDs.append(note.id);
-        stacks().registerStack(stack);
-        QHash<QUuid, Rect> layout = stacks().layout();
-        layout.insert(layoutOf(notes));
-        stacks().setLayout(std::move(layout));
-        return *stack;
-    }
+    NoteStack &registerStack(const QList<NoteRecord> &notes);
 };

@@ -1,6 +1,5 @@
 #include "../tests/support/FakeWindowStackProbe.h"
 #include "BenchStackDesktop.h"
-#include "stacks/StackRegistry.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/reach/NoteWindowPresence.h"
@@ -34,18 +33,18 @@ void BM_DropSessionMoveRebuildingTargets(benchmark::State &state)
         probe.topmostFirst.append(
             {noteWindowSystemID(*window), StackedWindow::Kind::Own, noteWindowFrame(*window)});
     }
-    StackRegistry &stacks = desktop.stacks();
+    StackDrops &drops = desktop.stackDrops();
     NoteWindow &draggedWindow = *desktop.windows->window(dragged);
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 20;
         setNoteWindowFrame(draggedWindow, Rect(300.0 + step, 150, 300, 300));
         probe.topmostFirst.first().frame = noteWindowFrame(draggedWindow);
-        if (stacks.stackDrops().dropSession)
-            stacks.stackDrops().dropSession->cachedTargets.reset();
-        stacks.stackDrops().updateDropSession(dragged);
+        if (drops.dropSession)
+            drops.dropSession->cachedTargets.reset();
+        drops.updateDropSession(dragged);
     }
-    if (!stacks.stackDrops().dropSession || !stacks.stackDrops().dropSession->lastCandidate)
+    if (!drops.dropSession || !drops.dropSession->lastCandidate)
         state.SkipWithError("the drag found no candidate");
 }
 BENCHMARK(BM_DropSessionMoveRebuildingTargets)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,6 @@
 #include "../tests/support/FakeWindowStackProbe.h"
 #include "BenchStackDesktop.h"
 #include "model/stacks/hover/BarHoverPollPace.h"
-#include "stacks/NoteStack.h"
-#include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
@@ -59,7 +57,7 @@ void runPollTicks(benchmark::State &state, std::function<Point(int)> path)
         state.SkipWithError("the notes did not open");
         return;
     }
-    StackRegistry &stacks = desktop.stacks();
+    PileHover &hover = desktop.pileHover();
     for (const QList<NoteRecord> &members : std::as_const(piles))
         desktop.registerStack(members);
     for (const NoteRecord &note : std::as_const(notes)) {
@@ -68,16 +66,16 @@ void runPollTicks(benchmark::State &state, std::function<Point(int)> path)
                                    NoteFlightWindow::of(window)->frame()});
     }
     SteppingPointer pointer(std::move(path));
-    stacks.pileHover().setHoverEnvironment(&pointer);
+    hover.setHoverEnvironment(&pointer);
     QCoreApplication::processEvents();
 
-    stacks.pileHover().startBarHoverPoll();
+    hover.startBarHoverPoll();
     ManualScheduler &scheduler = desktop.bench.scheduler;
     for (auto _ : state)
         scheduler.advanceSeconds(BarHoverPollPace::fastInterval);
-    if (!stacks.pileHover().barHoverPoll.isPending() || stacks.pileHover().barHoverPollIdle)
+    if (!hover.barHoverPoll.isPending() || hover.barHoverPollIdle)
         state.SkipWithError("the poll did not keep ticking fast");
-    stacks.pileHover().setHoverEnvironment(nullptr);
+    hover.setHoverEnvironment(nullptr);
 }
 
 // One tick with the pointer moving to and fro along the title strip of the first pile's deepest

@@ -1,7 +1,5 @@
 #include "../tests/support/FakeWindowStackProbe.h"
 #include "BenchStackDesktop.h"
-#include "stacks/NoteStack.h"
-#include "stacks/StackRegistry.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/manager/rooms/shell/ShellDisplay.h"
@@ -38,7 +36,6 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
         state.SkipWithError("the notes did not open");
         return;
     }
-    StackRegistry &stacks = desktop.stacks();
     for (const NoteRecord &note : notes)
         desktop.windows->windowsForStacks().placeNoteWindow(note.id, note.frame);
     for (int index = 0; index < 70; ++index)
@@ -54,18 +51,20 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
     QWindow *window = asWidget(desktop.windows->window(buried))->windowHandle();
     const QPointF at(250, 10);
     const QPointF global = window->mapToGlobal(at);
+    MemberPresses &presses = desktop.memberPresses();
+    StackTitleTaps &taps = desktop.stackTitleTaps();
     int swallowed = 0;
     for (auto _ : state) {
         QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
-        swallowed += stacks.memberPresses().routeStackMemberPress(*window, press) ? 1 : 0;
+        swallowed += presses.routeStackMemberPress(*window, press) ? 1 : 0;
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
         state.PauseTiming();
         // The taps, holds and order passes the presses left behind; presses stand alone, so the
         // tap waiting for a second click goes before it would peek the member out.
-        stacks.stackTitleTaps().cancelPendingStackTitleTap();
+        taps.cancelPendingStackTitleTap();
         desktop.bench.scheduler.advanceSeconds(2);
         QCoreApplication::sendPostedEvents();
         state.ResumeTiming();

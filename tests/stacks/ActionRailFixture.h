@@ -5,6 +5,8 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "TestShell.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"

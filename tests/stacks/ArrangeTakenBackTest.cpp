@@ -1,4 +1,6 @@
 #include "ArrangeFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "windows/window/reach/NoteWindowPresence.h"

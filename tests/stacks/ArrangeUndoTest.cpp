@@ -1,6 +1,8 @@
 #include "../windows/FullPictureSteps.h"
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "stacks/arrange/ArrangeUndo.h"

@@ -1,5 +1,6 @@
 #include "ArrangeFixture.h"
 #include "FakeFrameAnimator.h"
+#include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "windows/placement/ManyNotesOpener.h"

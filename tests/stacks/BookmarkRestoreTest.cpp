@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/StackController.h"
 #include "stacks/persistence/StackPersistenceState.h"
 
 #include <QtCore/QFile>

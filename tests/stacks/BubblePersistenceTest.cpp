@@ -1,6 +1,7 @@
 #include "BubblesFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/persistence/StackPersistenceState.h"

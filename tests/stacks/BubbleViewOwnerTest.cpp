@@ -1,5 +1,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "stacks/spring/SpringController.h"

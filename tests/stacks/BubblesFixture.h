@@ -2,6 +2,8 @@
 
 #include "StacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"

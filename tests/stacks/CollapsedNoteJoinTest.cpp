@@ -1,5 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/members/MemberMoves.h"

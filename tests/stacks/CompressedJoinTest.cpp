@@ -1,7 +1,9 @@
 #include "FakeFrameAnimator.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/window/NoteWindow.h"
 

@@ -3,6 +3,8 @@
 #include "StacksFixture.h"
 #include "TestSupport.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/FlightWindowFrames.h"

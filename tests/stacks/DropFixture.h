@@ -5,6 +5,7 @@
 #include "TestShell.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
+#include "stacks/StackController.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/reach/NoteWindowAlpha.h"

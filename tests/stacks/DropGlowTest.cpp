@@ -3,6 +3,8 @@
 #include "TestShell.h"
 #include "model/stacks/StackLimits.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "widgets/popovers/AnchoredAlert.h"

@@ -1,5 +1,7 @@
 #include "DropFixture.h"
 #include "TestSupport.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/window/NoteWindow.h"
 

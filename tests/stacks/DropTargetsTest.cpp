@@ -1,4 +1,6 @@
 #include "DropFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "windows/window/NoteWindow.h"

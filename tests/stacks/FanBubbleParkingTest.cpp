@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "stacks/StackController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/fan/FanBubbleHost.h"

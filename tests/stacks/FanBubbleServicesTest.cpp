@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/PrefsTab.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "windows/fan/FanBubbleHost.h"

@@ -2,6 +2,7 @@
 
 #include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/StackController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"

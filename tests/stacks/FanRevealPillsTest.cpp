@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "model/appearance/ColorMath.h"
 #include "model/bubbles/StackBarTheme.h"
+#include "stacks/StackController.h"
 #include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/spring/SpringRevealHintPanel.h"

@@ -1,5 +1,6 @@
 #include "FanRevealFixture.h"
 #include "model/fan/FanRevealSpots.h"
+#include "stacks/StackController.h"
 #include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "windows/fan/FanBubbleHost.h"

@@ -2,6 +2,7 @@
 #include "model/fan/FanRevealPointer.h"
 #include "model/stacks/EdgeRevealPointer.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"

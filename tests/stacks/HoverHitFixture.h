@@ -5,6 +5,8 @@
 #include "StacksFixture.h"
 #include "TestShell.h"
 #include "editor/host/NoteWindowHost.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 

@@ -6,6 +6,7 @@
 #include "TestShell.h"
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/desktop/windows/WindowStackProbe.h"
+#include "stacks/StackController.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/reach/NoteWindowLends.h"

@@ -1,5 +1,6 @@
 #include "ArrangeFixture.h"
 #include "model/arrange/SavedArrangeLayoutStore.h"
+#include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/services/StackServices.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StacksFixture.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/persistence/StackPersistenceState.h"
 
 #include <QtCore/QPointer>
@@ -29,9 +30,9 @@ protected:
         }
         seedNotes(records);
         startStacks();
-        for (int turn = 0; turn < 50 && !controller().persistence.hasFinishedInitialRestore; ++turn)
+        for (int turn = 0; turn < 50 && !stackPersistence().hasFinishedInitialRestore; ++turn)
             scheduler.runDue();
-        EXPECT_TRUE(controller().persistence.hasFinishedInitialRestore);
+        EXPECT_TRUE(stackPersistence().hasFinishedInitialRestore);
         return ids;
     }
 
@@ -44,7 +45,7 @@ protected:
 
     QList<QUuid> membersOf(const QUuid &stackID)
     {
-        const std::optional<Entry> entry = controller().savedStacks.entryWithID(stackID);
+        const std::optional<Entry> entry = savedStacks().entryWithID(stackID);
         return entry ? entry->orderedNoteIDs : QList<QUuid>();
     }
 

@@ -1,4 +1,5 @@
 #include "LibraryActionsFixture.h"
+#include "stacks/StackController.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/persistence/StackPersistenceState.h"
 

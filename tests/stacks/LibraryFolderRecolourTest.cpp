@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
+#include "stacks/StackController.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/window/reach/NoteWindowPresence.h"

@@ -1,4 +1,5 @@
 #include "LibraryActionsFixture.h"
+#include "stacks/StackController.h"
 #include "windows/services/SavedStackListing.h"
 #include "windows/services/library/NotesForLibrary.h"
 

@@ -3,6 +3,8 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/window/reach/NoteWindowTextView.h"

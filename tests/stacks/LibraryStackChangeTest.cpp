@@ -1,5 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/peek/PeekController.h"

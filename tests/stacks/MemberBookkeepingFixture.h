@@ -3,6 +3,8 @@
 #include "FakeFrameAnimator.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "windows/window/NoteWindow.h"
 
 // Open notes piled in one live stack through the real controller and window manager: the

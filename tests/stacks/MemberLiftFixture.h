@@ -5,6 +5,7 @@
 #include "StacksFixture.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
+#include "stacks/StackController.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverRegistry.h"
 #include "windows/services/NoteFlightWindow.h"

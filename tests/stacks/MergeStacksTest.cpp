@@ -2,6 +2,8 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "TestSupport.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/StackCompression.h"

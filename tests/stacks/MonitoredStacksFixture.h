@@ -6,6 +6,8 @@
 #include "TestShell.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "platform/session/ManualSessionEvents.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/services/NoteFlightWindow.h"

@@ -3,6 +3,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
+#include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"

@@ -1,6 +1,7 @@
 #include "../windows/AskedOwner.h"
 #include "NoteBubbleFixture.h"
 #include "TestShell.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/menus/SpringMenus.h"

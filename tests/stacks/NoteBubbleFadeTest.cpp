@@ -2,6 +2,7 @@
 #include "NoteBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"

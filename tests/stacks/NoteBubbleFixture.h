@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StackPeekFixture.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"

@@ -1,6 +1,8 @@
 #include "DropFixture.h"
 #include "LogCapture.h"
 #include "StackTestDesktops.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/drop/StackDrops.h"
 #include "widgets/bubbles/StackBubblePanel.h"

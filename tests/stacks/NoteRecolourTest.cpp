@@ -1,5 +1,7 @@
 #include "StacksFixture.h"
 #include "model/arrange/NoteRecolourPlan.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "windows/window/NoteWindow.h"

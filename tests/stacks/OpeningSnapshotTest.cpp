@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "stacks/StackController.h"
 #include "stacks/opening/SavedStackOpening.h"
 
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/NoteStackPeekState.h"
 #include "widgets/chips/StackPeekActionChipView.h"

@@ -2,6 +2,7 @@
 
 #include "StacksFixture.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 

@@ -1,5 +1,7 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/persistence/StackPersistenceState.h"

@@ -2,6 +2,7 @@
 #include "model/arrange/SavedArrangeLayoutJson.h"
 #include "model/arrange/SavedArrangeLayoutStore.h"
 #include "platform/desktop/DisplayNumber.h"
+#include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "windows/services/SavedLayoutListing.h"
 #include "windows/window/reach/NoteWindowPresence.h"

@@ -2,6 +2,7 @@
 
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/StackController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"

@@ -1,6 +1,7 @@
 #include "SpringAnchorFixture.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/stacks/saved/StackPersistenceFile.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/StackSpringRegistry.h"

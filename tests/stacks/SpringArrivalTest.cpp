@@ -1,5 +1,6 @@
 #include "SpringDockingFixture.h"
 #include "TestSupport.h"
+#include "stacks/StackController.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>

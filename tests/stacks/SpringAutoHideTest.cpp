@@ -1,5 +1,6 @@
 #include "SpringColumnFixture.h"
 #include "model/bubbles/StackBubbleLook.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/behaviour/SpringReveal.h"

@@ -2,6 +2,7 @@
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/fan/FanBubbleColor.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/spring/SpringRevealHintPanel.h"

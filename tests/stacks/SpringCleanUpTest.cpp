@@ -2,6 +2,7 @@
 #include "SpringDockingFixture.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/persistence/StackPersistenceState.h"

@@ -3,6 +3,8 @@
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnSlot.h"

@@ -1,6 +1,8 @@
 #include "SpringColumnFixture.h"
 #include "TestSupport.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/persistence/StackPersistenceState.h"

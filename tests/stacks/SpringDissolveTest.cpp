@@ -1,6 +1,7 @@
 #include "FormedSpring.h"
 #include "NoteBubbleFixture.h"
 #include "StackFanBubbleFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"

@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "SpringDockingFixture.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"

@@ -1,5 +1,6 @@
 #include "SpringColumnFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "stacks/StackController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"

@@ -4,6 +4,7 @@
 #include "model/stacks/SpringDockLayout.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/input/PointerButtons.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"

@@ -2,6 +2,7 @@
 #include "SpringAnchorFixture.h"
 #include "SpringColumnFixture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/drag/DisplayLinkProxy.h"
 #include "stacks/persistence/StackPersistenceState.h"

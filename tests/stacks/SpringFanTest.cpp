@@ -1,4 +1,5 @@
 #include "SpringColumnFixture.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"

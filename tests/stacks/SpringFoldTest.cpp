@@ -1,5 +1,6 @@
 #include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"

@@ -1,5 +1,6 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"

@@ -1,5 +1,6 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"

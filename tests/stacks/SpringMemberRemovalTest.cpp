@@ -1,4 +1,6 @@
 #include "SpringColumnFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 

@@ -1,6 +1,7 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringDockLayout.h"
+#include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"

@@ -1,5 +1,7 @@
 #include "BubblesFixture.h"
 #include "FormedSpring.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"

@@ -1,6 +1,7 @@
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/persistence/StackPersistenceState.h"

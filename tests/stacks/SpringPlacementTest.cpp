@@ -1,6 +1,7 @@
 #include "SpringColumnFixture.h"
 #include "TestSupport.h"
 #include "platform/input/HapticFeedback.h"
+#include "stacks/StackController.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>

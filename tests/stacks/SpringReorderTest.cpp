@@ -2,6 +2,7 @@
 #include "SpringColumnFixture.h"
 #include "TestSupport.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/StackController.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 

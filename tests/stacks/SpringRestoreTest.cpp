@@ -2,6 +2,8 @@
 #include "FormedSpring.h"
 #include "LogCapture.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringController.h"

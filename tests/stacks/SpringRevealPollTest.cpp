@@ -1,6 +1,7 @@
 #include "FakePressMonitor.h"
 #include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/StackController.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"

@@ -1,6 +1,7 @@
 #include "StackFanBubbleFixture.h"
 #include "TestSupport.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"

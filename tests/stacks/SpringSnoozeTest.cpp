@@ -3,6 +3,7 @@
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/SystemSleepMonitor.h"
+#include "stacks/StackController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/tour/SpringTour.h"

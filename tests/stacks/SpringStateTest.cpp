@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "StacksFixture.h"
+#include "stacks/StackController.h"
 #include "stacks/spring/SpringController.h"
 
 #include <gtest/gtest.h>

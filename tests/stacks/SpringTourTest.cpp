@@ -1,4 +1,5 @@
 #include "SpringColumnFixture.h"
+#include "stacks/StackController.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/dock/SpringDock.h"

@@ -1,6 +1,8 @@
 #include "AbsorbFixture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "store/NoteStore.h"

@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/ordering/StackWindowInspector.h"

@@ -1,6 +1,8 @@
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/StackServices.h"

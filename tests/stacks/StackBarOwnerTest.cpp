@@ -4,6 +4,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/stackbar/StackBarButton.h"

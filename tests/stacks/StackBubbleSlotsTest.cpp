@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "model/bubbles/BubbleSlots.h"
 #include "model/stacks/PileLayoutMath.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/FlightWindowFrames.h"

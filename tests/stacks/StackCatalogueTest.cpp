@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "TestShell.h"
+#include "stacks/StackController.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "windows/manager/rooms/shell/ShellApplication.h"
 

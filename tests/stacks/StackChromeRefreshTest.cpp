@@ -1,5 +1,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"

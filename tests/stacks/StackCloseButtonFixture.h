@@ -6,6 +6,7 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/StackController.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/manager/rooms/shell/ShellLaunch.h"
 

@@ -1,4 +1,6 @@
 #include "StackCloseButtonFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/press/MemberPresses.h"
 
 #include <QtCore/QTimer>

@@ -1,5 +1,7 @@
 #include "BubblesFixture.h"
 #include "FormedSpring.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"

@@ -1,4 +1,6 @@
 #include "StacksFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/monitoring/StackMonitoring.h"

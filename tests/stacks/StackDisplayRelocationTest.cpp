@@ -1,7 +1,9 @@
 #include "LogCapture.h"
 #include "StacksFixture.h"
 #include "platform/desktop/DisplayNumber.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/displays/StackDisplays.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 

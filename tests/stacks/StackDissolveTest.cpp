@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackLifecycle.h"

@@ -8,6 +8,7 @@
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/drag/StackDrag.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"

@@ -1,5 +1,6 @@
 #include "StackDragMotionFixture.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/drag/StackDrag.h"
 
 #include <cmath>

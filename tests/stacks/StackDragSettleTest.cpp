@@ -1,5 +1,6 @@
 #include "StackDragMotionFixture.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/NoteStackHoverState.h"

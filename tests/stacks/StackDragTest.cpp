@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"

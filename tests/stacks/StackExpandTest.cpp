@@ -1,6 +1,7 @@
 #include "FormedSpring.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/PileDisplayTranslation.h"

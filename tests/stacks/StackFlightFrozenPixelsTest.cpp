@@ -1,5 +1,6 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/StackController.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/QtFrameAnimator.h"

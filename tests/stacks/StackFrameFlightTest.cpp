@@ -1,5 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"

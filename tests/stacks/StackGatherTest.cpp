@@ -1,5 +1,7 @@
 #include "StacksFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackDisplays.h"
 #include "windows/placement/DisplayRecovery.h"

@@ -1,5 +1,7 @@
 #include "StacksFixture.h"
 #include "platform/input/CursorStack.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/PeekBadgeOverlay.h"

@@ -1,5 +1,7 @@
 #include "StacksFixture.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteChromeStates.h"

@@ -1,5 +1,7 @@
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/monitoring/MemberWindowEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/window/NoteWindow.h"

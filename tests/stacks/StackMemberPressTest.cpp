@@ -1,4 +1,6 @@
 #include "StackPressFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/press/MemberPresses.h"

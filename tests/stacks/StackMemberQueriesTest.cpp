@@ -1,6 +1,8 @@
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/NoteStackHoverState.h"

@@ -3,6 +3,8 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "model/arrange/MemberRemovalReflowMath.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameFlights.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LibraryActionsFixture.h"
+#include "stacks/StackController.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"

@@ -4,6 +4,8 @@
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteFolder.h"
 #include "model/values/Rgb.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/StackChrome.h"
 
 #include <QtGui/QGuiApplication>

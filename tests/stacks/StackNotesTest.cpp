@@ -5,6 +5,8 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/insert/InsertCommand.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/persistence/StackPersistenceState.h"

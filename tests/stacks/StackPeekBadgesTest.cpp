@@ -1,6 +1,8 @@
 #include "../windows/AskedOwner.h"
 #include "StacksFixture.h"
 #include "TestShell.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/hover/PeekBadgeActions.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/NoteStackPeekState.h"

@@ -2,6 +2,8 @@
 #include "StackTestDesktops.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/stacks/PeekPlacementMath.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChromeRegistry.h"

@@ -1,6 +1,8 @@
 #include "StacksFixture.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "platform/desktop/AlertRequest.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "store/stacks/StacksFile.h"

@@ -1,4 +1,6 @@
 #include "StackPressFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/press/MemberPresses.h"
 
 class StackPileHitTestsTest : public StackPressFixture

@@ -1,6 +1,8 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"

@@ -7,6 +7,8 @@
 #include "TestShell.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/NoteWindow.h"

@@ -1,5 +1,7 @@
 #include "StackPressFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/press/MemberPresses.h"
 #include "windows/chrome/NoteChromeStates.h"

@@ -4,6 +4,7 @@
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/hover/NoteStackHoverState.h"

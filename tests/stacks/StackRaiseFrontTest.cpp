@@ -1,6 +1,8 @@
 #include "LogCapture.h"
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/ordering/StackZOrder.h"

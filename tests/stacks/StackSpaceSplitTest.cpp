@@ -1,5 +1,7 @@
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "windows/window/CollectionBehavior.h"

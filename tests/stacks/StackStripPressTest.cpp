@@ -1,5 +1,7 @@
 #include "StackCloseButtonFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/peek/NoteStackPeekState.h"

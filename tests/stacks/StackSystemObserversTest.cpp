@@ -1,5 +1,7 @@
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"

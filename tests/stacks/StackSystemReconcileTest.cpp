@@ -1,6 +1,8 @@
 #include "FakeFrameAnimator.h"
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/NoteStackHoverState.h"

@@ -2,6 +2,8 @@
 #include "editor/title/MirvoTitleField.h"
 #include "model/appearance/ColorMath.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "store/NoteStore.h"

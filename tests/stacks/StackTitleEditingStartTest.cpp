@@ -1,6 +1,8 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "editor/title/MirvoTitleField.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/hover/StackHoverRegistry.h"
 #include "windows/window/reach/NoteWindowPresence.h"

@@ -3,6 +3,8 @@
 #include "StacksFixture.h"
 #include "TestShell.h"
 #include "stacks/AppStacks.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/SpringServices.h"
@@ -26,6 +28,48 @@ TestDesktop &StackedDesktopFixture::startStacks(std::function<void(TestShell &)>
 StackController &StacksFixture::controller()
 {
     return *AppStacks::stackController(desktop->stack());
+}
+
+SavedStackLibrary &StacksFixture::savedStacks()
+{
+    return controller().savedStacks;
+}
+
+StackPersistenceState &StacksFixture::stackPersistence()
+{
+    return controller().persistence;
+}
+
+bool StacksFixture::isStackLive(const QUuid &stackID)
+{
+    return controller().liveStack(stackID) != nullptr;
+}
+
+void StacksFixture::registerLiveStack(const QUuid &stackID, const QList<QUuid> &members)
+{
+    auto *stack = new NoteStack(stackID, desktop->windowsForStacks(), &controller());
+    stack->orderedNoteIDs = members;
+    controller().registerStack(stack);
+}
+
+void StacksFixture::setLiveStackCollapsed(const QUuid &stackID, bool collapsed)
+{
+    controller().liveStack(stackID)->isCollapsed = collapsed;
+}
+
+void StacksFixture::setLiveStackFlying(const QUuid &stackID, bool flying)
+{
+    controller().liveStack(stackID)->inFlightAnimations = flying ? 1 : 0;
+}
+
+PeekController &StacksFixture::peekController()
+{
+    return controller().peek();
+}
+
+SavedStackCatalogue &StacksFixture::savedStackCatalogue()
+{
+    return controller().savedStackCatalogue();
 }
 
 NoteStack *StacksFixture::makeStack(const QList<QUuid> &members)

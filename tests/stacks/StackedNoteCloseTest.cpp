@@ -2,6 +2,8 @@
 #include "StacksFixture.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/members/MemberMoves.h"

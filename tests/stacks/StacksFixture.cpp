@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 
 #include "FakeFrameAnimator.h"
+#include "stacks/StackController.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/chrome/NoteChromeStates.h"
 

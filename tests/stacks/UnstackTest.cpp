@@ -1,6 +1,8 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/geometry/GeometryGuard.h"

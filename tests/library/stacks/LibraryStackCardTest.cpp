@@ -16,7 +16,7 @@ TEST_F(LibraryStackCardTest, TheThumbnailShowsTheFirstThreeNotesThatExist)
     const NoteRecord fourth = closedNote(QStringLiteral("Fourth"));
     launch({locked, untitled, blank, fourth});
     // The missing second note leaves a gap: the fourth stays out.
-    controller().savedStacks.setEntries(
+    savedStacks().setEntries(
         {namedEntry({locked.id, QUuid::createUuid(), untitled.id, blank.id, fourth.id},
                     QStringLiteral("Pile"))});
     showPane();
@@ -50,7 +50,7 @@ TEST_F(LibraryStackCardTest, ACardReadsAsOneButtonWithItsTitleCountAndActions)
 {
     const NoteRecord a = closedNote(QStringLiteral("A")), b = closedNote(QStringLiteral("B"));
     launch({a, b});
-    controller().savedStacks.setEntries({namedEntry({a.id, b.id}, QStringLiteral("Trip"))});
+    savedStacks().setEntries({namedEntry({a.id, b.id}, QStringLiteral("Trip"))});
     showPane();
     LibraryStackCard &card = *pane->grid()->cards().front();
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&card);
@@ -72,7 +72,7 @@ TEST_F(LibraryStackCardTest, ACardReadsAsOneButtonWithItsTitleCountAndActions)
     actions->doAction(press);
     EXPECT_EQ(state().selection(), card.entry().id) << "a press never deselects";
     actions->doAction(QStringLiteral("Open Stack"));
-    EXPECT_TRUE(processEventsUntil([&] { return controller().liveStack(card.entry().id) != nullptr; }));
+    EXPECT_TRUE(processEventsUntil([&] { return isStackLive(card.entry().id); }));
     actions->doAction(QStringLiteral("Rename Stack"));
     EXPECT_EQ(state().editing(), card.entry().id);
     EXPECT_EQ(state().draft(), u"Trip");

@@ -65,8 +65,8 @@ TEST_F(LibraryStackDropTest, OnlyALibraryStackIsDraggedAsItsPrefixedIdentifier)
     const QList<QUuid> ids = launchWithNotes(2);
     const Entry trip = namedEntry({ids[0]}, u"Trip"_s);
     const Entry copy = namedEntry({ids[1]}, u"Copy"_s);
-    controller().savedStacks.setEntries({trip});
-    controller().savedStacks.setBookmarks({copy});
+    savedStacks().setEntries({trip});
+    savedStacks().setBookmarks({copy});
     showPane();
 
     const std::optional<QString> payload = state().stackDragPayload(trip);
@@ -80,23 +80,23 @@ TEST_F(LibraryStackDropTest, AStackDroppedOnAnotherJoinsItAndUndoSeparatesThemAg
     const QList<QUuid> ids = launchWithNotes(5);
     const Entry trip = namedEntry(ids.mid(0, 3), u"Trip"_s);
     const Entry work = namedEntry(ids.mid(3, 2), u"Work"_s);
-    controller().savedStacks.setEntries({trip, work});
+    savedStacks().setEntries({trip, work});
     showPane();
 
     const CardDrop onItself = dropOnCard(trip.id, *state().stackDragPayload(trip));
     EXPECT_TRUE(onItself.highlighted);
     EXPECT_FALSE(onItself.dropped) << "a stack dropped on its own card";
-    EXPECT_EQ(controller().savedStacks.entries(), (QList<Entry>{trip, work}));
+    EXPECT_EQ(savedStacks().entries(), (QList<Entry>{trip, work}));
 
     const CardDrop joined = dropOnCard(trip.id, *state().stackDragPayload(work));
     EXPECT_TRUE(joined.entered);
     EXPECT_TRUE(joined.highlighted);
     EXPECT_TRUE(joined.dropped);
     EXPECT_TRUE(state().dropTargets().isEmpty()) << "the drop ends the highlight";
-    ASSERT_EQ(controller().savedStacks.entries().size(), 1);
+    ASSERT_EQ(savedStacks().entries().size(), 1);
     EXPECT_EQ(membersOf(trip.id).size(), 5);
     EXPECT_EQ(undo.undoText(), u"Combine Stacks");
-    EXPECT_EQ(controller().savedStacks.focusRequest(), trip.id);
+    EXPECT_EQ(savedStacks().focusRequest(), trip.id);
 
     undo.undo();
     EXPECT_EQ(membersOf(trip.id), trip.orderedNoteIDs);
@@ -110,7 +110,7 @@ TEST_F(LibraryStackDropTest, DroppedTextFromAnyProgramIsReadWithinBounds)
     const Entry first = namedEntry({ids[25]}, u"First"_s);
     const Entry second = namedEntry({ids[26]}, u"Second"_s);
     const Entry six = namedEntry(ids.mid(27, 6), u"Six"_s);
-    controller().savedStacks.setEntries({target, first, second, six});
+    savedStacks().setEntries({target, first, second, six});
     showPane();
     const QString full = u"A stack can contain up to 30 notes."_s;
 
@@ -122,14 +122,14 @@ TEST_F(LibraryStackDropTest, DroppedTextFromAnyProgramIsReadWithinBounds)
     EXPECT_FALSE(state().errorMessage());
 
     // Too many notes: the controller refuses and nothing changes.
-    const QList<Entry> before = controller().savedStacks.entries();
-    controller().savedStacks.setFocusRequest(std::nullopt);
+    const QList<Entry> before = savedStacks().entries();
+    savedStacks().setFocusRequest(std::nullopt);
     state().selectStack(target.id);
     EXPECT_TRUE(state().acceptStackDrop({stacksPayload({six.id})}, target));
     EXPECT_EQ(state().errorMessage(), full);
-    EXPECT_EQ(controller().savedStacks.entries(), before);
+    EXPECT_EQ(savedStacks().entries(), before);
     EXPECT_EQ(state().selection(), target.id);
-    EXPECT_FALSE(controller().savedStacks.focusRequest());
+    EXPECT_FALSE(savedStacks().focusRequest());
 
     // More stacks than a stack may hold notes are refused before the controller hears of them:
     // it would have answered these unknown ids with "changed".
@@ -140,7 +140,7 @@ TEST_F(LibraryStackDropTest, DroppedTextFromAnyProgramIsReadWithinBounds)
     const qsizetype steps = undo.count();
     EXPECT_TRUE(state().acceptStackDrop({stacksPayload(many)}, target));
     EXPECT_EQ(state().errorMessage(), full);
-    EXPECT_EQ(controller().savedStacks.entries(), before);
+    EXPECT_EQ(savedStacks().entries(), before);
     EXPECT_EQ(undo.count(), steps);
 
     // Text that names neither stacks nor notes is refused.
@@ -155,8 +155,8 @@ TEST_F(LibraryStackDropTest, NotesDroppedOnALibraryStackAskThePickerAndASavedSta
     const QList<QUuid> ids = launchWithNotes(4);
     const Entry trip = namedEntry(ids.mid(0, 2), u"Trip"_s);
     const Entry copy = namedEntry(ids.mid(0, 2), u"Copy"_s);
-    controller().savedStacks.setEntries({trip});
-    controller().savedStacks.setBookmarks({copy});
+    savedStacks().setEntries({trip});
+    savedStacks().setBookmarks({copy});
     showPane();
     const QString notes = u"notes:"_s + Identifier::text(ids[2]) + u',' + Identifier::text(ids[3]);
 
@@ -167,7 +167,7 @@ TEST_F(LibraryStackDropTest, NotesDroppedOnALibraryStackAskThePickerAndASavedSta
     EXPECT_FALSE(state().picker()) << "neither the card nor the card area opens the picker";
     EXPECT_FALSE(dropOnCard(copy.id, *state().stackDragPayload(trip)).dropped);
     EXPECT_FALSE(state().acceptStackDrop({notes}, copy));
-    EXPECT_EQ(controller().savedStacks.entries(), (QList<Entry>{trip}));
+    EXPECT_EQ(savedStacks().entries(), (QList<Entry>{trip}));
 
     const CardDrop onLibrary = dropOnCard(trip.id, notes);
     EXPECT_TRUE(onLibrary.dropped);

@@ -82,7 +82,7 @@ protected:
     QList<QUuid> bookmarkIDs()
     {
         QList<QUuid> ids;
-        for (const Entry &entry : controller().savedStacks.bookmarks())
+        for (const Entry &entry : savedStacks().bookmarks())
             ids.append(entry.id);
         return ids;
     }
@@ -95,8 +95,8 @@ TEST_F(LibraryStackMenuTest, LibraryAndSavedStacksOfferTheirOwnItems)
     const Entry empty = namedEntry({}, QStringLiteral("Empty"));
     Entry copy = namedEntry(ids.mid(0, 2), QStringLiteral("Trip copy"));
     copy.bookmarkSourceID = trip.id;
-    controller().savedStacks.setEntries({trip, empty});
-    controller().savedStacks.setBookmarks({copy});
+    savedStacks().setEntries({trip, empty});
+    savedStacks().setBookmarks({copy});
     showPane();
 
     const BuiltMenu library = menuFor(trip.id);
@@ -132,9 +132,9 @@ TEST_F(LibraryStackMenuTest, LibraryAndSavedStacksOfferTheirOwnItems)
     shown->close();
     EXPECT_TRUE(processEventsUntil([&] { return shown.isNull(); }));
 
-    ASSERT_EQ(controller().liveStack(trip.id), nullptr);
+    ASSERT_FALSE(isStackLive(trip.id));
     library.item(u"Open Stack"_s)->trigger();
-    EXPECT_TRUE(processEventsUntil([&] { return controller().liveStack(trip.id) != nullptr; }));
+    EXPECT_TRUE(processEventsUntil([&] { return isStackLive(trip.id); }));
     library.item(u"Add Notes…"_s)->trigger();
     ASSERT_TRUE(state().picker());
     EXPECT_EQ(state().picker()->destination, trip.id);
@@ -149,7 +149,7 @@ TEST_F(LibraryStackMenuTest, CombineOffersOtherStacksThatFitAndMovesTheStackInto
     const Entry big = namedEntry(ids.mid(0, 20), QStringLiteral("Big"));
     const Entry trip = namedEntry(ids.mid(20, 10), QStringLiteral("Trip"));
     const Entry work = namedEntry(ids.mid(30, 11), QStringLiteral("Work"));
-    controller().savedStacks.setEntries({work, big, trip});
+    savedStacks().setEntries({work, big, trip});
     showPane();
     // The search hides nothing from the submenu.
     pane->setInputs({.search = QStringLiteral("Big")});
@@ -165,11 +165,11 @@ TEST_F(LibraryStackMenuTest, CombineOffersOtherStacksThatFitAndMovesTheStackInto
     EXPECT_FALSE(items[1]->isEnabled()) << "20 + 11 does not";
 
     items[0]->trigger();
-    ASSERT_EQ(controller().savedStacks.entries().size(), 2);
+    ASSERT_EQ(savedStacks().entries().size(), 2);
     EXPECT_EQ(membersOf(trip.id).size(), 30);
-    EXPECT_FALSE(controller().savedStacks.entryWithID(big.id));
+    EXPECT_FALSE(savedStacks().entryWithID(big.id));
     EXPECT_EQ(undo.undoText(), u"Combine Stacks");
-    EXPECT_EQ(controller().savedStacks.focusRequest(), trip.id);
+    EXPECT_EQ(savedStacks().focusRequest(), trip.id);
     EXPECT_FALSE(state().errorMessage());
 
     undo.undo();
@@ -182,13 +182,11 @@ TEST_F(LibraryStackMenuTest, ABusyStackIsNeitherCombinedNorUnstacked)
     const QList<QUuid> ids = launchWithNotes(4);
     const Entry home = namedEntry(ids.mid(0, 2), QStringLiteral("Home"));
     const Entry trip = namedEntry(ids.mid(2, 2), QStringLiteral("Trip"));
-    controller().savedStacks.setEntries({home, trip});
+    savedStacks().setEntries({home, trip});
     showPane();
     // Trip's live stack is flying.
-    auto *live = new NoteStack(trip.id, desktop->windowsForStacks(), &controller());
-    live->orderedNoteIDs = trip.orderedNoteIDs;
-    controller().registerStack(live);
-    live->inFlightAnimations = 1;
+    registerLiveStack(trip.id, trip.orderedNoteIDs);
+    setLiveStackFlying(trip.id, true);
 
     const BuiltMenu homeMenu = menuFor(home.id);
     const QList<QAction *> targets = homeMenu.item(u"Combine Into Stack"_s)->menu()->actions();
@@ -203,15 +201,15 @@ TEST_F(LibraryStackMenuTest, ABusyStackIsNeitherCombinedNorUnstacked)
     // The named action stays offered; the controller refuses.
     LibraryStackMenu::accessibilityActions(state(), trip)[2].perform();
     EXPECT_EQ(state().errorMessage(), u"Finish the current stack action first.");
-    EXPECT_EQ(controller().savedStacks.entries().size(), 2);
-    live->inFlightAnimations = 0;
+    EXPECT_EQ(savedStacks().entries().size(), 2);
+    setLiveStackFlying(trip.id, false);
 }
 
 TEST_F(LibraryStackMenuTest, ASingleLibraryStackHasNoCombineSubmenu)
 {
     const QList<QUuid> ids = launchWithNotes(2);
     const Entry only = namedEntry(ids, QStringLiteral("Only"));
-    controller().savedStacks.setEntries({only});
+    savedStacks().setEntries({only});
     showPane();
     EXPECT_FALSE(menuFor(only.id).texts().contains(u"Combine Into Stack"_s));
 }
@@ -221,26 +219,26 @@ TEST_F(LibraryStackMenuTest, SavingMakesOneCopyAndSavingAgainRefreshesIt)
     const QList<QUuid> ids = launchWithNotes(3);
     const Entry trip = namedEntry(ids.mid(0, 2), QStringLiteral("Trip"));
     const Entry other = namedEntry({ids[2]}, QStringLiteral("Other"));
-    controller().savedStacks.setEntries({trip});
-    controller().savedStacks.setBookmarks({other});
+    savedStacks().setEntries({trip});
+    savedStacks().setBookmarks({other});
     showPane();
 
     menuFor(trip.id).item(u"Save Stack"_s)->trigger();
-    ASSERT_EQ(controller().savedStacks.bookmarks().size(), 2);
-    const Entry copy = controller().savedStacks.bookmarks().last();
+    ASSERT_EQ(savedStacks().bookmarks().size(), 2);
+    const Entry copy = savedStacks().bookmarks().last();
     EXPECT_EQ(copy.bookmarkSourceID, trip.id);
     EXPECT_EQ(copy.orderedNoteIDs, trip.orderedNoteIDs);
     EXPECT_EQ(undo.undoText(), u"Save Stack");
 
     // The copy goes first, then the stack gains a note and is saved again.
-    controller().savedStacks.setBookmarks({copy, other});
+    savedStacks().setBookmarks({copy, other});
     Entry grown = trip;
     grown.orderedNoteIDs.append(ids[2]);
-    controller().savedStacks.setEntries({grown});
+    savedStacks().setEntries({grown});
     menuFor(trip.id).item(u"Update Saved Stack"_s)->trigger();
     EXPECT_EQ(bookmarkIDs(), (QList<QUuid>{other.id, copy.id})) << "the same copy, now last";
-    EXPECT_EQ(controller().savedStacks.bookmarks().last().orderedNoteIDs, grown.orderedNoteIDs);
-    EXPECT_EQ(controller().savedStacks.bookmarks().last().name, copy.name);
+    EXPECT_EQ(savedStacks().bookmarks().last().orderedNoteIDs, grown.orderedNoteIDs);
+    EXPECT_EQ(savedStacks().bookmarks().last().name, copy.name);
     EXPECT_EQ(undo.undoText(), u"Save Stack");
 }
 
@@ -250,7 +248,7 @@ TEST_F(LibraryStackMenuTest, RemovingASavedStackAndUndoingPutsItBackInItsPlace)
     const Entry first = namedEntry({ids[0]}, QStringLiteral("First"));
     const Entry middle = namedEntry({ids[1]}, QStringLiteral("Middle"));
     const Entry last = namedEntry({ids[2]}, QStringLiteral("Last"));
-    controller().savedStacks.setBookmarks({first, middle, last});
+    savedStacks().setBookmarks({first, middle, last});
     showPane();
 
     menuFor(middle.id).item(u"Remove Saved Stack"_s)->trigger();
@@ -264,11 +262,11 @@ TEST_F(LibraryStackMenuTest, UnstackingLeavesTheNotesLooseAsOneUndoStep)
 {
     const QList<QUuid> ids = launchWithNotes(2);
     const Entry pair = namedEntry(ids, QStringLiteral("Pair"));
-    controller().savedStacks.setEntries({pair});
+    savedStacks().setEntries({pair});
     showPane();
 
     menuFor(pair.id).item(u"Unstack Notes"_s)->trigger();
-    EXPECT_TRUE(controller().savedStacks.entries().isEmpty());
+    EXPECT_TRUE(savedStacks().entries().isEmpty());
     EXPECT_TRUE(store->noteByID(ids[0]) && store->noteByID(ids[1]));
     EXPECT_EQ(undo.undoText(), u"Unstack Notes");
     undo.undo();
@@ -281,7 +279,7 @@ TEST_F(LibraryStackMenuTest, CloseStackClosesTheVisibleMemberWindows)
     NoteRecord b = note(QStringLiteral("b"), Rect(420, 60, 330, 480), true);
     openNotes({a, b});
     const Entry pair = namedEntry({a.id, b.id}, QStringLiteral("Pair"));
-    controller().savedStacks.setEntries({pair});
+    savedStacks().setEntries({pair});
     showPane();
     ASSERT_TRUE(isWindowVisible(a.id));
 
@@ -298,7 +296,7 @@ TEST_F(LibraryStackMenuTest, SaveAsFolderFilesTheStacksNotesAndCancelFilesNothin
 {
     const QList<QUuid> ids = launchWithNotes(3);
     const Entry trip = namedEntry(ids.mid(0, 2), QStringLiteral("Trip"));
-    controller().savedStacks.setEntries({trip});
+    savedStacks().setEntries({trip});
     showPane();
     const qsizetype foldersBefore = store->preferences().folders.size();
 

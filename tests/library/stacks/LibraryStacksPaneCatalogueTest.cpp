@@ -19,8 +19,8 @@ TEST_F(LibraryStacksPaneCatalogueTest, TheSearchReadsMembersButNeverALockedBody)
     ASSERT_TRUE(stored(locked.id).text.contains(u"milk")) << "the body is there to be found";
     const Entry home = namedEntry({locked.id, other.id}, QStringLiteral("Home"));
     const Entry town = namedEntry({plain.id, other.id}, QStringLiteral("Town"));
-    controller().savedStacks.setEntries({home, town});
-    controller().savedStacks.setBookmarks({namedEntry({plain.id}, QStringLiteral("Copy"))});
+    savedStacks().setEntries({home, town});
+    savedStacks().setBookmarks({namedEntry({plain.id}, QStringLiteral("Copy"))});
     showPane();
 
     const auto listedFor = [&](const QString &search) {
@@ -56,7 +56,7 @@ TEST_F(LibraryStacksPaneCatalogueTest, TheCatalogueFollowsTheStackLibraryAndTheS
     trip1B.lastUsedAt = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
     int refreshed = 0;
     QObject::connect(&state(), &LibraryStacksPaneState::catalogueChanged, [&] { ++refreshed; });
-    controller().savedStacks.setEntries({trip0A, trip1B});
+    savedStacks().setEntries({trip0A, trip1B});
     EXPECT_EQ(refreshed, 1);
     EXPECT_FALSE(pane->emptyState()->isVisibleTo(pane.get()));
     EXPECT_EQ(listedIDs(), (QList<QUuid>{trip1B.id, trip0A.id})) << "recent: the undated last";
@@ -76,8 +76,7 @@ TEST_F(LibraryStacksPaneCatalogueTest, AnOpenNoteIsSearchedInItsEditorsUnsavedTe
     open.title = QStringLiteral("List");
     openNotes({open});
     // A member the store lacks is skipped.
-    controller().savedStacks.setEntries(
-        {namedEntry({QUuid::createUuid(), open.id}, QStringLiteral("Week"))});
+    savedStacks().setEntries({namedEntry({QUuid::createUuid(), open.id}, QStringLiteral("Week"))});
     showPane();
 
     MirvoTextView *view = desktop->noteTextView(open.id);

@@ -26,9 +26,9 @@ protected:
     {
         seedNotes(records);
         startStacks();
-        for (int turn = 0; turn < 50 && !controller().persistence.hasFinishedInitialRestore; ++turn)
+        for (int turn = 0; turn < 50 && !stackPersistence().hasFinishedInitialRestore; ++turn)
             scheduler.runDue();
-        ASSERT_TRUE(controller().persistence.hasFinishedInitialRestore);
+        ASSERT_TRUE(stackPersistence().hasFinishedInitialRestore);
     }
 
     static NoteRecord closedNote(const QString &title, const QString &text = {})

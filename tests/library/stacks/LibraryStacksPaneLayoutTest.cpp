@@ -25,9 +25,8 @@ protected:
         for (int i = 0; i < count; ++i)
             entries.append(namedEntry({records[2 * i].id, records[2 * i + 1].id},
                                       QStringLiteral("Stack %1").arg(i + 1, 2, 10, QChar(u'0'))));
-        controller().savedStacks.setEntries(entries);
-        controller().savedStacks.setBookmarks(
-            {namedEntry({records[0].id}, QStringLiteral("Saved"))});
+        savedStacks().setEntries(entries);
+        savedStacks().setBookmarks({namedEntry({records[0].id}, QStringLiteral("Saved"))});
     }
 
     LibraryStackCard &cardAt(int index) { return *pane->grid()->cards().at(index); }
@@ -129,7 +128,7 @@ TEST_F(LibraryStacksPaneLayoutTest, SelectingAnotherStackCommitsTheRenameAsOneSt
     EXPECT_EQ(state().editing(), first.id) << "selecting the stack being renamed keeps it going";
     state().selectStack(second.id);
     EXPECT_EQ(state().editing(), std::nullopt);
-    EXPECT_EQ(controller().savedStacks.entryWithID(first.id)->name, u"Holiday");
+    EXPECT_EQ(savedStacks().entryWithID(first.id)->name, u"Holiday");
     EXPECT_EQ(undo.undoText(), u"Rename Stack");
 
     // A blank name changes nothing and says nothing; a long one is refused with its reason.
@@ -141,7 +140,7 @@ TEST_F(LibraryStacksPaneLayoutTest, SelectingAnotherStackCommitsTheRenameAsOneSt
     state().setDraft(QString(61, u'x'));
     state().clearStackSelection();
     EXPECT_EQ(state().errorMessage(), u"Enter a stack name with 1–60 characters.");
-    EXPECT_EQ(controller().savedStacks.entryWithID(second.id)->name, second.name);
+    EXPECT_EQ(savedStacks().entryWithID(second.id)->name, second.name);
 }
 
 TEST_F(LibraryStacksPaneLayoutTest, TwoDroppedNotesOpenThePickerAndAFailedSaveShowsItsButton)
@@ -166,12 +165,12 @@ TEST_F(LibraryStacksPaneLayoutTest, TwoDroppedNotesOpenThePickerAndAFailedSaveSh
     EXPECT_EQ(state().picker()->destination, std::nullopt);
 
     EXPECT_FALSE(pane->saveErrorRow()->isVisible());
-    controller().savedStacks.setSaveError(QStringLiteral("disk full"));
+    savedStacks().setSaveError(QStringLiteral("disk full"));
     EXPECT_TRUE(pane->saveErrorRow()->isVisible());
     pane->saveErrorRow()
         ->findChild<QPushButton *>(QStringLiteral("stacksSaveErrorButton"))
         ->click();
     EXPECT_EQ(state().errorMessage(), u"disk full");
-    controller().savedStacks.setSaveError(std::nullopt);
+    savedStacks().setSaveError(std::nullopt);
     EXPECT_FALSE(pane->saveErrorRow()->isVisible());
 }

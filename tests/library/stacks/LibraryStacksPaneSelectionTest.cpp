@@ -2,7 +2,6 @@
 #include "library/stacks/LibraryStackRenameField.h"
 #include "library/stacks/LibraryStacksPaneInteraction.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "stacks/NoteStack.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/peek/PeekController.h"
 
@@ -28,8 +27,8 @@ protected:
         trip = namedEntry({notes[0].id, notes[1].id, notes[2].id}, QStringLiteral("Trip"));
         work = namedEntry({notes[3].id, notes[4].id}, QStringLiteral("Work"));
         saved = namedEntry({notes[0].id, notes[5].id}, QStringLiteral("Copy"));
-        controller().savedStacks.setEntries({trip, work});
-        controller().savedStacks.setBookmarks({saved});
+        savedStacks().setEntries({trip, work});
+        savedStacks().setBookmarks({saved});
     }
 
     LibraryStackCard &card(const QUuid &stackID) { return *pane->grid()->card(stackID); }
@@ -43,16 +42,16 @@ protected:
     }
     QString nameOf(const QUuid &stackID)
     {
-        return controller().savedStacks.entryWithID(stackID)->name.value_or(QString());
+        return savedStacks().entryWithID(stackID)->name.value_or(QString());
     }
     // Whether the library stack's windows came onto the desktop.
     bool opensOnDesktop(const QUuid &stackID)
     {
-        for (int turn = 0; turn < 40 && !controller().liveStack(stackID); ++turn) {
+        for (int turn = 0; turn < 40 && !isStackLive(stackID); ++turn) {
             scheduler.advanceSeconds(0.1);
             QCoreApplication::processEvents();
         }
-        return controller().liveStack(stackID) != nullptr;
+        return isStackLive(stackID);
     }
 
     QList<NoteRecord> notes;
@@ -66,7 +65,7 @@ TEST_F(LibraryStacksPaneSelectionTest, TheCountLineTellsHowTheStackShows)
     for (int i = 0; i < 5; ++i)
         five.append(notes[i].id);
     const Entry big = namedEntry(five, QStringLiteral("Big"));
-    controller().savedStacks.setEntries({big});
+    savedStacks().setEntries({big});
     showPane();
     const auto openFirst = [&](int count) {
         for (int i = 0; i < 5; ++i)
@@ -92,14 +91,12 @@ TEST_F(LibraryStacksPaneSelectionTest, TheCountLineTellsHowTheStackShows)
               u"5 notes · Closed")
         << "the card shows what the catalogue had when it was last listed";
 
-    auto *live = new NoteStack(big.id, desktop->windowsForStacks(), &controller());
-    live->orderedNoteIDs = five;
-    controller().registerStack(live);
+    registerLiveStack(big.id, five);
     EXPECT_EQ(state().statusText(big), u"4 of 5 notes open") << "a stack showing plainly";
-    controller().peek().changeWholeStackPeek(
+    peekController().changeWholeStackPeek(
         [&](PeekController::WholeStackPeeks &peeks) { peeks[big.id].isPeekedOut = true; });
     EXPECT_EQ(state().statusText(big), u"Hidden");
-    live->isCollapsed = true;
+    setLiveStackCollapsed(big.id, true);
     EXPECT_EQ(state().statusText(big), u"In Spring") << "even with its notes open";
 }
 
@@ -123,12 +120,12 @@ TEST_F(LibraryStacksPaneSelectionTest, ASecondPlainClickOnTheSelectedCardOpensIt
     pane->setInputs({.search = QStringLiteral("T")});
     state().handleCardTap(trip.id, {});
     EXPECT_TRUE(state().lastCardTap()) << "the search changed between the clicks";
-    controller().savedStacks.setFocusRequest(work.id);
+    savedStacks().setFocusRequest(work.id);
     EXPECT_EQ(state().selection(), work.id);
     pane->setInputs({});
     state().handleCardTap(trip.id, {});
     EXPECT_TRUE(state().lastCardTap()) << "the selection moved between the clicks";
-    EXPECT_EQ(controller().liveStack(trip.id), nullptr);
+    EXPECT_FALSE(isStackLive(trip.id));
 
     // A real double-click on a card that was not selected: press, release, press and
     // double-click, release.
@@ -294,17 +291,17 @@ TEST_F(LibraryStacksPaneSelectionTest, ASavedStackThatTakesNotesFromOthersAsksFi
               u"Notes already in another stack will move to this stack.");
     confirmation->escapeButton()->click();
     EXPECT_EQ(state().pendingBookmark(), std::nullopt);
-    EXPECT_EQ(controller().savedStacks.entries().size(), 2);
+    EXPECT_EQ(savedStacks().entries().size(), 2);
 
     state().openStack(saved.id);
     answerAlert(QStringLiteral("openSavedStackConfirmation"), QStringLiteral("Open Stack"));
-    EXPECT_TRUE(processEventsUntil([&] { return controller().savedStacks.entries().size() == 3; }));
+    EXPECT_TRUE(processEventsUntil([&] { return savedStacks().entries().size() == 3; }));
     EXPECT_EQ(membersOf(trip.id), (QList<QUuid>{notes[1].id, notes[2].id}));
     EXPECT_EQ(undo.undoText(), u"Open Saved Stack");
 
     // A copy of exactly a library stack's notes opens that stack without asking.
-    controller().savedStacks.setBookmarks({namedEntry(work.orderedNoteIDs, QStringLiteral("W"))});
-    state().openStack(controller().savedStacks.bookmarks().front().id);
+    savedStacks().setBookmarks({namedEntry(work.orderedNoteIDs, QStringLiteral("W"))});
+    state().openStack(savedStacks().bookmarks().front().id);
     EXPECT_EQ(state().pendingBookmark(), std::nullopt);
     EXPECT_TRUE(opensOnDesktop(work.id));
 }
@@ -313,7 +310,7 @@ TEST_F(LibraryStacksPaneSelectionTest, AStackThatCannotOpenSaysWhyInOneAlert)
 {
     launchTripAndWork();
     const Entry ghost = namedEntry({QUuid::createUuid(), QUuid::createUuid()}, QStringLiteral("G"));
-    controller().savedStacks.setEntries({trip, work, ghost});
+    savedStacks().setEntries({trip, work, ghost});
     showPane();
     state().openStack(ghost.id);
     ASSERT_TRUE(
@@ -325,13 +322,13 @@ TEST_F(LibraryStacksPaneSelectionTest, AStackThatCannotOpenSaysWhyInOneAlert)
     EXPECT_EQ(answerAlert(QStringLiteral("stackUpdateErrorAlert"), QStringLiteral("OK")),
               u"Some notes are unavailable. Wait for them to finish loading and try again.");
     EXPECT_EQ(state().errorMessage(), std::nullopt) << "OK clears it";
-    EXPECT_EQ(controller().liveStack(ghost.id), nullptr);
+    EXPECT_FALSE(isStackLive(ghost.id));
 }
 
 TEST_F(LibraryStacksPaneSelectionTest, TheFocusRequestIsTakenOnceSoTheNextLibraryStartsPlain)
 {
     launchTripAndWork();
-    SavedStackLibrary &catalog = controller().savedStacks;
+    SavedStackLibrary &catalog = savedStacks();
     catalog.setFocusRequest(work.id);
     showPane();
     EXPECT_EQ(state().selection(), work.id) << "the request that brought the library here";
@@ -339,14 +336,14 @@ TEST_F(LibraryStacksPaneSelectionTest, TheFocusRequestIsTakenOnceSoTheNextLibrar
     // The library window hears the same request after the pane did.
     QObject window;
     std::optional<QUuid> heard;
-    controller().savedStackCatalogue().observeSavedStackFocusRequest(
+    savedStackCatalogue().observeSavedStackFocusRequest(
         &window, [&](const std::optional<QUuid> &stackID) { heard = stackID; });
     EXPECT_EQ(heard, work.id);
     ASSERT_TRUE(processEventsUntil([&] { return !catalog.focusRequest(); }));
 
     QObject nextWindow;
     std::optional<QUuid> heardNext = QUuid::createUuid();
-    controller().savedStackCatalogue().observeSavedStackFocusRequest(
+    savedStackCatalogue().observeSavedStackFocusRequest(
         &nextWindow, [&](const std::optional<QUuid> &stackID) { heardNext = stackID; });
     EXPECT_EQ(heardNext, std::nullopt) << "a second library open does not go to Stacks again";
 
@@ -402,7 +399,7 @@ TEST_F(LibraryStacksPanePickerTest, ARequestWaitsForThePaneAndACancelLeavesNothi
     picker->reject();
     EXPECT_TRUE(processEventsUntil([&] { return !state().picker(); }));
     scheduler.advanceSeconds(1);
-    EXPECT_EQ(controller().savedStacks.entries().size(), 2);
+    EXPECT_EQ(savedStacks().entries().size(), 2);
     EXPECT_EQ(undo.count(), 0);
 
     // The menu of the space outside the cards.
@@ -434,8 +431,8 @@ TEST_F(LibraryStacksPanePickerTest, PickedNotesMakeASelectedStackOrJoinOneOnceTh
     picker = shownPicker();
     ASSERT_TRUE(picker);
     confirm(*picker);
-    ASSERT_TRUE(processEventsUntil([&] { return controller().savedStacks.entries().size() == 3; }));
-    const QUuid created = controller().savedStacks.entries().back().id;
+    ASSERT_TRUE(processEventsUntil([&] { return savedStacks().entries().size() == 3; }));
+    const QUuid created = savedStacks().entries().back().id;
     EXPECT_EQ(membersOf(created), (QList<QUuid>{notes[5].id, notes[2].id}));
     EXPECT_EQ(state().selection(), created);
     EXPECT_EQ(undo.undoText(), u"Create Stack");
@@ -450,7 +447,7 @@ TEST_F(LibraryStacksPanePickerTest, PickedNotesMakeASelectedStackOrJoinOneOnceTh
     state().applyPickedNotes(StackNotePickerRequest::fresh(), {notes[0].id, notes[0].id});
     EXPECT_EQ(state().errorMessage(),
               u"Some notes are unavailable. Wait for them to finish loading and try again.");
-    EXPECT_EQ(controller().savedStacks.entries().size(), 3);
+    EXPECT_EQ(savedStacks().entries().size(), 3);
 }
 
 TEST_F(LibraryStacksPanePickerTest, PickedNotesAreAppliedEvenWhenThePaneClosedBeforeTheSheets)
@@ -466,13 +463,13 @@ TEST_F(LibraryStacksPanePickerTest, PickedNotesAreAppliedEvenWhenThePaneClosedBe
     const QPointer<QMessageBox> sheet = showSheetOver(other);
     confirm(*picker);
     scheduler.advanceSeconds(0.12);
-    EXPECT_EQ(controller().savedStacks.entries().size(), 2) << "another sheet is still up";
+    EXPECT_EQ(savedStacks().entries().size(), 2) << "another sheet is still up";
 
     pane.reset();
     closeSheet(sheet);
     scheduler.advanceSeconds(0.12);
-    ASSERT_EQ(controller().savedStacks.entries().size(), 3);
-    EXPECT_EQ(membersOf(controller().savedStacks.entries().back().id),
+    ASSERT_EQ(savedStacks().entries().size(), 3);
+    EXPECT_EQ(membersOf(savedStacks().entries().back().id),
               (QList<QUuid>{notes[5].id, notes[2].id}));
     EXPECT_EQ(undo.undoText(), u"Create Stack");
 }

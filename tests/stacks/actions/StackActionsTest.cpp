@@ -2,6 +2,8 @@
 #include "FormPanelScript.h"
 #include "StackMenuFixture.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackCollapsing.h"
 

@@ -2,7 +2,9 @@
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteFolder.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/actions/StackMenus.h"
 
 #include <QtGui/QImage>

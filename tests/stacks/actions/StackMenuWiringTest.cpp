@@ -1,6 +1,7 @@
 #include "StackMenuPresentationFixture.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/bubbles/StackBubblePanel.h"

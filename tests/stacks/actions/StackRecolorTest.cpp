@@ -3,6 +3,8 @@
 #include "model/appearance/StickyColor.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "store/NoteStore.h"

@@ -1,5 +1,7 @@
 #include "FormPanelScript.h"
 #include "StackMenuFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/actions/StackMenus.h"
 #include "widgets/popovers/StackRenamePrompt.h"
 

@@ -1,4 +1,5 @@
 #include "ActionRailFixture.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"

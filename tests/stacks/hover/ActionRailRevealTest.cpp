@@ -1,6 +1,8 @@
 #include "ActionRailFixture.h"
 #include "LogCapture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"

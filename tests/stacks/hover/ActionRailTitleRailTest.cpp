@@ -2,6 +2,7 @@
 #include "FakeTitleRailEnvironment.h"
 #include "TestShell.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStack.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "windows/manager/rooms/shell/ShellDisplay.h"

@@ -1,4 +1,6 @@
 #include "HoverHitFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"

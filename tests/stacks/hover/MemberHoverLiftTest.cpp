@@ -1,5 +1,7 @@
 #include "MemberLiftFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverRegistry.h"

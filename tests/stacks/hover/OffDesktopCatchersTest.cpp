@@ -1,6 +1,8 @@
 #include "HoverHitFixture.h"
 #include "LogCapture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"

@@ -1,6 +1,8 @@
 #include "../../support/FakeWindowStackProbe.h"
 #include "HoverPollFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"

@@ -4,6 +4,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"

@@ -3,6 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"

@@ -1,6 +1,7 @@
 #include "RailGeometryFixture.h"
 #include "model/stacks/StackDragSession.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"

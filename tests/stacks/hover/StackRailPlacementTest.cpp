@@ -1,5 +1,6 @@
 #include "RailGeometryFixture.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/hover/NoteStackHoverState.h"

@@ -2,6 +2,8 @@
 #include "StacksFixture.h"
 #include "TestShell.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStrips.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"

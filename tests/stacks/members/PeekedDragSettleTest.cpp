@@ -1,5 +1,7 @@
 #include "DropFixture.h"
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"

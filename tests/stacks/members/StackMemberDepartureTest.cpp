@@ -1,6 +1,8 @@
 #include "MemberBookkeepingFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/persistence/StackPersistenceState.h"

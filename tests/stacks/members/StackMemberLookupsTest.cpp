@@ -1,6 +1,8 @@
 #include "../windows/AskedOwner.h"
 #include "StackCloseButtonFixture.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/NoteStackPeekState.h"

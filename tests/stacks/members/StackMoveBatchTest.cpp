@@ -1,5 +1,7 @@
 #include "StackPeekFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"

@@ -1,4 +1,6 @@
 #include "StackPeekFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"

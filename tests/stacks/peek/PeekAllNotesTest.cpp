@@ -3,6 +3,8 @@
 #include "../StackTestDesktops.h"
 #include "FakeWindowStackProbe.h"
 #include "TestShell.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"

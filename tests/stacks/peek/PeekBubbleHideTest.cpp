@@ -1,4 +1,5 @@
 #include "PeekSingleNoteFixture.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "windows/locking/NoteLocks.h"
 

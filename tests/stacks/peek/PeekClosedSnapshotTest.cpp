@@ -1,5 +1,7 @@
 #include "../StackPeekFixture.h"
+#include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackController.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/NoteStackPeekState.h"

@@ -1,6 +1,8 @@
 #include "../../windows/AskedOwner.h"
 #include "../BubblesFixture.h"
 #include "TestShell.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/shell/ShellDeletion.h"

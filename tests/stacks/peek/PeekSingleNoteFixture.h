@@ -3,6 +3,7 @@
 #include "../../windows/AskedOwner.h"
 #include "../StacksFixture.h"
 #include "TestShell.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/bubbles/StackBubblePanel.h"

@@ -3,6 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/peek/RaisedOpacityOriginals.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/fan/FanBubblePanel.h"

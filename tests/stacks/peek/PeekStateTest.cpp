@@ -1,6 +1,8 @@
 #include "../StacksFixture.h"
 #include "model/values/Identifier.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/PeekController.h"

@@ -2,6 +2,8 @@
 #include "../NoteBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/Date.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"

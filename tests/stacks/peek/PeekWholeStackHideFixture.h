@@ -2,6 +2,7 @@
 
 #include "../BubblesFixture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/NoteStack.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"

@@ -1,6 +1,7 @@
 #include "../FormedSpring.h"
 #include "PeekWholeStackHideFixture.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"

@@ -3,6 +3,8 @@
 #include "model/note/NoteReminder.h"
 #include "model/values/Identifier.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/persistence/StackPersistenceState.h"

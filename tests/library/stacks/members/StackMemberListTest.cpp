@@ -60,14 +60,14 @@ TEST_F(StackMemberListTest, TheColumnShowsTheStackItsButtonsAndTheSelectedMember
     const QUuid lost = QUuid::createUuid();
     Entry withLost = trip;
     withLost.orderedNoteIDs.append(lost);
-    controller().savedStacks.setEntries({withLost});
+    savedStacks().setEntries({withLost});
     state().selectMember(lost);
     EXPECT_FALSE(detail().preview()->isVisible());
     EXPECT_EQ(list().row(lost)->facts().title, u"Unavailable note");
 
     // Another stack selected: the member selection goes with the old one.
     Entry other = namedEntry({members[0]}, QString(70, u'W'));
-    controller().savedStacks.setEntries({withLost, other});
+    savedStacks().setEntries({withLost, other});
     state().selectStack(other.id);
     EXPECT_EQ(state().memberSelection(), std::nullopt);
     EXPECT_EQ(detail().title()->toolTip(), QString(70, u'W'));
@@ -140,7 +140,7 @@ TEST_F(StackMemberListTest, HoverFollowsThePointerAndMembersThatLeaveLoseTheirSt
     state().selectMember(members[3]);
     Entry shorter = trip;
     shorter.orderedNoteIDs.removeLast();
-    controller().savedStacks.setEntries({shorter});
+    savedStacks().setEntries({shorter});
     EXPECT_EQ(state().memberSelection(), std::nullopt);
     EXPECT_EQ(state().hoveredMember(), std::nullopt);
     EXPECT_EQ(list().rows().size(), 3);
@@ -155,7 +155,7 @@ TEST_F(StackMemberListTest, RowsNameTheirStateAndActionsToAssistiveTechnology)
     launch(records);
     members = {records[0].id, records[1].id};
     trip = namedEntry(members, QStringLiteral("Trip"));
-    controller().savedStacks.setEntries({trip});
+    savedStacks().setEntries({trip});
     showPane();
     state().selectStack(trip.id);
 
@@ -186,7 +186,7 @@ TEST_F(StackMemberListTest, TheSelectedMemberIsScrolledIntoView)
     for (const NoteRecord &record : records)
         members.append(record.id);
     trip = namedEntry(members, QStringLiteral("Long"));
-    controller().savedStacks.setEntries({trip});
+    savedStacks().setEntries({trip});
     showPane(900, 500);
     state().selectStack(trip.id);
     QScrollArea &area = *detail().memberScrollArea();

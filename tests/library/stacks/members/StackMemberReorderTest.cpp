@@ -99,7 +99,7 @@ TEST_F(StackMemberReorderTest, ASavedStacksRowsOnlyOpenAndTakeNoDrop)
     QList<NoteRecord> records{closedNote(QStringLiteral("One")), closedNote(QStringLiteral("Two"))};
     launch(records);
     const Entry saved = namedEntry({records[0].id, records[1].id}, QStringLiteral("Kept"));
-    controller().savedStacks.setBookmarks({saved});
+    savedStacks().setBookmarks({saved});
     showPane();
     state().selectStack(saved.id);
     members = saved.orderedNoteIDs;
@@ -107,7 +107,7 @@ TEST_F(StackMemberReorderTest, ASavedStacksRowsOnlyOpenAndTakeNoDrop)
     EXPECT_EQ(menuItems(0), QStringList{u"Open Note"_s});
     EXPECT_FALSE(dropOn(row(1), makeLibraryDragPayload({members[0]})));
     EXPECT_EQ(state().memberDropTarget(), std::nullopt);
-    EXPECT_EQ(controller().savedStacks.bookmarks().first().orderedNoteIDs, members);
+    EXPECT_EQ(savedStacks().bookmarks().first().orderedNoteIDs, members);
     // Its members can still be dragged out.
     EXPECT_EQ(LibraryStacksPaneState::memberDragPayload(members[0]),
               members[0].toString(QUuid::WithoutBraces).toUpper());
@@ -117,10 +117,10 @@ TEST_F(StackMemberReorderTest, ASavedStacksRowsOnlyOpenAndTakeNoDrop)
 TEST_F(StackMemberReorderTest, AFailedMoveShowsTheErrorAndKeepsTheOrder)
 {
     launchTrip();
-    controller().persistence.stackPersistenceWritesBlocked = true;
+    stackPersistence().stackPersistenceWritesBlocked = true;
     EXPECT_TRUE(dropOn(row(3), makeLibraryDragPayload({members[0]})))
         << "the drop is taken even when the move fails";
-    controller().persistence.stackPersistenceWritesBlocked = false;
+    stackPersistence().stackPersistenceWritesBlocked = false;
     ASSERT_TRUE(state().errorMessage());
     EXPECT_TRUE(state().errorMessage()->startsWith(u"Your stack changes could not be saved."));
     EXPECT_EQ(tripMembers(), members);
@@ -142,7 +142,7 @@ TEST_F(StackMemberReorderTest, RemovingANoteTakesItOutOfEveryLibraryStack)
 {
     launchTrip();
     const Entry work = namedEntry({members[1], members[2], members[3]}, QStringLiteral("Work"));
-    controller().savedStacks.setEntries({trip, work});
+    savedStacks().setEntries({trip, work});
     chooseFromMenu(2, QStringLiteral("Remove from Stack"));
     EXPECT_EQ(tripMembers(), (QList<QUuid>{members[0], members[1], members[3]}));
     EXPECT_EQ(membersOf(work.id), (QList<QUuid>{members[1], members[3]}));

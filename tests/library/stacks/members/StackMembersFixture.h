@@ -22,8 +22,8 @@ protected:
         for (const NoteRecord &record : records)
             members.append(record.id);
         trip = namedEntry(members, QStringLiteral("Trip"));
-        controller().savedStacks.setEntries({trip});
-        controller().savedStacks.setBookmarks(alsoSaved);
+        savedStacks().setEntries({trip});
+        savedStacks().setBookmarks(alsoSaved);
         showPane();
         state().selectStack(trip.id);
     }

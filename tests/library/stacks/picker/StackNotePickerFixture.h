@@ -48,19 +48,16 @@ protected:
     {
         seedNotes(records);
         startStacks();
-        for (int turn = 0; turn < 50 && !controller().persistence.hasFinishedInitialRestore; ++turn)
+        for (int turn = 0; turn < 50 && !stackPersistence().hasFinishedInitialRestore; ++turn)
             scheduler.runDue();
-        EXPECT_TRUE(controller().persistence.hasFinishedInitialRestore);
+        EXPECT_TRUE(stackPersistence().hasFinishedInitialRestore);
         QList<QUuid> ids;
         for (const NoteRecord &record : records)
             ids.append(record.id);
         return ids;
     }
 
-    StackNotePickerSource source()
-    {
-        return StackNotePickerSource::of(*store, controller().savedStacks);
-    }
+    StackNotePickerSource source() { return StackNotePickerSource::of(*store, savedStacks()); }
 
     // Opens the sheet for the request over the library stand-in and waits until it shows.
     StackLibraryNotePicker &openPicker(StackNotePickerRequest request)

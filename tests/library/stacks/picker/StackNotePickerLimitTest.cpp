@@ -53,7 +53,7 @@ TEST_F(StackNotePickerLimitTest, AddingToAStackOfTwentyNineCountsItsMembers)
 {
     const QList<QUuid> ids = launchWithTitles(numberedTitles(32));
     const Entry trip = namedEntry(ids.mid(0, 29), QStringLiteral("Trip"));
-    controller().savedStacks.setEntries({trip});
+    savedStacks().setEntries({trip});
 
     // A member asked for is neither listed nor ticked; the note outside is.
     openPicker(StackNotePickerRequest::fresh(trip.id, {ids[0], ids[29]}));

@@ -88,8 +88,7 @@ TEST_F(StackNotePickerListTest, ANoteInAnotherStackShowsThatStacksNameAndLockInI
     records[1].isLocked = true;
     records[3].isLocked = true;
     const QList<QUuid> ids = launchWith(records);
-    controller().savedStacks.setEntries(
-        {namedEntry({ids[0], ids[1]}, u"Trip"_qs), savedEntry({ids[2]}, 4)});
+    savedStacks().setEntries({namedEntry({ids[0], ids[1]}, u"Trip"_qs), savedEntry({ids[2]}, 4)});
     openPicker(StackNotePickerRequest::fresh());
 
     struct Case
