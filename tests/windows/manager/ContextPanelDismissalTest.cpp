@@ -1,6 +1,5 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingShape.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/text/FloatingShapeView.h"
@@ -51,8 +50,8 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     QWidget &window = *desktop->windowWidget(record.id);
     auto *text = textViewOf(desktop->window(record.id));
     ASSERT_TRUE(text);
-    auto *view =
-        qobject_cast<FloatingShapeView *>(liveFloatingView(floatingObjectHost(*text), shape.id));
+    auto *view = qobject_cast<FloatingShapeView *>(
+        liveFloatingView(*objectsOf(desktop->window(record.id)), shape.id));
     ASSERT_TRUE(view);
     const double startX = view->frame().minX();
 

@@ -1,7 +1,6 @@
 #include "FakeMediaPlayer.h"
 #include "FakeMediaTool.h"
 #include "WindowsFixture.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
 #include "store/attachments/AttachmentFolder.h"
@@ -24,7 +23,7 @@ protected:
         startDesktop();
         text = textViewOf(desktop->window(record.id));
         ASSERT_NE(text, nullptr);
-        hosting = VideoHosting::of(floatingObjectHost(*text));
+        hosting = VideoHosting::of(*objectsOf(desktop->window(record.id)));
         hosting->playerFactory = [](const QString &path, bool, QObject *parent) -> MediaPlayer * {
             return new FakeMediaPlayer(path, parent);
         };
