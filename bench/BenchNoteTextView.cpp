@@ -1,8 +1,8 @@
 #include "BenchNoteTextView.h"
 
+#include "editor/textview/reach/NewNoteTextView.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewWidget.h"
 
 #include <QtWidgets/QTextEdit>
 

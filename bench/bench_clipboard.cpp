@@ -1,7 +1,7 @@
 #include "BenchNoteTextView.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "editor/clipboard/TextClipboard.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/text/TextRange.h"

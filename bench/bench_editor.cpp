@@ -6,6 +6,7 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/reach/TextViewKeywordPills.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "editor/textview/reach/TextViewWidget.h"

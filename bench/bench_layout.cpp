@@ -1,11 +1,12 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/layout/TextFlow.h"
+#include "editor/textview/reach/NewNoteTextView.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewFlow.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "editor/textview/reach/TextViewUndo.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/text/TextRange.h"
 #include "platform/time/ManualScheduler.h"
 

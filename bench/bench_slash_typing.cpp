@@ -2,9 +2,9 @@
 // it: the typing shortcuts and the palettes read the caret's line. The time includes the
 // document's own insertion and removal, so it bounds the hook from above.
 #include "editor/slash/SlashCommandController.h"
+#include "editor/textview/reach/NewNoteTextView.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewTyping.h"
-#include "editor/textview/reach/TextViewWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>

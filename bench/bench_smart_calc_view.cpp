@@ -10,6 +10,7 @@
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewSmartCalc.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewWidget.h"

@@ -2,6 +2,7 @@
 
 #include "NoteTextViewDriver.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/values/text/TextRange.h"
 

@@ -3,6 +3,7 @@
 #include "ProgramContextPopover.h"
 #include "TestShell.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/manager/rooms/shell/ShellFeatures.h"
@@ -58,4 +59,10 @@ TestDesktop &WindowsFixture::startDesktop(bool startLaunch)
 MirvoTextView *WindowsFixture::textViewOf(const NoteWindow *window)
 {
     return window ? asNoteTextView(noteWindowTextView(window)) : nullptr;
+}
+
+FloatingObjectHost *WindowsFixture::objectsOf(const NoteWindow *window)
+{
+    MirvoTextView *view = textViewOf(window);
+    return view ? &floatingObjectHost(*view) : nullptr;
 }

@@ -23,6 +23,8 @@
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
+class FloatingObjectHost;
+
 // A started store on a temporary folder with a manual clock, and a window manager over it on a
 // single 1440 x 900 screen with the default note size 330 x 480.
 class WindowsFixture : public ::testing::Test
@@ -53,6 +55,8 @@ protected:
 
     // The text view of the window; none without a window.
     static MirvoTextView *textViewOf(const NoteWindow *window);
+    // The floating objects of the window's note; none without a window or a text view.
+    static FloatingObjectHost *objectsOf(const NoteWindow *window);
 
     // Lets the event loop wait once, which ends the undo step being collected.
     static void letTheUndoStepClose()

@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"

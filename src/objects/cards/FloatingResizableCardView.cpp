@@ -5,6 +5,7 @@
 #include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -1,7 +1,7 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
 #include "editor/textview/reach/TextViewColours.h"
-#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/checklists/ChecklistPanelMotion.h"
 #include "model/checklists/TextMeasurer.h"

@@ -3,7 +3,6 @@
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/reach/TextViewColours.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "model/checklists/TextMeasurer.h"
 #include "model/inline/InlineChecklist.h"
@@ -186,7 +185,7 @@ ChecklistPanelPalette FloatingChecklistView::palette() const
     std::optional<StickyColor> noteColor;
     if (text && m_record.colorTheme == FloatingObjectColorTheme::followNote &&
         !m_record.customColorHex)
-        noteColor = floatingObjectHost(*text).noteColor();
+        noteColor = objectHost()->noteColor();
     return ChecklistPanelPalette::resolved(accent, paper, noteColor);
 }
 

@@ -2,7 +2,6 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/inline/InlineChecklist.h"
@@ -77,7 +76,7 @@ bool FloatingChecklistView::deleteItem(const QUuid &itemID)
             ReminderAnchor{ReminderAnchor::Kind::floatingChecklistItem, m_record.id, itemID};
         const QPointer<FloatingChecklistView> self(this);
         const QPointer<NoteUndo> history(undo);
-        const bool confirmed = floatingObjectHost(*text).confirmDeletion({status});
+        const bool confirmed = objectHost()->confirmDeletion({status});
         // The question may have run an event loop of its own.
         if (!self) {
             if (history)

@@ -1,7 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
 #include "editor/floating/NoteRemindersForObjects.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/note/ReminderAnchor.h"
@@ -284,8 +283,8 @@ void FloatingChecklistView::drag(const QPointF &travel, const QPointF &pointInPa
     moved.x = origin.x;
     moved.y = origin.y;
     storeRecord(moved);
-    if (text)
-        floatingObjectHost(*text).updateFloatingContentHeight();
+    if (FloatingObjectHost *host = objectHost())
+        host->updateFloatingContentHeight();
     // Near the note's top or bottom edge the note scrolls, and the panel with it.
     const QPointer<FloatingChecklistView> self(this);
     FloatingDragAutoScroll::shared().begin(
@@ -298,8 +297,8 @@ void FloatingChecklistView::drag(const QPointF &travel, const QPointF &pointInPa
             FloatingChecklist scrolled = self->m_record;
             scrolled.y = shifted.minY();
             self->storeRecord(scrolled);
-            if (MirvoTextView *owner = self->owner())
-                floatingObjectHost(*owner).updateFloatingContentHeight();
+            if (FloatingObjectHost *host = self->objectHost())
+                host->updateFloatingContentHeight();
         });
 }
 
@@ -340,8 +339,8 @@ void FloatingChecklistView::resizeFromCorner(Corner corner, double dx, double dy
     resized.y = origin.y;
     storeRecord(resized);
     update();
-    if (text)
-        floatingObjectHost(*text).updateFloatingContentHeight();
+    if (FloatingObjectHost *host = objectHost())
+        host->updateFloatingContentHeight();
 }
 
 void FloatingChecklistView::mouseReleaseEvent(QMouseEvent *event)

@@ -1,7 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
 #include "editor/bridge/NoteUndoRegistration.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/checklists/CachingTextMeasurer.h"
@@ -91,6 +90,11 @@ void toggleChecklistPanelSubtasks(FloatingChecklistView &panel, const QUuid &ite
 MirvoTextView *FloatingChecklistView::owner() const
 {
     return m_hosting ? &m_hosting->host().textView() : nullptr;
+}
+
+FloatingObjectHost *FloatingChecklistView::objectHost() const
+{
+    return m_hosting ? &m_hosting->host() : nullptr;
 }
 
 Scheduler &FloatingChecklistView::scheduler() const
@@ -238,8 +242,8 @@ void FloatingChecklistView::recordDidChange(const FloatingChecklist &old)
         stopCompletionWave();
     if (old.x != now.x || old.y != now.y || old.width != now.width ||
         old.showsBackground != now.showsBackground) {
-        if (MirvoTextView *text = owner())
-            floatingObjectHost(*text).updateFloatingExclusionPaths();
+        if (FloatingObjectHost *host = objectHost())
+            host->updateFloatingExclusionPaths();
     }
     if (itemsChanged) {
         updateCompletionWave(old.items, now.items);
@@ -285,9 +289,9 @@ void FloatingChecklistView::placeFrame(double x, double y, double width, double 
 
 void FloatingChecklistView::updateFloatingLayout()
 {
-    if (MirvoTextView *text = owner()) {
-        floatingObjectHost(*text).updateFloatingExclusionPaths();
-        floatingObjectHost(*text).updateFloatingContentHeight();
+    if (FloatingObjectHost *host = objectHost()) {
+        host->updateFloatingExclusionPaths();
+        host->updateFloatingContentHeight();
     }
 }
 

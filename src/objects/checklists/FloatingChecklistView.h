@@ -19,6 +19,7 @@
 class ChecklistHosting;
 class ChecklistTitleTextView;
 class FloatingGearSpin;
+class FloatingObjectHost;
 class FloatingObjectColorController;
 class MirvoTextView;
 class QLineEdit;
@@ -133,6 +134,8 @@ public:
     void touchAndPublish();
     std::function<void(const FloatingChecklist &)> onChange;
     MirvoTextView *owner() const;
+    // The objects of the note the panel floats in; none without hosting, as for owner().
+    FloatingObjectHost *objectHost() const;
     // Text is measured with it instead of the real text layout (tests, benchmarks).
     void setTextMeasurer(const TextMeasurer *measurer);
     // The measurer the panel lays out and draws with: the given one, or the real text layout,

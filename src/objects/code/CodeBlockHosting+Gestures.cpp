@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/code/FloatingCodeBlockView.h"
 #include "objects/hosting/FloatingContentBand.h"

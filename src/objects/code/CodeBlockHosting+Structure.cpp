@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/code/CodeBlockController.h"

@@ -2,7 +2,7 @@
 
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/reach/TextViewColours.h"
-#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/codeblocks/CodeThemePalette.h"

@@ -3,7 +3,6 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewTitle.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"

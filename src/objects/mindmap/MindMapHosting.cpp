@@ -2,6 +2,7 @@
 
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/values/Identifier.h"
 #include "objects/cards/PlainCardKindImpl.h"

@@ -8,6 +8,7 @@
 #include "editor/textview/reach/TextViewColours.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/note/ReminderAnchor.h"

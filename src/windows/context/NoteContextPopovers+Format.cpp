@@ -2,7 +2,7 @@
 
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewSync.h"
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/popover/FormatPanelValues.h"
 #include "objects/media/images/SliderGIFPauses.h"

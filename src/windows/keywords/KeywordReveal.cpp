@@ -2,7 +2,7 @@
 
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/reach/TextViewDocument.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"
 #include "model/richtext/TextDocumentBridge.h"

@@ -4,6 +4,8 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/RememberedSelection.h"
 #include "editor/textview/reach/TextViewDocument.h"
+#include "editor/textview/reach/TextViewSelection.h"
+#include "editor/textview/reach/TextViewSync.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"

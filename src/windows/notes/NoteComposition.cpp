@@ -1,7 +1,7 @@
 #include "windows/notes/NoteComposition.h"
 
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewTyping.h"
 #include "widgets/input/CompositionProbe.h"
 
 #include <QtWidgets/QWidget>

@@ -3,6 +3,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/textview/ListPrefixType.h"
 #include "editor/textview/RememberedSelection.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/text/TextRange.h"

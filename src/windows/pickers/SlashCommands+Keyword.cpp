@@ -5,6 +5,7 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/RememberedSelection.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/keywords/KeywordWordRange.h"
 #include "model/values/Identifier.h"

@@ -4,6 +4,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/RememberedSelection.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/record/NoteRecord.h"

@@ -3,7 +3,7 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewTyping.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"

@@ -1,7 +1,7 @@
 #include "windows/voice/DictationController.h"
 
 #include "editor/dictation/DictationWriter.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/Logging.h"
 #include "model/values/text/TextRange.h"

@@ -8,7 +8,7 @@
 #include "editor/textview/reach/TextViewObjectCommands.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewTyping.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/values/Logging.h"
 #include "objects/checklists/ChecklistHosting.h"

@@ -1,11 +1,9 @@
 #include "../windows/WindowsFixture.h"
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/WindowManagerMenuSource.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtWidgets/QMenu>
 
@@ -26,7 +24,7 @@ class FavoriteFromTitleMenuTest : public WindowsFixture
 protected:
     void chooseFavorite()
     {
-        MirvoTextView *text = asNoteTextView(noteWindowTextView(desktop->window(id)));
+        MirvoTextView *text = textViewOf(desktop->window(id));
         std::unique_ptr<QMenu> menu(NoteTitleStrip::of(*text).makeEmbeddedTitleMenu(nullptr));
         QAction *favorite = menuItem(*menu, QStringLiteral("Favorite"));
         ASSERT_TRUE(favorite);
@@ -67,8 +65,7 @@ TEST_F(FavoriteFromTitleMenuTest, FavoriteInTheTitleMenuPinsTheNoteAndItsBadgeAn
     startDesktop();
     store->setTitleVisible(id, true);
     ASSERT_TRUE(processEventsUntil([this] {
-        return NoteTitleStrip::of(*asNoteTextView(noteWindowTextView(desktop->window(id))))
-            .hasEmbeddedTitleField();
+        return NoteTitleStrip::of(*textViewOf(desktop->window(id))).hasEmbeddedTitleField();
     }));
     WindowManagerMenuSource source(desktop->manager(), {});
     controller.setSource(&source);

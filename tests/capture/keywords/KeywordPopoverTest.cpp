@@ -2,6 +2,7 @@
 #include "KeywordPopoverFixture.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/layout/TextGeometry.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 
 #include <QtGui/QClipboard>

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "NoteHistoryDriver.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/values/text/TextRange.h"

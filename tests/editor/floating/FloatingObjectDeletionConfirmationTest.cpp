@@ -1,9 +1,9 @@
 #include "ModalAnswers.h"
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/reach/NewNoteTextView.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewFloatingSelection.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/NoteReminder.h"
 
 #include <QtWidgets/QTextEdit>

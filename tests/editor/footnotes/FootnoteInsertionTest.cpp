@@ -4,6 +4,7 @@
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/reach/TextViewFootnotes.h"
 #include "editor/textview/reach/TextViewInlineItems.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/jots/JotLayout.h"
 

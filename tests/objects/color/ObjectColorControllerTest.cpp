@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/reach/NewNoteTextView.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewUndo.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/color/ObjectColorController.h"
 #include "widgets/color/MirvoColorPicker.h"
 

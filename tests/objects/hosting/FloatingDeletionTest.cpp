@@ -7,6 +7,7 @@
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/reach/TextViewFloatingKeys.h"
 #include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingDivider.h"

@@ -6,6 +6,7 @@
 #include "editor/textview/layout/TextContentHeight.h"
 #include "editor/textview/reach/TextViewContentHeight.h"
 #include "editor/textview/reach/TextViewFloatingSelection.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/cards/countdown/CountdownHosting.h"

@@ -1,7 +1,7 @@
 #include "NoteTextViewDriver.h"
 #include "TestObjectViews.h"
 #include "editor/floating/FloatingSelectionReach.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/hosting/FloatingKind.h"

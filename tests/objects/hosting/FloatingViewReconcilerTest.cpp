@@ -3,7 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewFloatingSelection.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewSelection.h"
 
 #include <gtest/gtest.h>
 

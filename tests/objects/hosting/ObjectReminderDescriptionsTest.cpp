@@ -1,13 +1,11 @@
 // Every kind of object that takes a reminder tells assistive technology of it, after its own
 // value: objects of each kind on a real note window, some with reminders.
 #include "../../windows/WindowsFixture.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
-#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QAccessible>
 
@@ -87,7 +85,7 @@ TEST_F(ObjectReminderDescriptionsTest, EveryKindSaysItsRemindersAfterItsOwnValue
     add("checklist", Kind::floatingChecklist, open.floatingChecklists, checklist);
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    auto *text = asNoteTextView(noteWindowTextView(windows.window(open.id)));
+    auto *text = textViewOf(windows.window(open.id));
     ASSERT_NE(text, nullptr);
     FloatingObjectHost &host = floatingObjectHost(*text);
 

@@ -1,6 +1,6 @@
 #include "../../windows/WindowsFixture.h"
 #include "NoteTextViewDriver.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/preferences/AppPreferences.h"
 #include "popover/NoteContextPopover.h"
@@ -10,7 +10,6 @@
 #include "popover/insert/InsertDragGhost.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
@@ -223,7 +222,7 @@ TEST_F(InsertCarouselTest, AStalePageIsClampedForTurnsAndDrops)
 
 TEST_F(InsertCarouselTest, BulletsOverBulletedLinesIsLitAndRemovesThem)
 {
-    MirvoTextView *textView = asNoteTextView(noteWindowTextView(desktop->window(record.id)));
+    MirvoTextView *textView = textViewOf(desktop->window(record.id));
     ASSERT_TRUE(textView);
     textEditOf(*textView).setPlainText(u"\u2022\u00A0one\n\u2022\u00A0two"_s);
     setSelectedRange(*textView, {0, textLength(*textView)});

@@ -1,5 +1,6 @@
 #include "../../windows/WindowsFixture.h"
 #include "NoteTextViewDriver.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/objects/FloatingShape.h"
 #include "popover/insert/InsertMenus.h"

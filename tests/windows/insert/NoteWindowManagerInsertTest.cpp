@@ -4,7 +4,7 @@
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/reach/TextViewFootnotes.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/NoteLimit.h"
 #include "model/tables/FloatingTableTemplate.h"

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/note/NoteLimit.h"
 #include "model/note/record/NoteRecord.h"

@@ -1,5 +1,6 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/values/Identifier.h"
 #include "windows/launch/LaunchSequence.h"

@@ -2,6 +2,7 @@
 #include "TestShell.h"
 #include "WindowsFixture.h"
 #include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingTextBox.h"

@@ -1,7 +1,7 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/TextInsertions.h"
 #include "editor/textview/reach/TextViewPlacement.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "locking/LockedNotesFixture.h"
 #include "model/previews/NotePreviewCache.h"
 #include "store/files/StorePaths.h"

@@ -1,13 +1,10 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingShape.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/text/FloatingShapeView.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
@@ -51,10 +48,10 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     seedNotes({record});
     startDesktop();
     QWidget &window = *desktop->windowWidget(record.id);
-    auto *text = asNoteTextView(noteWindowTextView(desktop->window(record.id)));
+    auto *text = textViewOf(desktop->window(record.id));
     ASSERT_TRUE(text);
-    auto *view =
-        qobject_cast<FloatingShapeView *>(liveFloatingView(floatingObjectHost(*text), shape.id));
+    auto *view = qobject_cast<FloatingShapeView *>(
+        liveFloatingView(*objectsOf(desktop->window(record.id)), shape.id));
     ASSERT_TRUE(view);
     const double startX = view->frame().minX();
 

@@ -1,5 +1,4 @@
 #include "WindowsFixture.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingEditFinishing.h"
@@ -8,7 +7,6 @@
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/manager/NoteFlush.h"
-#include "windows/window/reach/NoteWindowTextView.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ protected:
         noteID = record.id;
         seedNotes({record});
         startDesktop();
-        auto *view = asNoteTextView(noteWindowTextView(desktop->window(noteID)));
+        auto *view = textViewOf(desktop->window(noteID));
         EXPECT_NE(view, nullptr);
         // The clicker kind's sweep lands a count held down in the record as the pass runs.
         FloatingObjectHost &host = floatingObjectHost(*view);

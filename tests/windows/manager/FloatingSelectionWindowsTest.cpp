@@ -1,12 +1,10 @@
 #include "WindowsFixture.h"
 #include "editor/floating/FloatingSelectionReach.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
-#include "windows/window/reach/NoteWindowTextView.h"
 
 namespace {
 
@@ -28,8 +26,8 @@ protected:
         dividerB = b.floatingDividers.first().id;
         seedNotes({a, b});
         startDesktop();
-        viewA = asNoteTextView(noteWindowTextView(desktop->window(a.id)));
-        viewB = asNoteTextView(noteWindowTextView(desktop->window(b.id)));
+        viewA = textViewOf(desktop->window(a.id));
+        viewB = textViewOf(desktop->window(b.id));
         ASSERT_TRUE(viewA && viewB);
     }
 

@@ -1,7 +1,6 @@
 #include "FullPictureSteps.h"
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "library/view/LibraryView.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySelection.h"
@@ -9,7 +8,6 @@
 #include "platform/desktop/AlertRequest.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/services/library/NotesForLibrary.h"
-#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QTextEdit>
@@ -49,7 +47,7 @@ TEST_F(LibraryManagerRequestsTest, TextTypedInANoteWindowReachesTheNoteWhenTheLi
     const NoteRecord open = note(QStringLiteral("plan"), {100, 200, 300, 400});
     seedNotes({open});
     startDesktop();
-    auto *text = asNoteTextView(noteWindowTextView(desktop->window(open.id)));
+    auto *text = textViewOf(desktop->window(open.id));
     ASSERT_NE(text, nullptr);
     const QByteArray diskBefore = bytesOf(dataFolder() + u"/notes.json");
     textEditOf(*text).insertPlainText(QStringLiteral(" budget"));

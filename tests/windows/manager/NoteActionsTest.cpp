@@ -2,7 +2,6 @@
 #include "NoteHistoryDriver.h"
 #include "TestShell.h"
 #include "WindowsFixture.h"
-#include "editor/textview/reach/TextViewUndo.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "model/objects/cards/FloatingProgress.h"
 #include "model/previews/fan/FanObjectControl.h"

@@ -1,6 +1,7 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/TextInsertions.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/note/NoteLimit.h"
 #include "model/note/SelectedTextNewNoteContent.h"

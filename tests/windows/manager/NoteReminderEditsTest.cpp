@@ -1,9 +1,6 @@
 #include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewUndo.h"
 #include "windows/reminders/NoteReminders.h"
-#include "windows/window/reach/NoteWindowTextView.h"
 
 namespace {
 
@@ -16,7 +13,7 @@ protected:
         record.reminders = std::move(reminders);
         noteID = record.id;
         seedNotes({record});
-        auto *view = asNoteTextView(noteWindowTextView(startDesktop().window(noteID)));
+        auto *view = textViewOf(startDesktop().window(noteID));
         EXPECT_NE(view, nullptr);
         return *view;
     }

@@ -1,14 +1,12 @@
 #include "WindowsFixture.h"
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewPlacement.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "windows/keywords/KeywordReveal.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -45,8 +43,7 @@ class NoteRevealTest : public WindowsFixture
 protected:
     MirvoTextView *revealTextView(const QUuid &noteID) const
     {
-        NoteWindow *window = desktop->window(noteID);
-        return window ? asNoteTextView(noteWindowTextView(window)) : nullptr;
+        return textViewOf(desktop->window(noteID));
     }
 };
 

@@ -1,7 +1,6 @@
 #include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewUndo.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/host/FloatingSlotReach.h"

@@ -1,7 +1,6 @@
 #include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewUndo.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/window/NoteWindow.h"

@@ -1,7 +1,5 @@
 #include "WindowsFixture.h"
 #include "ZOrderSpy.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/host/FloatingHostReach.h"
@@ -49,10 +47,7 @@ protected:
         return view;
     }
 
-    FloatingObjectHost &objects() const
-    {
-        return floatingObjectHost(*asNoteTextView(desktop->window(noteID)->textView()));
-    }
+    FloatingObjectHost &objects() const { return *objectsOf(desktop->window(noteID)); }
 
     FocusBookkeepingDesktops desktops;
     QUuid noteID;

@@ -1,12 +1,10 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "popover/insert/InsertCell.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
-#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextCursor>
@@ -30,11 +28,7 @@ protected:
         ASSERT_TRUE(textView());
     }
 
-    MirvoTextView *textView() const
-    {
-        NoteWindow *noteWindow = desktop->window(record.id);
-        return noteWindow ? asNoteTextView(noteWindowTextView(noteWindow)) : nullptr;
-    }
+    MirvoTextView *textView() const { return textViewOf(desktop->window(record.id)); }
 
     // A right click on the glyph of the character at the index.
     void rightClickOnCharacter(qsizetype index)

@@ -4,6 +4,7 @@
 #include "editor/textview/RememberedSelection.h"
 #include "editor/textview/reach/TextViewKeywordPills.h"
 #include "editor/textview/reach/TextViewRememberedSelection.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "windows/slash/SlashCommands.h"
 #include "windows/window/reach/NoteWindowTextView.h"

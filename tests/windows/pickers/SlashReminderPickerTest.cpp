@@ -2,6 +2,7 @@
 #include "NoteTextViewDriver.h"
 #include "ShownPickerPanel.h"
 #include "WindowsFixture.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/reminders/JotReminderOption.h"
 #include "widgets/pickers/SlashPickerRow.h"

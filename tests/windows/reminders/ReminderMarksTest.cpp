@@ -1,6 +1,7 @@
 #include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderDateTexts.h"

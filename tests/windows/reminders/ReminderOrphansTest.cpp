@@ -1,7 +1,7 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "windows/reminders/NoteReminders.h"

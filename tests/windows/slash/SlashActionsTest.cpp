@@ -6,6 +6,7 @@
 #include "WindowsFixture.h"
 #include "editor/textview/RememberedSelection.h"
 #include "editor/textview/reach/TextViewRememberedSelection.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/insert/InsertCommand.h"

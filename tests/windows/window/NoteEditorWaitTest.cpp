@@ -1,6 +1,7 @@
 #include "NoteTextViewDriver.h"
 #include "TestSupport.h"
 #include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/appearance/EditorFormattingStore.h"
 #include "model/note/NoteCrypto.h"

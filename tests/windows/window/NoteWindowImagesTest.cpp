@@ -3,7 +3,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewUndo.h"
 #include "objects/hosting/host/FloatingSlotReach.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/GIFAnimator.h"

@@ -10,7 +10,6 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewUndo.h"
 #include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/manager/rooms/shell/ShellStacks.h"

@@ -4,11 +4,10 @@ class MirvoTextView;
 class NoteDocumentLayout;
 class QScrollArea;
 class QSizeF;
-class TitleStripForObjects;
 
 // Where a note text view's text and floating objects sit, without its class: the layout of the
-// text, the scroll view, the part of the view shown, the width object frames are computed
-// against and the title strip as the objects reach it.
+// text, the scroll view, the part of the view shown and the width object frames are computed
+// against.
 
 // The layout of the note's text, installed with the view.
 NoteDocumentLayout *noteLayout(const MirvoTextView &view);
@@ -22,4 +21,3 @@ double textBottom(const MirvoTextView &view);
 // The space between the view's edges and its text.
 QSizeF textContainerInset(const MirvoTextView &view);
 void setTextContainerInset(MirvoTextView &view, QSizeF inset);
-TitleStripForObjects &titleStripForObjects(const MirvoTextView &view);

@@ -8,3 +8,7 @@ class MirvoTextView;
 bool hasUnsyncedContent(const MirvoTextView &view);
 // Writes what the bridge holds back now, when it lent the view a way to.
 void flushPendingEditorPersistence(MirvoTextView &view);
+// Tells the editor bridge the document changed outside an edit of its own.
+void notifyMutationObserver(MirvoTextView &view);
+// A content change made outside the view's commands (MirvoTextView::didChangeText).
+void didChangeText(MirvoTextView &view);

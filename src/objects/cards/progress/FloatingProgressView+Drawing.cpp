@@ -1,15 +1,12 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/reach/TextViewColours.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
 #include "objects/color/ObjectColorController.h"
-#include "objects/hosting/host/FloatingLayoutReach.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QFontMetricsF>
@@ -54,15 +51,7 @@ std::optional<QColor> FloatingProgressView::overrideColor() const
 
 FloatingObjectPalette FloatingProgressView::objectPalette() const
 {
-    const MirvoTextView *text = hostTextView();
-    const std::optional<QColor> paper = text ? notePaperColor(*text) : std::nullopt;
-    const std::optional<QColor> own = overrideColor();
-    return FloatingObjectPalette::forView(
-        {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,
-         Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor())),
-         ObjectViewColors::NoteText{paper ? std::optional(Rgb::fromQColor(*paper)) : std::nullopt,
-                                    text ? floatingNoteColor(floatingObjectHost(*text))
-                                         : std::nullopt}});
+    return floatingObjectPalette(*this, overrideColor());
 }
 
 void FloatingProgressView::paintCard(QPainter &painter)

@@ -2,6 +2,7 @@
 
 #include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/values/AssignIfChanged.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"

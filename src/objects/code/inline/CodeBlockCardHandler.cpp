@@ -3,7 +3,6 @@
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/TextViewCursor.h"
 #include "editor/textview/reach/TextViewColours.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "objects/code/CodeBlockController.h"
@@ -19,7 +18,7 @@ CodeBlockCardHandler::CodeBlockCardHandler(MirvoTextView &view)
 
 CodeBlockController &CodeBlockCardHandler::controller() const
 {
-    return CodeBlockController::of(floatingObjectHost(m_view));
+    return CodeBlockController::of(m_view);
 }
 
 QSizeF CodeBlockCardHandler::intrinsicSize(QTextDocument *, int, const QTextFormat &format)

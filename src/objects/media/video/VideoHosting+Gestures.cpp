@@ -1,6 +1,7 @@
 #include "objects/media/video/VideoHosting.h"
 
 #include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTitle.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKindSlot.h"

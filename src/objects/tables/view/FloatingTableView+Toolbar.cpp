@@ -2,7 +2,6 @@
 
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "editor/textview/reach/TextViewColours.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "editor/textview/reach/TextViewWidget.h"
@@ -90,7 +89,7 @@ bool FloatingTableView::isRectOverContent(const QRectF &rect) const
     const QString text = noteLayout(*owner)->textInRect(rect.translated(scrolled));
     if (!TextCharacters::isBlank(text))
         return true;
-    const FloatingObjectHost &host = floatingObjectHost(*owner);
+    const FloatingObjectHost &host = *objectHost();
     for (const FloatingKindSlotBase *slot : installedFloatingSlots(host)) {
         if (slot->kind() == FloatingKind::mindMap)
             continue;

@@ -1,14 +1,11 @@
 #include "FakeMediaPlayer.h"
 #include "FakeMediaTool.h"
 #include "WindowsFixture.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/export/NoteExport.h"
 #include "windows/export/capture/ExportSnapshotState.h"
-#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtCore/QFile>
 
@@ -24,9 +21,9 @@ protected:
         record = note(QStringLiteral("clips"), {100, 100, 400, 480});
         seedNotes({record});
         startDesktop();
-        text = asNoteTextView(noteWindowTextView(desktop->window(record.id)));
+        text = textViewOf(desktop->window(record.id));
         ASSERT_NE(text, nullptr);
-        hosting = VideoHosting::of(floatingObjectHost(*text));
+        hosting = VideoHosting::of(*objectsOf(desktop->window(record.id)));
         hosting->playerFactory = [](const QString &path, bool, QObject *parent) -> MediaPlayer * {
             return new FakeMediaPlayer(path, parent);
         };
