@@ -5,6 +5,7 @@
 #include <optional>
 
 class MirvoTextView;
+class UserDefaults;
 
 // What the note's popovers ask of its shapes, without the shapes' hosting: the selected shape,
 // selecting one, and a shape's colour (none for the note's foreground). A note without the
@@ -13,3 +14,6 @@ std::optional<QUuid> selectedFloatingShape(const MirvoTextView &textView);
 void selectFloatingShape(MirvoTextView &textView, const std::optional<QUuid> &id);
 void setFloatingShapeColor(MirvoTextView &textView, const QUuid &id,
                            const std::optional<QString> &hex);
+// The user's defaults the shapes were handed (the stickers' recent emoji); none without the
+// hosting.
+UserDefaults *floatingShapeUserDefaults(const MirvoTextView &textView);

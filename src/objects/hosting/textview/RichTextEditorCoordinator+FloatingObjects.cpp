@@ -8,7 +8,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/ImageHosting.h"
 #include "objects/media/video/VideoHosting.h"
-#include "objects/tables/TableHosting.h"
+#include "objects/tables/TableHostingReach.h"
 
 void RichTextEditor::Coordinator::attachFloatingObjects(MirvoTextView &view)
 {
@@ -43,8 +43,7 @@ void RichTextEditor::Coordinator::applyFloatingObjectsForeground(MirvoTextView &
 
 void RichTextEditor::Coordinator::refreshFloatingTableAppearance(MirvoTextView &view)
 {
-    if (TableHosting *tables = TableHosting::of(floatingObjectHost(view)))
-        tables->refreshFloatingObjectAppearance();
+    refreshFloatingObjectAppearance(floatingObjectHost(view));
 }
 
 void RichTextEditor::Coordinator::redrawFloatingMediaViews(MirvoTextView &view)
