@@ -3,11 +3,10 @@
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/reach/TextViewObjectViews.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/images/ImageHosting.h"
-#include "objects/media/video/VideoHosting.h"
+#include "objects/media/images/ImageHostingReach.h"
+#include "objects/media/video/VideoHostingReach.h"
 #include "objects/tables/TableHostingReach.h"
 
 void RichTextEditor::Coordinator::attachFloatingObjects(MirvoTextView &view)
@@ -48,12 +47,7 @@ void RichTextEditor::Coordinator::refreshFloatingTableAppearance(MirvoTextView &
 
 void RichTextEditor::Coordinator::redrawFloatingMediaViews(MirvoTextView &view)
 {
-    // A kind not installed has no views to redraw.
     const FloatingObjectHost &objects = floatingObjectHost(view);
-    if (objects.installedSlot(FloatingKind::image))
-        if (ImageHosting *images = ImageHosting::of(objects))
-            images->redrawViews();
-    if (objects.installedSlot(FloatingKind::video))
-        if (VideoHosting *videos = VideoHosting::of(objects))
-            videos->redrawViews();
+    redrawImageViews(objects);
+    redrawVideoViews(objects);
 }
