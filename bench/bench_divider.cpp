@@ -1,9 +1,10 @@
 #include "BenchNoteTextView.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/objects/FloatingDivider.h"
-#include "objects/dividers/FloatingDividerView.h"
+#include "model/values/Geometry.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -44,11 +45,11 @@ void BM_DividerDragStep(benchmark::State &state)
     divider.id = QUuid::createUuid();
     divider.y = 200;
     FloatingRecords<FloatingDivider>::apply(text.host, {divider}, QStringLiteral("Insert Divider"));
-    FloatingDividerView &view =
-        *qobject_cast<FloatingDividerView *>(liveFloatingView(text.host, divider.id));
+    FloatingObjectView &rule = *liveFloatingView(text.host, divider.id);
+    QWidget &view = *floatingViewWidget(&rule);
     QImage frame(360, 600, QImage::Format_ARGB32_Premultiplied);
 
-    const QPointF grip(120, view.frame().height() / 2);
+    const QPointF grip(120, floatingViewFrame(rule).height() / 2);
     const QPointF gripInTextView = grip + QPointF(view.pos());
     sendMouse(view, QEvent::MouseButtonPress, grip, Qt::LeftButton);
     int step = 0;

@@ -3,7 +3,7 @@
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
-#include "objects/references/links/FloatingLinkPreviewView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
@@ -112,11 +112,12 @@ void BM_LinkCardHoverRepaintWithIcon(benchmark::State &state)
     card.widthPoints = 300;
     card.heightPoints = 64;
     FloatingRecords<FloatingLinkPreview>::reload(text.host, {card});
-    FloatingLinkPreviewView &view =
-        *qobject_cast<FloatingLinkPreviewView *>(liveFloatingView(text.host, card.id));
+    FloatingObjectView &preview = *liveFloatingView(text.host, card.id);
+    QWidget &view = *floatingViewWidget(&preview);
     QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
-    const QPoint tile = view.mapTo(textView->viewport(), view.bodyRect().topLeft().toPoint()) +
-                        QPoint(28, 32);
+    const QPoint tile =
+        view.mapTo(textView->viewport(), floatingViewBodyRect(preview).topLeft().toPoint()) +
+        QPoint(28, 32);
     const QPoint away = tile + QPoint(120, 0);
     bool over = false;
     for (auto _ : state) {

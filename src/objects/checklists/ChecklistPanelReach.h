@@ -15,6 +15,7 @@ const FloatingChecklist &checklistPanelRecord(const FloatingChecklistView &panel
 void applyChecklistPanelRecord(FloatingChecklistView &panel, FloatingChecklist proposed,
                                const std::optional<QString> &actionName);
 void commitChecklistPanelEditing(FloatingChecklistView &panel);
+bool isChecklistPanelEditingItemText(const FloatingChecklistView &panel, const QUuid &itemID);
 // The new item, or none when the panel declined.
 std::optional<QUuid> appendChecklistPanelItem(FloatingChecklistView &panel);
 void beginEditingChecklistPanelItem(FloatingChecklistView &panel, const QUuid &itemID);

@@ -56,6 +56,11 @@ const FloatingChecklist &checklistPanelRecord(const FloatingChecklistView &panel
     return panel.record();
 }
 
+bool isChecklistPanelEditingItemText(const FloatingChecklistView &panel, const QUuid &itemID)
+{
+    return panel.isEditingItemText(itemID);
+}
+
 void applyChecklistPanelRecord(FloatingChecklistView &panel, FloatingChecklist proposed,
                                const std::optional<QString> &actionName)
 {

@@ -41,6 +41,11 @@ Rect floatingViewFrame(const FloatingObjectView &view)
     return view.frame();
 }
 
+QRectF floatingViewBodyRect(const FloatingObjectView &view)
+{
+    return view.bodyRect();
+}
+
 bool isFloatingViewSelected(const FloatingObjectView &view)
 {
     return view.isSelected();

@@ -16,7 +16,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/FloatingImageGeometry.h"
-#include "objects/media/images/ImageHosting.h"
+#include "objects/media/images/ImageHostingReach.h"
 #include "platform/desktop/AlertRequest.h"
 #include "store/attachments/ImageShrinker.h"
 
@@ -110,7 +110,6 @@ bool AttachmentIntake::insertImage(const ImageShrinker::ReadImage &read, const Q
     }
 
     FloatingObjectHost &host = floatingObjectHost(m_view);
-    ImageHosting *hosting = ImageHosting::of(host);
     FloatingImage image;
     image.fileExtension = output->fileExtension;
     if (const auto &look = read.copiedLook) {
@@ -119,14 +118,7 @@ bool AttachmentIntake::insertImage(const ImageShrinker::ReadImage &read, const Q
         image.isFlippedHorizontally = look->isFlippedHorizontally;
         image.isFlippedVertically = look->isFlippedVertically;
     }
-    if (hosting) {
-        const auto stored = hosting->storeSidecar(output->data, image.fileExtension);
-        image.id = stored.id;
-        image.data = stored.inlineBytes;
-    } else {
-        image.id = QUuid::createUuid();
-        image.data = output->data;
-    }
+    storeNewImageBytes(host, image, output->data);
     const QSize natural = imageIntakeShownSize(output->data);
     image.naturalWidth = std::max(1, natural.width());
     image.naturalHeight = std::max(1, natural.height());

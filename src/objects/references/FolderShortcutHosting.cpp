@@ -147,3 +147,14 @@ void changeFolderShortcutTarget(FloatingObjectHost &host, const QUuid &id,
 {
     FolderShortcutHosting::of(host)->changeTarget(id, bookmark, displayName);
 }
+
+void chooseFolderShortcutTarget(FloatingObjectHost &host, const QUuid &id)
+{
+    FolderShortcutHosting::of(host)->chooseNewTarget(id);
+}
+
+void setFolderShortcutTargetChooser(FloatingObjectHost &host,
+                                    std::function<void(const QUuid &id)> choose)
+{
+    FolderShortcutHosting::of(host)->chooseTargetOutsideNote = std::move(choose);
+}

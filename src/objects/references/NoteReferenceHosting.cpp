@@ -196,3 +196,8 @@ QUuid insertNoteReference(FloatingObjectHost &host, const QUuid &targetNoteID)
 {
     return NoteReferenceHosting::of(host)->insert(targetNoteID);
 }
+
+void refreshNoteReferenceViews(const FloatingObjectHost &host)
+{
+    NoteReferenceHosting::of(host)->refreshViews();
+}

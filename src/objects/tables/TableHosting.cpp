@@ -221,3 +221,15 @@ bool deleteTable(TableHosting &hosting, const QUuid &id)
 {
     return hosting.deleteTable(id);
 }
+
+void refreshFloatingObjectAppearance(const FloatingObjectHost &host)
+{
+    if (TableHosting *hosting = TableHosting::of(host))
+        hosting->refreshFloatingObjectAppearance();
+}
+
+void commitTableEditing(const FloatingObjectHost &host)
+{
+    if (TableHosting *hosting = TableHosting::of(host); hosting && hosting->hasUncommittedEdits())
+        hosting->commitAllEditing();
+}

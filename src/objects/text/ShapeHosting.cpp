@@ -89,6 +89,12 @@ void setFloatingShapeColor(MirvoTextView &textView, const QUuid &id,
         shapes->setFloatingShapeColor(id, hex);
 }
 
+UserDefaults *floatingShapeUserDefaults(const MirvoTextView &textView)
+{
+    const ShapeHosting *shapes = ShapeHosting::of(textView);
+    return shapes ? shapes->userDefaults : nullptr;
+}
+
 ShapeHosting::ShapeHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosting(host, slot)
 {
     userDefaults = host.userDefaults;

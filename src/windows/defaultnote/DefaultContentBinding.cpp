@@ -11,8 +11,8 @@
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
-#include "objects/references/FolderShortcutHosting.h"
-#include "objects/references/NoteReferenceHosting.h"
+#include "objects/references/FolderShortcutHostingReach.h"
+#include "objects/references/NoteReferenceHostingReach.h"
 #include "store/NoteStore.h"
 
 #include <QtCore/QCoreApplication>
@@ -86,10 +86,10 @@ DefaultContentBinding::DefaultContentBinding(MirvoTextView &view, NoteStore &sto
                 return std::nullopt;
             return FloatingNoteReferenceInfo::of(*target, store.notes(), appIsInDarkMode());
         });
-    FolderShortcutHosting::of(host)->chooseTargetOutsideNote = [this](const QUuid &id) {
+    setFolderShortcutTargetChooser(host, [this](const QUuid &id) {
         if (changeFolder)
             changeFolder(id);
-    };
+    });
     connect(&store, &NoteStore::preferencesChanged, this, [this] {
         if (!m_storing)
             reload();
@@ -98,7 +98,7 @@ DefaultContentBinding::DefaultContentBinding(MirvoTextView &view, NoteStore &sto
     connect(&store, &NoteStore::notesChanged, this, [this] {
         const FloatingObjectHost *host = m_view ? &m_view->floatingObjectHost() : nullptr;
         if (host && installedFloatingSlot(*host, FloatingKind::noteReference))
-            NoteReferenceHosting::of(*host)->refreshViews();
+            refreshNoteReferenceViews(*host);
     });
     reload();
 }

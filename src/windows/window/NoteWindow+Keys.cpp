@@ -12,7 +12,7 @@
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/values/Logging.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/tables/TableHosting.h"
+#include "objects/tables/TableHostingReach.h"
 #include "platform/input/KeyCodeMap.h"
 #include "store/NoteStore.h"
 #include "widgets/KeepsOwnUndo.h"
@@ -133,9 +133,7 @@ void NoteWindow::undoOrRedoCommittingEdits(MirvoTextView &text, bool redo)
         // A checklist row or title and a table cell or caption typed in are ended too: their
         // editors would go on showing text that the undo takes out of the record.
         const FloatingObjectHost &objects = floatingObjectHost(text);
-        if (TableHosting *tables = TableHosting::of(objects);
-            tables && tables->hasUncommittedEdits())
-            tables->commitAllEditing();
+        commitTableEditing(objects);
         if (ChecklistHosting *checklists = ChecklistHosting::of(objects);
             checklists && checklists->hasUncommittedEdits())
             checklists->commitAllEditing();

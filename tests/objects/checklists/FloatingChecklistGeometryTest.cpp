@@ -3,7 +3,7 @@
 #include "editor/textview/reach/TextViewColours.h"
 #include "editor/textview/reach/TextViewFontCommands.h"
 #include "model/appearance/fonts/NoteFontChoice.h"
-#include "objects/tables/TableHosting.h"
+#include "objects/tables/TableHostingReach.h"
 
 #include <QtGui/QTextCursor>
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ TEST_F(ChecklistPanelGeometryTest, ANewNoteFontMeasuresTheRowsAgainAndRefitsTheP
     const double height = panel.frame().height();
 
     fontCommands(*view).applyNoteFontChoice(NoteFontChoice::forPreset(NoteFontStyle::Serif));
-    TableHosting::of(host())->refreshFloatingObjectAppearance();
+    refreshFloatingObjectAppearance(host());
 
     const ChecklistPanelItemLayout after = row(panel, 0);
     EXPECT_EQ(after.textRect.height(), 2 * before.textRect.height()) << "two lines in the new";

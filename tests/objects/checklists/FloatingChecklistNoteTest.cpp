@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "NoteHistoryDriver.h"
 #include "NoteTextViewDriver.h"
+#include "TestKindSlot.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/textview/reach/TextViewFloatingSelection.h"
@@ -16,8 +17,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
-#include "objects/hosting/FloatingRecordSlot.h"
-#include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/window/reach/NoteWindowTextView.h"
 
@@ -99,7 +98,7 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
 
     windows.room<NoteInserts>().insertChecklist(open.id);
     ChecklistHosting &checklists = *ChecklistHosting::of(objectHostOf(*textView));
-    const auto &lists = FloatingRecords<FloatingChecklist>::slot(objectHostOf(*textView));
+    const TestKindSlot<FloatingChecklist, FloatingChecklistView> lists(objectHostOf(*textView));
     ASSERT_EQ(lists.records().size(), 1);
     const FloatingChecklist inserted = lists.records()[0];
     EXPECT_EQ(inserted.completionStyle, ChecklistCompletionStyle::xMark);
@@ -133,7 +132,7 @@ TEST_F(FloatingChecklistNoteTest, AnOriginFromOutsideTakesItsFallbackOrIsClamped
     MirvoTextView *textView = textViewOfNote(windows, open.id);
     ASSERT_NE(textView, nullptr);
     ChecklistHosting &checklists = *ChecklistHosting::of(objectHostOf(*textView));
-    const auto &lists = FloatingRecords<FloatingChecklist>::slot(objectHostOf(*textView));
+    const TestKindSlot<FloatingChecklist, FloatingChecklistView> lists(objectHostOf(*textView));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const QUuid notFinite = checklists.insertChecklist({nan, -inf}, defaults);

@@ -2,7 +2,6 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/desktop/AlertRequest.h"
@@ -58,6 +57,10 @@ struct EmbedViewFixture : ReferenceCardFixture
     }
 
     FloatingNoteReferenceView &card() const { return *hosting.view(id); }
+    TestKindSlot<FloatingNoteReference, FloatingNoteReferenceView> cards() const
+    {
+        return TestKindSlot<FloatingNoteReference, FloatingNoteReferenceView>(host());
+    }
     void play(const QList<EmbedStep> &steps)
     {
         QWidget *viewport = textEditOf(*view).viewport();
@@ -177,9 +180,9 @@ TEST(FloatingNoteReferenceViewTest, AMissingTargetAsksWhetherToDeleteTheEmbed)
     EXPECT_EQ(asked.buttons,
               (QStringList{QStringLiteral("Delete Embed"), QStringLiteral("Cancel")}));
     asked.finished(1);
-    EXPECT_TRUE(f.hosting.record(f.id)) << "Cancel keeps it";
+    EXPECT_TRUE(f.cards().record(f.id)) << "Cancel keeps it";
     asked.finished(0);
-    EXPECT_FALSE(f.hosting.record(f.id));
+    EXPECT_FALSE(f.cards().record(f.id));
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Note Embed"));
 }
 

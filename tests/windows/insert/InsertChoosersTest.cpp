@@ -7,10 +7,11 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingInsertionOrigin.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/mindmap/FloatingMindMapView.h"
-#include "objects/references/FolderShortcutHosting.h"
+#include "objects/references/FolderShortcutHostingReach.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/insert/InsertMediaChecks.h"
@@ -256,14 +257,14 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     EXPECT_EQ(made.displayName, u"Music"_s);
     EXPECT_FALSE(made.widthPoints) << "no size is stored";
     EXPECT_EQ(noteHistory(*textView()).undoActionName(), u"Insert Folder"_s);
-    FolderShortcutHosting &shortcuts = *FolderShortcutHosting::of(floatingObjectHost(*textView()));
-    EXPECT_EQ(shortcuts.selectedID(), made.id);
+    FloatingObjectHost &objects = floatingObjectHost(*textView());
+    EXPECT_EQ(selectedFloatingObject(objects), std::pair(FloatingKind::folderShortcut, made.id));
     letTheUndoStepClose();
 
     // The card's own "Change Folder…" asks the same panel.
     QDir(dir.path()).mkpath(u"Films"_s);
     chosenFolder = dir.filePath(u"Films"_s);
-    shortcuts.chooseNewTarget(made.id);
+    chooseFolderShortcutTarget(objects, made.id);
     EXPECT_EQ(folderPrompts.last(), u"Change Folder"_s);
     EXPECT_EQ(stored(record.id).floatingFolderShortcuts.first().displayName, u"Films"_s);
     EXPECT_EQ(noteHistory(*textView()).undoActionName(), u"Change Folder"_s);

@@ -4,13 +4,13 @@
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/reach/TextViewFootnotes.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewSelection.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/NoteLimit.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
-#include "objects/hosting/FloatingRecordSlot.h"
-#include "objects/text/ShapeHosting.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 #include "windows/insert/NoteInserts.h"
 
@@ -111,7 +111,6 @@ TEST_F(NoteWindowManagerInsertTest, ThePickerOpensOnTheNextTurnAndItsPicksGoInto
 TEST_F(NoteWindowManagerInsertTest, StickersAndFiguresTakeTheirDefaults)
 {
     MirvoTextView &textView = open(u"text"_s);
-    ShapeHosting &shapes = *ShapeHosting::of(textView);
     desktop->room<NoteInserts>().insertSticker(u"pick " + thumbsUp, record.id);
     letTheUndoStepClose();
     desktop->room<NoteInserts>().insertShape(record.id, FloatingShapeKind::arrow);
@@ -123,7 +122,7 @@ TEST_F(NoteWindowManagerInsertTest, StickersAndFiguresTakeTheirDefaults)
     EXPECT_EQ(stored[1].kind, FloatingShapeKind::arrow);
     EXPECT_EQ(stored[1].width, 150);
     EXPECT_EQ(stored[1].height, 64);
-    EXPECT_EQ(shapes.records(), stored);
+    EXPECT_EQ(FloatingRecords<FloatingShape>::of(floatingObjectHost(textView)), stored);
     letTheUndoStepClose();
     EXPECT_EQ(noteHistory(textView).undoActionName(), u"Insert Shape"_s);
     noteHistory(textView).undo();

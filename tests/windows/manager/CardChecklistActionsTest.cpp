@@ -5,7 +5,7 @@
 #include "model/objects/FloatingChecklist.h"
 #include "model/previews/fan/FanObjectControl.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/checklists/FloatingChecklistView.h"
+#include "objects/checklists/ChecklistPanelReach.h"
 #include "windows/noteactions/CardNoteActions.h"
 
 namespace {
@@ -188,8 +188,9 @@ TEST_F(CardChecklistActionsTest, AddingARowOpensTheNoteWithTheNewRowInEditing)
     ASSERT_NE(hosting, nullptr);
     FloatingChecklistView *panel = hosting->panel(checklist.id);
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->record().items.size(), 200);
-    EXPECT_TRUE(panel->isEditingItemText(panel->record().items.last().id));
+    const FloatingChecklist &shown = checklistPanelRecord(*panel);
+    ASSERT_EQ(shown.items.size(), 200);
+    EXPECT_TRUE(isChecklistPanelEditingItemText(*panel, shown.items.last().id));
 }
 
 TEST_F(CardChecklistActionsTest, AFullChecklistOpensNothing)

@@ -1,8 +1,9 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "model/objects/FloatingShape.h"
+#include "model/values/Geometry.h"
 #include "objects/hosting/host/FloatingHostReach.h"
-#include "objects/text/FloatingShapeView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 
@@ -17,10 +18,11 @@ class ContextPanelDismissalTest : public WindowsFixture
 {
 protected:
     // Presses on the shape's centre, moves 40 points right and lets go.
-    void dragShape(QWidget &window, const MirvoTextView &text, const FloatingShapeView &shape)
+    void dragShape(QWidget &window, const MirvoTextView &text, const FloatingObjectView &shape)
     {
+        const Rect frame = floatingViewFrame(shape);
         const QPoint from = textEditOf(text).viewport()->mapTo(
-            &window, QPointF(shape.frame().midX(), shape.frame().midY()).toPoint());
+            &window, QPointF(frame.midX(), frame.midY()).toPoint());
         const QPoint to = from + QPoint(40, 0);
         QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, from);
         for (int step = 1; step <= 4; ++step) {
@@ -50,10 +52,11 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     QWidget &window = *desktop->windowWidget(record.id);
     auto *text = textViewOf(desktop->window(record.id));
     ASSERT_TRUE(text);
-    auto *view = qobject_cast<FloatingShapeView *>(
-        liveFloatingView(*objectsOf(desktop->window(record.id)), shape.id));
+    FloatingObjectView *view =
+        liveFloatingView(*objectsOf(desktop->window(record.id)), shape.id);
     ASSERT_TRUE(view);
-    const double startX = view->frame().minX();
+    ASSERT_TRUE(floatingViewWidget(view)->inherits("FloatingShapeView"));
+    const double startX = floatingViewFrame(*view).minX();
 
     desktop->room<NoteContextPopovers>().presentContextPopoverCentered(record.id, false);
     ContextMenuPanel *panel = desktop->contextPopovers().value(record.id);
@@ -64,9 +67,9 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
 
     scheduler.advanceSeconds(0.17);
     dragShape(window, *text, *view);
-    EXPECT_EQ(view->frame().minX(), startX) << "the closing click moves nothing";
+    EXPECT_EQ(floatingViewFrame(*view).minX(), startX) << "the closing click moves nothing";
 
     scheduler.advanceSeconds(0.02);
     dragShape(window, *text, *view);
-    EXPECT_NEAR(view->frame().minX(), startX + 40, 1);
+    EXPECT_NEAR(floatingViewFrame(*view).minX(), startX + 40, 1);
 }

@@ -9,10 +9,10 @@
 #include "model/richtext/StoredRichText.h"
 #include "model/values/text/TextRange.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/code/CodeBlockHosting.h"
+#include "objects/code/CodeBlockHostingReach.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/host/FloatingHostReach.h"
-#include "objects/text/ShapeHosting.h"
+#include "objects/text/ShapeReach.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
@@ -259,17 +259,16 @@ TEST_F(NoteEditorWaitTest, ObjectKindsFirstNeededAfterTheEditorStillFindTheUserD
         EXPECT_EQ(installedFloatingSlot(objects, kind), nullptr)
             << "installed for a note without any";
 
-    CodeBlockHosting *blocks = CodeBlockHosting::of(objects);
-    ShapeHosting *shapes = ShapeHosting::of(objects);
+    // The code blocks' and shapes' reach answers none without their hosting.
     ChecklistHosting *checklists = ChecklistHosting::of(objects);
-    ASSERT_TRUE(blocks && shapes && checklists);
-    EXPECT_EQ(blocks->userDefaults, &defaults);
-    EXPECT_EQ(shapes->userDefaults, &defaults);
+    ASSERT_TRUE(checklists);
+    EXPECT_EQ(codeBlockUserDefaults(objects), &defaults);
+    EXPECT_EQ(floatingShapeUserDefaults(*text), &defaults);
     EXPECT_EQ(checklists->userDefaults, &defaults);
 
     MemoryUserDefaults others;
     waiting.surface->setUserDefaults(&others);
-    EXPECT_EQ(blocks->userDefaults, &others);
-    EXPECT_EQ(shapes->userDefaults, &others);
+    EXPECT_EQ(codeBlockUserDefaults(objects), &others);
+    EXPECT_EQ(floatingShapeUserDefaults(*text), &others);
     EXPECT_EQ(checklists->userDefaults, &others);
 }

@@ -3,12 +3,11 @@
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/reach/TextViewObjectViews.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/images/ImageHosting.h"
-#include "objects/media/video/VideoHosting.h"
-#include "objects/tables/TableHosting.h"
+#include "objects/media/images/ImageHostingReach.h"
+#include "objects/media/video/VideoHostingReach.h"
+#include "objects/tables/TableHostingReach.h"
 
 void RichTextEditor::Coordinator::attachFloatingObjects(MirvoTextView &view)
 {
@@ -43,18 +42,12 @@ void RichTextEditor::Coordinator::applyFloatingObjectsForeground(MirvoTextView &
 
 void RichTextEditor::Coordinator::refreshFloatingTableAppearance(MirvoTextView &view)
 {
-    if (TableHosting *tables = TableHosting::of(floatingObjectHost(view)))
-        tables->refreshFloatingObjectAppearance();
+    refreshFloatingObjectAppearance(floatingObjectHost(view));
 }
 
 void RichTextEditor::Coordinator::redrawFloatingMediaViews(MirvoTextView &view)
 {
-    // A kind not installed has no views to redraw.
     const FloatingObjectHost &objects = floatingObjectHost(view);
-    if (objects.installedSlot(FloatingKind::image))
-        if (ImageHosting *images = ImageHosting::of(objects))
-            images->redrawViews();
-    if (objects.installedSlot(FloatingKind::video))
-        if (VideoHosting *videos = VideoHosting::of(objects))
-            videos->redrawViews();
+    redrawImageViews(objects);
+    redrawVideoViews(objects);
 }

@@ -3,6 +3,7 @@
 struct Rect;
 class FloatingObjectView;
 class QObject;
+class QRectF;
 class QWidget;
 
 // What code beyond the objects asks of a view it holds only by pointer: the widget it is, and
@@ -13,6 +14,9 @@ const QWidget *floatingViewWidget(const FloatingObjectView *view);
 // The object as an object's view; none for any other object.
 FloatingObjectView *asFloatingView(QObject *object);
 Rect floatingViewFrame(const FloatingObjectView &view);
+// The drawn object without its margin, in the widget's own coordinates
+// (FloatingObjectView::bodyRect()).
+QRectF floatingViewBodyRect(const FloatingObjectView &view);
 bool isFloatingViewSelected(const FloatingObjectView &view);
 void setFloatingViewSelected(FloatingObjectView &view, bool selected);
 void setFloatingViewFrame(FloatingObjectView &view, const Rect &frame);

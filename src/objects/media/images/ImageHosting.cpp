@@ -232,3 +232,23 @@ void deleteImage(FloatingObjectHost &host, const QUuid &id)
     if (ImageHosting *images = ImageHosting::of(host))
         images->deleteImage(id);
 }
+
+void storeNewImageBytes(const FloatingObjectHost &host, FloatingImage &image,
+                        const QByteArray &bytes)
+{
+    if (const ImageHosting *images = ImageHosting::of(host)) {
+        const ImageHosting::StoredImage stored = images->storeSidecar(bytes, image.fileExtension);
+        image.id = stored.id;
+        image.data = stored.inlineBytes;
+    } else {
+        image.id = QUuid::createUuid();
+        image.data = bytes;
+    }
+}
+
+void redrawImageViews(const FloatingObjectHost &host)
+{
+    if (host.installedSlot(FloatingKind::image))
+        if (ImageHosting *images = ImageHosting::of(host))
+            images->redrawViews();
+}

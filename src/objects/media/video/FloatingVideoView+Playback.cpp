@@ -260,6 +260,18 @@ void endVideoExportPoster(FloatingObjectView &view)
         video->setRenderingExportSnapshot(false);
 }
 
+bool isVideoRenderingExportPoster(const FloatingObjectView &view)
+{
+    const auto *video = dynamic_cast<const FloatingVideoView *>(&view);
+    return video && video->isRenderingExportSnapshot();
+}
+
+QImage videoExportPoster(const FloatingObjectView &view)
+{
+    const auto *video = dynamic_cast<const FloatingVideoView *>(&view);
+    return video ? video->exportPoster() : QImage();
+}
+
 void FloatingVideoView::setRenderingExportSnapshot(bool rendering)
 {
     if (rendering == m_renderingExportSnapshot || isAudioOnly())

@@ -3,6 +3,7 @@
 #include <functional>
 
 class FloatingObjectView;
+class QImage;
 
 // What a note's export asks of the videos among its views, as FloatingVideoView's members
 // answer. Out of the class, so the export need not include it (the definitions are in
@@ -16,3 +17,7 @@ void prepareVideoExportPoster(FloatingObjectView &view, std::function<void()> do
 // sound alone nor for a video that already draws it.
 bool beginVideoExportPoster(FloatingObjectView &view);
 void endVideoExportPoster(FloatingObjectView &view);
+// Whether the video draws its still picture now; false for another kind's view.
+bool isVideoRenderingExportPoster(const FloatingObjectView &view);
+// The still picture made for the export; none before it is there and for another kind's view.
+QImage videoExportPoster(const FloatingObjectView &view);

@@ -21,6 +21,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/QtMediaPlayer.h"
 #include "objects/media/video/VideoGeometry.h"
+#include "objects/media/video/VideoHostingReach.h"
 #include "platform/media/FfmpegMediaTool.h"
 #include "platform/time/Scheduler.h"
 
@@ -143,4 +144,11 @@ void VideoHosting::updateView(FloatingVideoView &view, const FloatingVideo &vide
     view.apply(video);
     view.setHasReminder(hasReminder(video.id));
     view.setMediaPath(mediaPathOf(video));
+}
+
+void redrawVideoViews(const FloatingObjectHost &host)
+{
+    if (host.installedSlot(FloatingKind::video))
+        if (VideoHosting *videos = VideoHosting::of(host))
+            videos->redrawViews();
 }

@@ -7,7 +7,6 @@
 #include "objects/code/search/CodeBlockSearchResultsList.h"
 #include "objects/code/viewer/CodeBlockViewerWindow.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
@@ -139,7 +138,7 @@ TEST(CodeBlockSearchControllerTest, OpensTheHitSelectedAndFollowsTheNote)
     CodeBlockFixture f;
     FloatingCodeBlock block = CodeBlockFixture::blockAt(0, 0);
     block.code = QStringLiteral("y = 2\nlet x = 1");
-    f.hosting->apply({block});
+    f.blocks().apply({block});
     const QUuid noteID = QUuid::createUuid();
 
     CodeBlockSearchController &controller =
@@ -159,7 +158,7 @@ TEST(CodeBlockSearchControllerTest, OpensTheHitSelectedAndFollowsTheNote)
     window->close();
 
     block.code = QStringLiteral("x = 1\nx = 2");
-    f.hosting->apply({block});
+    f.blocks().apply({block});
     EXPECT_EQ(controller.state().matches().size(), 2) << "edits reach the open panel";
     EXPECT_EQ(controller.state().query(), QStringLiteral("X = "));
 

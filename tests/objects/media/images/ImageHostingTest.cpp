@@ -7,7 +7,6 @@
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/ImageOCRService.h"
 
 #include <QtCore/QDeadlineTimer>
@@ -80,14 +79,14 @@ TEST(ImageHostingTest, ApplyingRegistersOneNamedStepAndTheNoteHearsOfIt)
     int changes = 0;
     f.host().setRecordMutationHandler(
         [&](const FloatingObjectHost::RecordMutation &) { ++changes; });
-    f.hosting->apply({image}, QStringLiteral("Insert Image"));
+    f.images().apply({image}, QStringLiteral("Insert Image"));
     ImageFixture::endUndoStep();
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Image"));
     ASSERT_NE(f.viewOf(image.id), nullptr);
     EXPECT_EQ(f.viewOf(image.id)->bodyImageWidth(), 300);
 
-    f.hosting->apply({image}, QStringLiteral("Again"));
+    f.images().apply({image}, QStringLiteral("Again"));
     EXPECT_EQ(changes, 1) << "an equal list changes nothing";
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Image"));
     f.undo().undo();

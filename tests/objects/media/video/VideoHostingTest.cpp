@@ -5,7 +5,6 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/reach/TextViewClipboard.h"
 #include "editor/textview/reach/TextViewFloatingSelection.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/MediaFileMimeData.h"
 
@@ -55,7 +54,7 @@ TEST_F(VideoHostingTest, AnUnchangedGestureRegistersNothing)
     hosting().floatingVideoViewDidMove(made, made.frame().origin);
     hosting().floatingVideoViewDidEndGesture(made);
     EXPECT_FALSE(undo().canUndo());
-    hosting().apply({video});
+    videos().apply({video});
     EXPECT_FALSE(undo().canUndo());
 }
 

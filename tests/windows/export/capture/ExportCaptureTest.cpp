@@ -8,7 +8,8 @@
 #include "editor/textview/reach/TextViewObjectViews.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "objects/hosting/FloatingRecordSlot.h"
-#include "objects/media/images/FloatingImageView.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "objects/media/images/ImageHosting.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 #include "windows/export/capture/ExportSnapshotState.h"
@@ -39,6 +40,10 @@ protected:
     static ImageHosting &images(MirvoTextView &text)
     {
         return *ImageHosting::of(objectHostOf(text));
+    }
+    static FloatingObjectView &imageView(const ImageHosting &hosting, const QUuid &id)
+    {
+        return *liveFloatingView(hosting.slotBase(), id);
     }
 };
 
@@ -137,23 +142,23 @@ TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
     extendFloatingMultiSelection(text, first.id);
     extendFloatingMultiSelection(text, second.id);
     ImageHosting &hosting = images(text);
-    ASSERT_TRUE(hosting.view(first.id)->isSelected());
-    ASSERT_TRUE(hosting.view(second.id)->isSelected());
+    ASSERT_TRUE(isFloatingViewSelected(imageView(hosting, first.id)));
+    ASSERT_TRUE(isFloatingViewSelected(imageView(hosting, second.id)));
 
     const bool result = withExportSnapshotState(text, [&] {
         EXPECT_FALSE(textEditOf(text).textCursor().hasSelection());
         EXPECT_EQ(textEditOf(text).textCursor().position(), 4);
         EXPECT_TRUE(caret(text).isInsertionPointHidden());
-        EXPECT_FALSE(hosting.view(first.id)->isSelected());
-        EXPECT_FALSE(hosting.view(second.id)->isSelected());
+        EXPECT_FALSE(isFloatingViewSelected(imageView(hosting, first.id)));
+        EXPECT_FALSE(isFloatingViewSelected(imageView(hosting, second.id)));
         return false;
     });
     EXPECT_FALSE(result) << "the body's answer";
     EXPECT_EQ(textEditOf(text).textCursor().anchor(), 13);
     EXPECT_EQ(textEditOf(text).textCursor().position(), 4);
     EXPECT_FALSE(caret(text).isInsertionPointHidden());
-    EXPECT_TRUE(hosting.view(first.id)->isSelected());
-    EXPECT_TRUE(hosting.view(second.id)->isSelected());
+    EXPECT_TRUE(isFloatingViewSelected(imageView(hosting, first.id)));
+    EXPECT_TRUE(isFloatingViewSelected(imageView(hosting, second.id)));
     EXPECT_EQ(floatingMultiSelectedIDs(text), (QSet<QUuid>{first.id, second.id}));
 }
 
@@ -173,15 +178,16 @@ TEST_F(ExportCaptureTest, TheCapturedPictureHasNoCaretAndNoSelectionHandles)
     textEditOf(text).setTextCursor(cursor);
     ImageHosting &hosting = images(text);
     hosting.select(image.id);
-    FloatingImageView *view = hosting.view(image.id);
-    ASSERT_TRUE(view->isSelected());
+    FloatingObjectView &view = imageView(hosting, image.id);
+    ASSERT_TRUE(isFloatingViewSelected(view));
 
     const QRect caretArea = caret(text)
                                 .insertionIndicatorRect()
                                 .translated(textEditOf(text).viewport()->pos())
                                 .toAlignedRect();
     ASSERT_GT(caretArea.height(), 0) << "the caret shows while the note is edited";
-    const QRect imageArea = view->geometry()
+    const QRect imageArea = floatingViewWidget(&view)
+                                ->geometry()
                                 .intersected(textEditOf(text).viewport()->rect())
                                 .translated(textEditOf(text).viewport()->pos());
     const Rect rect = exportCaptureRect(textEditOf(text));
@@ -192,7 +198,7 @@ TEST_F(ExportCaptureTest, TheCapturedPictureHasNoCaretAndNoSelectionHandles)
         exported = captureViewBitmap(textEditOf(text), rect);
         return true;
     });
-    EXPECT_TRUE(view->isSelected());
+    EXPECT_TRUE(isFloatingViewSelected(view));
     // The same note, neither edited nor with anything selected.
     hosting.select(std::nullopt);
     textEditOf(text).clearFocus();
@@ -220,7 +226,8 @@ TEST_F(ExportCaptureTest, ImagesFarBelowTheVisiblePartAreInTheBitmapAndTheirView
     record.floatingImages = {far};
     MirvoTextView &text = open(record);
     ImageHosting &hosting = images(text);
-    ASSERT_EQ(hosting.view(far.id), nullptr) << "no view so far below the visible part";
+    ASSERT_EQ(liveFloatingView(hosting.slotBase(), far.id), nullptr)
+        << "no view so far below the visible part";
     const Rect frame = hosting.frameFor(far);
     const Rect rect = exportCaptureRect(textEditOf(text));
     ASSERT_GE(rect.maxY(), frame.maxY());
@@ -231,5 +238,5 @@ TEST_F(ExportCaptureTest, ImagesFarBelowTheVisiblePartAreInTheBitmapAndTheirView
     const QPointF middle(frame.minX() + frame.width() / 2, frame.minY() + frame.height() / 2);
     EXPECT_TRUE(isGreen(picture->pixelColor((middle * scale).toPoint())));
     EXPECT_EQ(floatingObjectViews(text).floatingImageExportRect(), std::nullopt);
-    EXPECT_EQ(hosting.view(far.id), nullptr);
+    EXPECT_EQ(liveFloatingView(hosting.slotBase(), far.id), nullptr);
 }

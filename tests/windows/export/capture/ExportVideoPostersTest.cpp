@@ -1,7 +1,8 @@
 #include "FakeMediaPlayer.h"
 #include "FakeMediaTool.h"
 #include "WindowsFixture.h"
-#include "objects/media/video/FloatingVideoView.h"
+#include "objects/hosting/host/FloatingSlotReach.h"
+#include "objects/media/video/VideoExportReach.h"
 #include "objects/media/video/VideoHosting.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/export/NoteExport.h"
@@ -54,7 +55,10 @@ protected:
         return clip;
     }
 
-    FloatingVideoView *view(const QUuid &id) const { return hosting->view(id); }
+    FloatingObjectView *view(const QUuid &id) const
+    {
+        return liveFloatingView(hosting->slotBase(), id);
+    }
 
     static QImage still()
     {
@@ -78,7 +82,7 @@ TEST_F(ExportVideoPostersTest, VideosGetTheirStillsOneAfterTheOtherAndAVideoThat
     desktop->room<NoteExport>().prepareVideoPostersForExport(*text, [&done] { done = true; });
     ASSERT_EQ(tool->count(FakeMediaTool::Call::Kind::poster), 1) << "one still at a time";
     tool->open(FakeMediaTool::Call::Kind::poster)->answerPoster(still());
-    EXPECT_FALSE(view(videos[0].id)->exportPoster().isNull());
+    EXPECT_FALSE(videoExportPoster(*view(videos[0].id)).isNull());
     ASSERT_EQ(tool->count(FakeMediaTool::Call::Kind::poster), 2);
     EXPECT_FALSE(done);
 
@@ -95,11 +99,11 @@ TEST_F(ExportVideoPostersTest, VideosGetTheirStillsOneAfterTheOtherAndAVideoThat
 
 TEST_F(ExportVideoPostersTest, AStillAskedForAgainAnswersTheEarlierCallerToo)
 {
-    FloatingVideoView *clip = view(videos[0].id);
+    FloatingObjectView *clip = view(videos[0].id);
     int earlier = 0;
     int later = 0;
-    clip->prepareExportPoster([&earlier] { ++earlier; });
-    clip->prepareExportPoster([&later] { ++later; });
+    prepareVideoExportPoster(*clip, [&earlier] { ++earlier; });
+    prepareVideoExportPoster(*clip, [&later] { ++later; });
     EXPECT_EQ(earlier, 1) << "not left waiting for a still that never comes";
     tool->open(FakeMediaTool::Call::Kind::poster)->answerPoster(still());
     EXPECT_EQ(later, 1);
@@ -108,12 +112,12 @@ TEST_F(ExportVideoPostersTest, AStillAskedForAgainAnswersTheEarlierCallerToo)
 
 TEST_F(ExportVideoPostersTest, VideosDrawTheirStillsOnlyInsideTheSnapshotAndSoundKeepsItsPlayer)
 {
-    FloatingVideoView *clip = view(videos[0].id);
-    FloatingVideoView *sound = view(videos[2].id);
+    FloatingObjectView *clip = view(videos[0].id);
+    FloatingObjectView *sound = view(videos[2].id);
     withExportSnapshotState(*text, [&] {
-        EXPECT_TRUE(clip->isRenderingExportSnapshot());
-        EXPECT_FALSE(sound->isRenderingExportSnapshot());
+        EXPECT_TRUE(isVideoRenderingExportPoster(*clip));
+        EXPECT_FALSE(isVideoRenderingExportPoster(*sound));
         return true;
     });
-    EXPECT_FALSE(clip->isRenderingExportSnapshot());
+    EXPECT_FALSE(isVideoRenderingExportPoster(*clip));
 }
