@@ -7,7 +7,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
 #include "objects/code/CodeBlockHostingReach.h"
-#include "objects/code/EditedBlockFields.h"
+#include "objects/code/SnippetFields.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingObjectHost.h"
 

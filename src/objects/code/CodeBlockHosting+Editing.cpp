@@ -8,7 +8,7 @@
 #include "objects/code/CodeBlockClipboard.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeThemeDefaults.h"
-#include "objects/code/EditedBlockFields.h"
+#include "objects/code/SnippetFields.h"
 #include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingKindSlot.h"

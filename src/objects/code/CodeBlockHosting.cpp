@@ -3,7 +3,7 @@
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockHostingReach.h"
-#include "objects/code/EditedBlockFields.h"
+#include "objects/code/SnippetFields.h"
 #include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingContentBand.h"

@@ -12,7 +12,6 @@ class FloatingFileAttachmentView;
 class FloatingObjectHost;
 class QMimeData;
 class QWidget;
-struct ReferenceCardFrameHost;
 
 // The file card kind on a note's text view: the cards of the files the note stores, and what
 // their menus do with those files. Every change of the list goes through the slot's apply, so

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/codeblocks/CodeSnippet.h"
-
 // The fields a block and its snippet share, copied either way: what a block's editor window
 // writes back, and what a floating block shows it. Alike for a snippet, a block inside the
 // text and a floating one (any type with the snippet's fields); the id and the language are
