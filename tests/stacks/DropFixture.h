@@ -10,7 +10,6 @@
 #include "windows/window/reach/NoteWindowAlpha.h"
 #include "windows/window/reach/NoteWindowLends.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 // The pointer's primary button as a test holds it.
 class DropTestButton final : public PointerButtons
@@ -43,7 +42,7 @@ protected:
             NoteWindow &noteWindow = window(record.id);
             lendPointerButtons(noteWindow, button);
             setNoteWindowAlpha(noteWindow, 1);
-            ASSERT_TRUE(waitUntilExposed(*asWidget(&noteWindow)));
+            ASSERT_TRUE(waitUntilExposed(*desktop->windowWidget(record.id)));
         }
     }
 
@@ -68,7 +67,7 @@ protected:
     {
         QList<QWidget *> windows;
         for (const QUuid &id : topmostFirst)
-            windows.append(asWidget(&window(id)));
+            windows.append(desktop->windowWidget(id));
         listOnScreen(windows);
     }
 

@@ -8,7 +8,6 @@
 #include "stacks/drop/StackDrops.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QMessageBox>
 
@@ -191,6 +190,7 @@ class RefusedAbsorbTest : public StackAbsorbCommitTest,
 public:
     using StackAbsorbCommitTest::a;
     using StackAbsorbCommitTest::closeWindowKeepingNote;
+    using StackAbsorbCommitTest::desktop;
     using StackAbsorbCommitTest::desktops;
     using StackAbsorbCommitTest::dragged;
     using StackAbsorbCommitTest::loose;
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAbsorb{"CandidateOnAnotherDesktop",
                                     [](RefusedAbsorbTest &t) {
                                         t.desktops.elsewhere.insert(
-                                            asWidget(&t.window(t.loose.id))->windowHandle());
+                                            t.desktop->windowWidget(t.loose.id)->windowHandle());
                                     }},
                       RefusedAbsorb{"CandidateFadedToHalf",
                                     [](RefusedAbsorbTest &t) {
