@@ -8,8 +8,8 @@
 #include "stacks/drop/StackDrops.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowLends.h"
-#include "windows/window/reach/NoteWindowPresence.h"
 
 // The pointer's primary button as a test holds it.
 class DropTestButton final : public PointerButtons

@@ -2,7 +2,7 @@
 #include "model/note/NoteFolder.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "windows/services/library/NotesForLibrary.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtCore/QRandomGenerator>
 

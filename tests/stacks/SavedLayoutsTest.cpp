@@ -4,7 +4,7 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "windows/services/SavedLayoutListing.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 class SavedLayoutsTest : public ArrangeFixture
 {

@@ -7,7 +7,7 @@
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtWidgets/QMessageBox>
 

@@ -3,7 +3,7 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/displays/StackDisplays.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/hover/StackHoverRegistry.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 class StackTitleEditingStartTest : public StacksFixture
 {

@@ -19,6 +19,7 @@
 #include "windows/window/reach/NoteWindowCollapse.h"
 #include "windows/window/reach/NoteWindowDrags.h"
 #include "windows/window/reach/NoteWindowFocus.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowFrameFlights.h"
 #include "windows/window/reach/NoteWindowLends.h"
 #include "windows/window/reach/NoteWindowNote.h"

@@ -5,6 +5,7 @@
 #include "WindowsFixture.h"
 #include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 
 // Note windows shown on the offscreen screen, a desktop stacking order the test lays out, and
