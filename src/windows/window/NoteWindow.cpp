@@ -247,6 +247,11 @@ void endNoteWindowDragPause(NoteWindow &window)
     window.endDragPause();
 }
 
+bool isNoteWindowHotspotResizing(const NoteWindow &window)
+{
+    return window.isHotspotResizing;
+}
+
 int noteWindowPaintCount(const NoteWindow &window)
 {
     return window.paintCount();

@@ -9,3 +9,5 @@ class NoteWindow;
 bool isNoteWindowPrimaryButtonHeld(const NoteWindow &window);
 bool noteWindowHasIssuedDragPause(const NoteWindow &window);
 void endNoteWindowDragPause(NoteWindow &window);
+// Whether the resize corner's gesture is under way (isHotspotResizing).
+bool isNoteWindowHotspotResizing(const NoteWindow &window);
