@@ -162,6 +162,11 @@ bool noteWindowIgnoresMouseEvents(const NoteWindow &window)
     return window.ignoresMouseEvents();
 }
 
+void setNoteWindowIgnoresMouseEvents(NoteWindow &window, bool ignores)
+{
+    window.setIgnoresMouseEvents(ignores);
+}
+
 bool isNoteWindowOnActiveSpace(const NoteWindow &window)
 {
     return window.isOnActiveSpace();
@@ -232,6 +237,12 @@ void setNoteWindowAlpha(NoteWindow &window, double alpha)
     window.setAlphaValue(alpha);
 }
 
+QMetaObject::Connection followNoteWindowAlpha(const NoteWindow &window, const QObject *context,
+                                              std::function<void(double alpha)> changed)
+{
+    return QObject::connect(&window, &NoteWindow::alphaValueChanged, context, std::move(changed));
+}
+
 bool isNoteWindowPrimaryButtonHeld(const NoteWindow &window)
 {
     return window.isPrimaryButtonHeld();
@@ -257,9 +268,20 @@ int noteWindowPaintCount(const NoteWindow &window)
     return window.paintCount();
 }
 
+QMetaObject::Connection followNoteWindowFirstPaint(const NoteWindow &window, const QObject *context,
+                                                   std::function<void()> painted)
+{
+    return QObject::connect(&window, &NoteWindow::firstPainted, context, std::move(painted));
+}
+
 int noteWindowProgrammaticFrameFlightDepth(const NoteWindow &window)
 {
     return window.programmaticFrameFlightDepth;
+}
+
+bool isNoteWindowReminderSurfacing(const NoteWindow &window)
+{
+    return window.reminderSurfacingActive;
 }
 
 void setNoteWindowReminderSurfacing(NoteWindow &window, bool surfacing)

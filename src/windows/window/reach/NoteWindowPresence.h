@@ -10,6 +10,7 @@ class NoteWindow;
 bool isNoteWindowVisible(const NoteWindow &window);
 // Whether clicks go through the window to whatever lies below it.
 bool noteWindowIgnoresMouseEvents(const NoteWindow &window);
+void setNoteWindowIgnoresMouseEvents(NoteWindow &window, bool ignores);
 // On the desktop in view.
 bool isNoteWindowOnActiveSpace(const NoteWindow &window);
 // The desktops it joins and how, as CollectionBehavior bits.
