@@ -7,6 +7,7 @@
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "widgets/VisibleWindows.h"
+#include "widgets/input/PendingEditorKeys.h"
 #include "widgets/opacity/TranslucentWindow.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/manager/NoteKeyFocus.h"
@@ -64,7 +65,8 @@ QRegion paperMask(const QSize &size)
 NoteWindow::NoteWindow(const Rect &contentRect)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       m_host(std::make_unique<NoteWindowHostAdapter>(*this)),
-      m_flight(std::make_unique<NoteWindowFlightAdapter>(*this))
+      m_flight(std::make_unique<NoteWindowFlightAdapter>(*this)),
+      m_earlyKeys(std::make_unique<PendingEditorKeys>())
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -263,6 +265,11 @@ bool isNoteWindowHotspotResizing(const NoteWindow &window)
     return window.isHotspotResizing;
 }
 
+void followNoteWindowSystemMove(NoteWindow &window)
+{
+    window.followSystemMove();
+}
+
 int noteWindowPaintCount(const NoteWindow &window)
 {
     return window.paintCount();
@@ -343,6 +350,11 @@ void setNoteWindowCollapseAnimationInFlight(NoteWindow &window, bool inFlight)
 Rect expandNoteWindowForStacking(NoteWindow &window)
 {
     return window.expandForStacking();
+}
+
+bool noteWindowChromeClicksSuppressed(const NoteWindow &window)
+{
+    return window.chromeClicksSuppressed();
 }
 
 bool makeNoteWindowFirstResponder(NoteWindow &window, QWidget *responder)

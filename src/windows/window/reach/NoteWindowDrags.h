@@ -11,3 +11,6 @@ bool noteWindowHasIssuedDragPause(const NoteWindow &window);
 void endNoteWindowDragPause(NoteWindow &window);
 // Whether the resize corner's gesture is under way (isHotspotResizing).
 bool isNoteWindowHotspotResizing(const NoteWindow &window);
+// The window system carries the window: its place is followed until the button comes up, as
+// followSystemMove.
+void followNoteWindowSystemMove(NoteWindow &window);
