@@ -174,6 +174,16 @@ bool isNoteWindowOnActiveSpace(const NoteWindow &window)
     return window.isOnActiveSpace();
 }
 
+bool isNoteWindowOnActiveOrEverySpace(const NoteWindow &window)
+{
+    return window.isOnActiveOrEverySpace();
+}
+
+int noteWindowLevelRank(const NoteWindow &window)
+{
+    return int(window.level());
+}
+
 quint64 noteWindowCollectionBehavior(const NoteWindow &window)
 {
     return window.collectionBehavior();
@@ -263,6 +273,11 @@ void endNoteWindowDragPause(NoteWindow &window)
 bool isNoteWindowHotspotResizing(const NoteWindow &window)
 {
     return window.isHotspotResizing;
+}
+
+bool isNoteWindowLiveResizePaused(const NoteWindow &window)
+{
+    return window.isLiveResizePaused();
 }
 
 void followNoteWindowSystemMove(NoteWindow &window)

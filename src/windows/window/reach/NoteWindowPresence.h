@@ -13,6 +13,11 @@ bool noteWindowIgnoresMouseEvents(const NoteWindow &window);
 void setNoteWindowIgnoresMouseEvents(NoteWindow &window, bool ignores);
 // On the desktop in view.
 bool isNoteWindowOnActiveSpace(const NoteWindow &window);
+// On the desktop in view, or set to join every desktop.
+bool isNoteWindowOnActiveOrEverySpace(const NoteWindow &window);
+// Its level as a number: a window of a larger one lies above (a floating note over one glued
+// to the desktop).
+int noteWindowLevelRank(const NoteWindow &window);
 // The desktops it joins and how, as CollectionBehavior bits.
 quint64 noteWindowCollectionBehavior(const NoteWindow &window);
 // The window system's id of the window.
