@@ -2,6 +2,7 @@
 #include "BenchStackDesktop.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 
 #include <algorithm>

@@ -1,11 +1,12 @@
 #include "../tests/support/FakeWindowStackProbe.h"
 #include "BenchStackDesktop.h"
+#include "model/values/ScreenLayout.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
-#include "windows/services/StackWindowServices.h"
-#include "windows/window/reach/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowFrame.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
@@ -37,18 +38,18 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
         return;
     }
     for (const NoteRecord &note : notes)
-        desktop.windows->windowsForStacks().placeNoteWindow(note.id, note.frame);
+        setNoteWindowFrame(*desktop.windows->window(note.id), note.frame);
     for (int index = 0; index < 70; ++index)
         probe.topmostFirst.append({quint64(50000 + index), StackedWindow::Kind::Foreign,
                                    Rect(900 + index, 100, 200, 200)});
     for (const NoteRecord &note : notes)
-        probe.topmostFirst.append({desktop.windows->windowsForStacks().noteWindowNumber(note.id),
+        probe.topmostFirst.append({noteWindowSystemID(*desktop.windows->window(note.id)),
                                    StackedWindow::Kind::Own,
                                    *desktop.windows->noteWindowFrame(note.id)});
     desktop.registerStack(notes);
 
     const QUuid buried = notes.at(15).id;
-    QWindow *window = asWidget(desktop.windows->window(buried))->windowHandle();
+    QWindow *window = desktop.windows->windowWidget(buried)->windowHandle();
     const QPointF at(250, 10);
     const QPointF global = window->mapToGlobal(at);
     MemberPresses &presses = desktop.memberPresses();

@@ -3,7 +3,7 @@
 #include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>

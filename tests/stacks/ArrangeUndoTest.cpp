@@ -9,6 +9,7 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 

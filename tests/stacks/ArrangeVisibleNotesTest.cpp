@@ -5,7 +5,7 @@
 #include "stacks/arrange/ArrangeUndo.h"
 #include "windows/placement/ManyNotesOpener.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>

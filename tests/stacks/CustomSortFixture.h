@@ -11,7 +11,7 @@
 #include "stacks/actions/CustomSortEscapeMonitor.h"
 #include "widgets/stacksort/StackCustomSortChromeView.h"
 #include "widgets/stacksort/StackCustomSortDoneButton.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>

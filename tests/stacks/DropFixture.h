@@ -9,9 +9,8 @@
 #include "stacks/drop/StackDrops.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowLends.h"
-#include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 // The pointer's primary button as a test holds it.
 class DropTestButton final : public PointerButtons
@@ -44,7 +43,7 @@ protected:
             NoteWindow &noteWindow = window(record.id);
             lendPointerButtons(noteWindow, button);
             setNoteWindowAlpha(noteWindow, 1);
-            ASSERT_TRUE(waitUntilExposed(*asWidget(&noteWindow)));
+            ASSERT_TRUE(waitUntilExposed(*desktop->windowWidget(record.id)));
         }
     }
 
@@ -69,7 +68,7 @@ protected:
     {
         QList<QWidget *> windows;
         for (const QUuid &id : topmostFirst)
-            windows.append(asWidget(&window(id)));
+            windows.append(desktop->windowWidget(id));
         listOnScreen(windows);
     }
 

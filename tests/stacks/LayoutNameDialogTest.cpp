@@ -5,7 +5,7 @@
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>

@@ -3,7 +3,7 @@
 #include "stacks/StackController.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "windows/services/library/NotesForLibrary.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtCore/QRandomGenerator>
 

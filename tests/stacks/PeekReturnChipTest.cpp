@@ -9,7 +9,7 @@
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
 #include "windows/peekchip/PeekReturnChipMount.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QTest>

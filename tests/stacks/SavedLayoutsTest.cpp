@@ -5,7 +5,7 @@
 #include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "windows/services/SavedLayoutListing.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 class SavedLayoutsTest : public ArrangeFixture
 {

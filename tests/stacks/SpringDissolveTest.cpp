@@ -9,7 +9,6 @@
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +80,7 @@ TEST_F(SpringDissolveTest, EveryMemberComesBackExpandedWithoutItsRemoveButton)
 
     // The note is a window again, the pile a pile.
     EXPECT_FALSE(stacks.bubbles.noteBubblePanels.contains(loose.id));
-    EXPECT_TRUE(waitUntilExposed(*asWidget(&windowOf(loose))));
+    EXPECT_TRUE(waitUntilExposed(*desktop->windowWidget(loose.id)));
     EXPECT_FALSE(stack->isCollapsed);
     ASSERT_TRUE(pileBubble);
     EXPECT_DOUBLE_EQ(pileBubble->bubbleView().removeXButton().frame.x(), 0.5)

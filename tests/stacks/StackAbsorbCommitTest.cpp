@@ -9,8 +9,7 @@
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
-#include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtWidgets/QMessageBox>
 
@@ -193,6 +192,7 @@ class RefusedAbsorbTest : public StackAbsorbCommitTest,
 public:
     using StackAbsorbCommitTest::a;
     using StackAbsorbCommitTest::closeWindowKeepingNote;
+    using StackAbsorbCommitTest::desktop;
     using StackAbsorbCommitTest::desktops;
     using StackAbsorbCommitTest::dragged;
     using StackAbsorbCommitTest::loose;
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAbsorb{"CandidateOnAnotherDesktop",
                                     [](RefusedAbsorbTest &t) {
                                         t.desktops.elsewhere.insert(
-                                            asWidget(&t.window(t.loose.id))->windowHandle());
+                                            t.desktop->windowWidget(t.loose.id)->windowHandle());
                                     }},
                       RefusedAbsorb{"CandidateFadedToHalf",
                                     [](RefusedAbsorbTest &t) {

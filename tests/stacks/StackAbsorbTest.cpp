@@ -6,7 +6,6 @@
 #include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "store/NoteStore.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 using Strength = StackGlowPanel::Strength;
 
@@ -35,7 +34,7 @@ TEST_F(StackAbsorbTest, ACandidateIsKeptDownToALowerOverlapThanANewOneNeeds)
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->frame(), grown(loose.frame));
     ASSERT_FALSE(stacking.restacks.isEmpty());
-    EXPECT_EQ(stacking.restacks.last().anchor, asWidget(&window(loose.id))->windowHandle());
+    EXPECT_EQ(stacking.restacks.last().anchor, desktop->windowWidget(loose.id)->windowHandle());
     landAnimations(*panel);
     EXPECT_EQ(strengthOf(*panel), (Strength{0.5, 0.3})) << "faint while not armed";
 

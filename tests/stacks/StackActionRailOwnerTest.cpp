@@ -16,8 +16,7 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QWidget>
@@ -172,7 +171,7 @@ TEST_F(StackActionRailOwnerTest, ARailWhoseStackWasUnregisteredDoesNothing)
     EXPECT_FALSE(popMenu([&] { press(Kind::CloseStack); }));
     press(Kind::CollapseStack);
     press(Kind::RecallStackNotes);
-    EXPECT_FALSE(asWidget(&window(a.id))->isHidden());
+    EXPECT_FALSE(desktop->windowWidget(a.id)->isHidden());
     button.held = true;
     send(QEvent::MouseButtonPress, {20, 2}, Qt::LeftButton);
     send(QEvent::MouseMove, {50, 22}, Qt::LeftButton);

@@ -10,7 +10,7 @@
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtGui/QMouseEvent>
 

@@ -4,7 +4,7 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/monitoring/StackMonitoring.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackController.h"
 #include "stacks/displays/StackDisplays.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 namespace {
 

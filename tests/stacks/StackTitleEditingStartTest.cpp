@@ -5,7 +5,7 @@
 #include "stacks/StackController.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/hover/StackHoverRegistry.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 class StackTitleEditingStartTest : public StacksFixture
 {

@@ -10,7 +10,7 @@
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/manager/NoteClosing.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QVariantAnimation>

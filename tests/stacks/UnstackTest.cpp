@@ -10,6 +10,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowNote.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 #include "windows/window/reach/NoteWindowWidget.h"

@@ -23,16 +23,15 @@
 #include "windows/services/StackMembership.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteChromeEvents.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowFrame.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowTextView.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QLayout>
 
 namespace {
-
-MirvoTextView *textViewOf(NoteWindow *window)
-{
-    return window ? asNoteTextView(window->textView()) : nullptr;
-}
 
 double fittedHeight(ContextMenuPanel &panel)
 {
@@ -68,16 +67,17 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     for (const QUuid &other : m_manager.contextPopovers.keys())
         close(other, false, false, {});
 
-    auto *noteWindow = qobject_cast<NoteWindow *>(anchorView.window());
-    if (!noteWindow || !noteWindow->screen() || m_manager.window(noteID) != noteWindow)
+    QWidget *window = anchorView.window();
+    NoteWindow *noteWindow = asNoteWindow(window);
+    if (!noteWindow || !window->screen() || m_manager.window(noteID) != noteWindow)
         return;
     const bool stacked = m_manager.stackMembership().isStackMember(noteID);
     if (stacked)
         m_manager.stack().holdOffReconciling(noteID, openingReconcileHoldOffSeconds);
     else
-        noteWindow->raise();
+        window->raise();
 
-    auto *panel = new ContextMenuPanel(noteWindow);
+    auto *panel = new ContextMenuPanel(window);
     m_manager.room<NoteContextPopovers>().fillContextPanel(*panel, noteID, showsNoteInfo);
     const QPointer<NoteWindowManager> manager(&m_manager);
     panel->undoManagerProvider = [manager, noteID]() -> NoteUndo * {
@@ -94,7 +94,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     });
     m_manager.room<NoteWindowLevels>().placePopoverWithNote(*panel, noteID);
 
-    const Rect note = noteWindow->frame();
+    const Rect note = noteWindowFrame(*noteWindow);
     const double height = ContextPopoverPlacement::panelHeight(fittedHeight(*panel));
     const ContextPopoverPlacement::Placement placed = ContextPopoverPlacement::place(
         m_manager.visibleFrameOf(note), note, height, anchorView.width() / 2.0, anchorX);
@@ -108,7 +108,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     anchor.topOffset = shown.maxY() - note.maxY();
     panel->setWindowOpacity(0);
 
-    MirvoTextView *text = textViewOf(noteWindow);
+    MirvoTextView *text = asNoteTextView(noteWindowTextView(noteWindow));
     if (text)
         TextCaret::of(*text).preserveInsertionIndicatorForContextPopover(panel);
     panel->show();
@@ -211,7 +211,7 @@ void ContextPopoverPresenter::checkNoteInfoReadiness(const QUuid &noteID, Clock:
                                 (stack.membership().peekedOutState(noteID).value_or(false) &&
                                  !stack.isStackOfNoteAnimating(noteID));
     if (elapsed >= Clock::seconds(noteInfoMinimumWaitSeconds) && noteWindow &&
-        noteWindow->isVisible() && noteWindow->alphaValue() > noteInfoMinimumAlpha &&
+        isNoteWindowVisible(*noteWindow) && noteWindowAlpha(*noteWindow) > noteInfoMinimumAlpha &&
         settledInStack && !awaitsUnlock) {
         if (const ContextMenuPanel *open = m_manager.contextPopovers.value(noteID);
             open && open->isVisible())

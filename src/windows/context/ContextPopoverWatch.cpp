@@ -11,7 +11,10 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackMembership.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowFrame.h"
+#include "windows/window/reach/NoteWindowTextView.h"
+#include "windows/window/reach/NoteWindowTitleBand.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
@@ -62,7 +65,7 @@ ContextPopoverWatch::ContextPopoverWatch(NoteWindowManager &manager, const QUuid
                                          const NoteContextPopoverAnchor &anchor,
                                          GlobalPressMonitor *pressMonitor)
     : PanelWatch(manager, pressMonitor), m_manager(&manager), m_noteID(noteID), m_panel(&panel),
-      m_noteWindow(&noteWindow), m_anchor(anchor)
+      m_noteWindow(asWidget(&noteWindow)), m_anchor(anchor)
 {}
 
 bool ContextPopoverWatch::isPointerInside(const QPoint &global) const
@@ -122,10 +125,12 @@ bool ContextPopoverWatch::handleMouseDown(QWidget &receiver, const QMouseEvent &
     facts.inSheet = isSheet(*receiver.window());
     facts.rightButton = press.button() == Qt::RightButton;
     facts.inNoteWindow = m_noteWindow && receiver.window() == m_noteWindow;
-    auto *text = m_noteWindow ? asNoteTextView(m_noteWindow->textView()) : nullptr;
+    const NoteWindow *noteWindow = asNoteWindow(m_noteWindow.data());
+    auto *text = asNoteTextView(noteWindowTextView(noteWindow));
     facts.onTextView = isWithin(&receiver, &asTextEdit(*text));
     if (facts.inNoteWindow && facts.onTextView) {
-        facts.inTitleBand = m_noteWindow->isInTitleBand(m_noteWindow->mapFromGlobal(global));
+        facts.inTitleBand =
+            isInNoteWindowTitleBand(*noteWindow, m_noteWindow->mapFromGlobal(global));
         facts.onTitleControl =
             isWithin(&receiver, NoteTitleStrip::of(*text).embeddedTitleAccessoryHost()) ||
             isWithin(&receiver, NoteTitleStrip::of(*text).embeddedTitleCloseButton());
@@ -182,7 +187,7 @@ bool ContextPopoverWatch::isEditingTitle(const QObject &receiver) const
 
 void ContextPopoverWatch::follow(bool resized)
 {
-    const Rect note = m_noteWindow->frame();
+    const Rect note = noteWindowFrame(*asNoteWindow(m_noteWindow.data()));
     const Rect current = ScreenSpace::fromQt(QRectF(m_panel->frameGeometry()));
     const Rect placed = placeContextPopover(note, current.size, m_manager->visibleFrameOf(note),
                                             ContextPopoverPlacement::gap,

@@ -46,6 +46,6 @@ private:
     QPointer<NoteWindowManager> m_manager;
     QUuid m_noteID;
     QPointer<QWidget> m_panel;
-    QPointer<NoteWindow> m_noteWindow;
+    QPointer<QWidget> m_noteWindow;
     NoteContextPopoverAnchor m_anchor;
 };

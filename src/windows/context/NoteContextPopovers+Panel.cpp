@@ -19,7 +19,7 @@
 #include "windows/services/MemberWindowSettings.h"
 #include "windows/services/PanelContentMakers.h"
 #include "windows/voice/NoteDictation.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>

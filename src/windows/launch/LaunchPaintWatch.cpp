@@ -1,8 +1,10 @@
 #include "windows/launch/LaunchPaintWatch.h"
 
 #include "platform/time/Scheduler.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPaints.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
+#include <QtWidgets/QWidget>
 #include <utility>
 
 LaunchPaintWatch::LaunchPaintWatch(Scheduler &scheduler, const QList<NoteWindow *> &windows,
@@ -10,10 +12,10 @@ LaunchPaintWatch::LaunchPaintWatch(Scheduler &scheduler, const QList<NoteWindow 
     : QObject(parent), m_scheduler(scheduler)
 {
     for (NoteWindow *window : windows) {
-        if (window->paintCount() > 0)
+        if (noteWindowPaintCount(*window) > 0)
             continue;
-        m_waiting.append(window);
-        connect(window, &NoteWindow::firstPainted, this, &LaunchPaintWatch::check);
+        m_waiting.append(asWidget(window));
+        followNoteWindowFirstPaint(*window, this, [this] { check(); });
     }
     m_patience = m_scheduler.schedule(Clock::seconds(patienceSeconds), this,
                                       [this] { finish(); });
@@ -22,8 +24,8 @@ LaunchPaintWatch::LaunchPaintWatch(Scheduler &scheduler, const QList<NoteWindow 
 
 void LaunchPaintWatch::check()
 {
-    m_waiting.removeIf([](const QPointer<NoteWindow> &window) {
-        return !window || !window->isVisible() || window->paintCount() > 0;
+    m_waiting.removeIf([](const QPointer<QWidget> &window) {
+        return !window || !window->isVisible() || noteWindowPaintCount(*asNoteWindow(window)) > 0;
     });
     if (m_waiting.isEmpty())
         finish();

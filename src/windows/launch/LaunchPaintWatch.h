@@ -7,6 +7,7 @@
 #include <QtCore/QPointer>
 
 class NoteWindow;
+class QWidget;
 class Scheduler;
 
 // Tells once that every note window the launch showed has painted for the first time, on the
@@ -31,7 +32,7 @@ private:
     void finish();
 
     Scheduler &m_scheduler;
-    QList<QPointer<NoteWindow>> m_waiting;
+    QList<QPointer<QWidget>> m_waiting;
     ScheduledWork m_patience;
     bool m_finishing = false;
 };

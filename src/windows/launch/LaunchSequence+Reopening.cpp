@@ -10,18 +10,22 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowNote.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 void LaunchSequence::openWelcomeNoteVeiled(const QUuid &noteID)
 {
     m_windows.openNoteWindow(noteID, false, false, false);
     // Built but unseen and click-through until the welcome picker is confirmed.
     if (NoteWindow *noteWindow = m_windows.window(noteID)) {
-        noteWindow->setAlphaValue(0);
-        noteWindow->setIgnoresMouseEvents(true);
+        setNoteWindowAlpha(*noteWindow, 0);
+        setNoteWindowIgnoresMouseEvents(*noteWindow, true);
     }
 }
 
@@ -32,8 +36,8 @@ void LaunchSequence::openWelcomeNote(const QUuid &noteID)
     m_scheduler.post(this, [this, noteID] {
         if (NoteWindow *noteWindow = m_windows.window(noteID)) {
             m_windows.activateApplication();
-            noteWindow->orderFrontRegardless();
-            noteWindow->makeKeyWindow();
+            orderNoteWindowFrontRegardless(*noteWindow);
+            makeNoteWindowKey(*noteWindow);
         }
     });
 }
@@ -105,15 +109,15 @@ void LaunchSequence::keepActiveWindowInFront()
     QWidget *active = QApplication::activeWindow();
     if (!active)
         return;
-    auto *noteWindow = qobject_cast<NoteWindow *>(active);
+    NoteWindow *noteWindow = asNoteWindow(active);
     if (!noteWindow) {
         active->raise();
         return;
     }
-    const std::optional<NoteRecord> record =
-        noteWindow->noteID ? m_store.noteByID(*noteWindow->noteID) : std::nullopt;
+    const std::optional<QUuid> noteID = noteWindowNoteID(*noteWindow);
+    const std::optional<NoteRecord> record = noteID ? m_store.noteByID(*noteID) : std::nullopt;
     if (!record || !record->isGluedToDesktop)
-        noteWindow->orderFront();
+        orderNoteWindowFront(*noteWindow);
 }
 
 void LaunchSequence::restoreStacksAndFanBubble()
@@ -137,7 +141,7 @@ void LaunchSequence::watchLaunchPaint()
     QList<NoteWindow *> shown;
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         NoteWindow *noteWindow = m_windows.window(noteID);
-        if (noteWindow && noteWindow->isVisible() && !noteWindow->isMinimized())
+        if (noteWindow && isNoteWindowVisible(*noteWindow) && !asWidget(noteWindow)->isMinimized())
             shown.append(noteWindow);
     }
     auto *watch = new LaunchPaintWatch(m_scheduler, shown, this);

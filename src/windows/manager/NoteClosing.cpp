@@ -21,6 +21,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/voice/VoiceMemos.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QPointer>

@@ -12,10 +12,12 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 #include <chrono>
 
 void NoteWindowManager::resetApp()
@@ -34,12 +36,14 @@ void NoteWindowManager::resetApp()
     // The editors' unsaved edits belonged to the notes being discarded: a lease left behind
     // would make the relaunch's quit refuse, leaving a program without windows.
     EditorPersistenceSafety::shared().dropAll();
-    const QHash<QUuid, QPointer<NoteWindow>> windows = m_windows;
+    QList<QPointer<QWidget>> windows;
+    for (const QUuid &noteID : m_windows.keys())
+        windows.append(asWidget(window(noteID)));
     m_windows.clear();
     m_windowOrder.clear();
-    for (const QPointer<NoteWindow> &noteWindow : windows)
+    for (const QPointer<QWidget> &noteWindow : windows)
         if (noteWindow) {
-            noteWindow->orderOut();
+            orderOutNoteWindow(*asNoteWindow(noteWindow));
             noteWindow->deleteLater();
         }
     Q_EMIT windowsChanged();

@@ -8,11 +8,14 @@
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteEditorSurface.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
+
+#include <QtWidgets/QWidget>
 
 void NewNotes::connectNewNoteFromSelection(NoteWindow &noteWindow)
 {
-    auto *surface = noteWindow.findChild<NoteEditorSurface *>();
+    auto *surface = asWidget(&noteWindow)->findChild<NoteEditorSurface *>();
     if (!surface)
         return;
     const auto connectView = [this](MirvoTextView *textView) {
@@ -56,6 +59,6 @@ void NewNotes::openSelectedTextInNewNote(const QUuid &noteID)
         return;
     }
     m_windows.activateApplication();
-    noteWindow->makeKeyAndOrderFront();
+    makeNoteWindowKeyAndOrderFront(*noteWindow);
     putCaretAtEndOfText(*noteWindow);
 }

@@ -10,7 +10,7 @@
 #include "windows/placement/NoteFramesPeers.h"
 #include "windows/window/reach/NoteWindowCollapse.h"
 #include "windows/window/reach/NoteWindowDrags.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <algorithm>
 

@@ -9,6 +9,7 @@
 #include "windows/placement/ArrangeTarget.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtGui/QWindow>

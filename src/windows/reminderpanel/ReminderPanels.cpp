@@ -19,6 +19,7 @@
 #include "windows/services/PanelContentMakers.h"
 #include "windows/services/ReminderPanelServices.h"
 #include "windows/window/reach/NoteWindowFocus.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 #include "windows/window/reach/NoteWindowTextView.h"
 #include "windows/window/reach/NoteWindowWidget.h"

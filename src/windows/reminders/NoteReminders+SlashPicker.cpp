@@ -17,7 +17,7 @@
 #include "windows/pickers/SlashReminderPicker.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/reminderpanel/ReminderPanels.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QTimeZone>

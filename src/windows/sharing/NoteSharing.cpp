@@ -21,7 +21,7 @@
 #include "windows/services/OkAlert.h"
 #include "windows/sharing/NoteShareText.h"
 #include "windows/sharing/NoteSharingPeers.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
@@ -160,7 +160,7 @@ void NoteSharing::shareNote(const QUuid &noteID)
 {
     QWidget *anchor = m_windows.contextPopover(noteID);
     if (!anchor)
-        anchor = m_windows.window(noteID);
+        anchor = asWidget(m_windows.window(noteID));
     // Only the guards here: each command builds its text when it is chosen.
     if (!anchor || !noteForSharing(noteID))
         return;

@@ -4,10 +4,12 @@
 #include "widgets/opacity/OpacityFader.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QUndoStack>
+#include <QtWidgets/QWidget>
 
 namespace {
 
@@ -56,12 +58,13 @@ void NoteFavorites::setNoteFavorite(const QUuid &noteID, bool favorite, bool rev
         m_windows.openNoteWindow(noteID, false, false, false);
         return;
     }
-    if (noteWindow->windowOpacity() >= 1.0)
+    QWidget *window = asWidget(noteWindow);
+    if (window->windowOpacity() >= 1.0)
         return;
-    if (!noteWindow->suppressOrderFront)
-        noteWindow->raise();
-    auto *fader = new OpacityFader(noteWindow->windowOpacity(), noteWindow);
-    const QPointer<NoteWindow> faded(noteWindow);
+    if (!noteWindowSuppressesOrderFront(*noteWindow))
+        window->raise();
+    auto *fader = new OpacityFader(window->windowOpacity(), window);
+    const QPointer<QWidget> faded(window);
     connect(fader, &OpacityFader::valueChanged, fader, [fader, faded] {
         if (faded)
             faded->setWindowOpacity(fader->value());

@@ -30,13 +30,32 @@
 #include "windows/reminders/NoteReminders.h"
 #include "windows/slash/SlashCommands.h"
 #include "windows/slash/SlashSituation.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowNote.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QWindow>
 #include <QtWidgets/QVBoxLayout>
 #include <utility>
 
 namespace {
+
+// The note a view's window shows and the manager that made it, looked up at the time of use:
+// the view may be built before its window is given to a manager.
+struct WindowNote
+{
+    NoteWindowManager &manager;
+    QUuid noteID;
+};
+
+std::optional<WindowNote> windowNoteOf(const QWidget *view)
+{
+    const NoteWindow *window = view ? asNoteWindow(view->window()) : nullptr;
+    NoteWindowManager *manager = window ? noteWindowManager(*window) : nullptr;
+    const std::optional<QUuid> noteID = window ? noteWindowNoteID(*window) : std::nullopt;
+    if (!manager || !noteID)
+        return std::nullopt;
+    return WindowNote{*manager, *noteID};
+}
 
 bool sameObjectLists(const std::shared_ptr<const NoteRecord> &a,
                      const std::shared_ptr<const NoteRecord> &b)
@@ -238,46 +257,37 @@ void NoteEditorSurface::applyChrome()
         suggestions->suggestionsEnabled = [store = m_store] {
             return !store || store->preferences().reminderSuggestionsEnabled;
         };
-        // The note window and its manager are looked up at the time of use: the view may be
-        // built before the window is given to a manager.
         const QPointer<MirvoTextView> weakView(view);
-        const auto noteWindow = [weakView]() -> NoteWindow * {
-            auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;
-            return window && window->noteID && window->windowManager ? window : nullptr;
+        suggestions->addReminder = [weakView](const NoteReminder &reminder,
+                                              const std::optional<TextRange> &range) {
+            if (const std::optional<WindowNote> note = windowNoteOf(weakView))
+                note->manager.room<NoteReminders>().addReminder(note->noteID, reminder, range,
+                                                                false);
         };
-        suggestions->addReminder = [noteWindow](const NoteReminder &reminder,
-                                                const std::optional<TextRange> &range) {
-            if (NoteWindow *window = noteWindow())
-                window->windowManager->room<NoteReminders>().addReminder(*window->noteID, reminder,
-                                                                         range, false);
+        suggestions->isDuplicateReminder = [weakView](const NoteReminder &reminder) {
+            const std::optional<WindowNote> note = windowNoteOf(weakView);
+            return note &&
+                   note->manager.room<NoteReminders>().isDuplicateReminder(note->noteID, reminder);
         };
-        suggestions->isDuplicateReminder = [noteWindow](const NoteReminder &reminder) {
-            NoteWindow *window = noteWindow();
-            return window && window->windowManager->room<NoteReminders>().isDuplicateReminder(
-                                 *window->noteID, reminder);
-        };
-        suggestions->confirmPalette = [noteWindow] {
-            NoteWindow *window = noteWindow();
-            return window ? window->windowManager->room<ReminderPanels>().reminderPanelPalette(
-                                *window->noteID)
-                          : JotBarAccentPalette(std::nullopt, std::nullopt, std::nullopt, false,
-                                                false, false);
+        suggestions->confirmPalette = [weakView] {
+            const std::optional<WindowNote> note = windowNoteOf(weakView);
+            return note ? note->manager.room<ReminderPanels>().reminderPanelPalette(note->noteID)
+                        : JotBarAccentPalette(std::nullopt, std::nullopt, std::nullopt, false,
+                                              false, false);
         };
     }
     if (SlashCommandController *slash = SlashCommandController::of(*view)) {
         const QPointer<MirvoTextView> weakView(view);
         slash->performSlashCommand = [weakView](const InsertCommand &command, const QRect &caret) {
-            auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;
-            if (window && window->noteID && window->windowManager)
-                window->windowManager->room<SlashCommands>().performSlashAction(
-                    command.action, *window->noteID, ScreenSpace::fromQt(QRectF(caret)));
+            if (const std::optional<WindowNote> note = windowNoteOf(weakView))
+                note->manager.room<SlashCommands>().performSlashAction(
+                    command.action, note->noteID, ScreenSpace::fromQt(QRectF(caret)));
         };
         slash->situation = [weakView] {
-            auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;
             // Without the window manager no Smart Calc command is offered.
-            return window && window->noteID && window->windowManager
-                       ? slashSituation(*window->windowManager, *window->noteID)
-                       : SlashCommandController::Situation{};
+            const std::optional<WindowNote> note = windowNoteOf(weakView);
+            return note ? slashSituation(note->manager, note->noteID)
+                        : SlashCommandController::Situation{};
         };
     }
     QList<QWidget *> controls;

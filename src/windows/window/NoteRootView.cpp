@@ -1,5 +1,6 @@
 #include "windows/window/NoteRootView.h"
 
+#include "editor/host/NoteWindowHost.h"
 #include "model/appearance/NoteLivePreviewState.h"
 #include "model/values/AssignIfChanged.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -39,8 +40,11 @@
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteEditorSurface.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/window/StackFadeContentCover.h"
+#include "windows/window/reach/NoteWindowCollapse.h"
+#include "windows/window/reach/NoteWindowDrags.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -163,16 +167,14 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                 m_manager.closeButtonStyleMenu(id, this)->popup(
                     m_hiddenTitleClose->mapToGlobal(at));
             });
-    if (auto *note = qobject_cast<NoteWindow *>(parent)) {
-        connect(note, &NoteWindow::liveResizeDidBegin, m_editor,
-                [editor = m_editor] { editor->setLiveResizing(true); });
-        connect(note, &NoteWindow::liveResizeDidEnd, m_editor,
-                [editor = m_editor] { editor->setLiveResizing(false); });
-        connect(note, &NoteWindow::dragDidBegin, m_editor,
-                [editor = m_editor] { editor->setWindowDragging(true); });
-        connect(note, &NoteWindow::dragDidEnd, m_editor,
-                [editor = m_editor] { editor->setWindowDragging(false); });
-    }
+    if (NoteWindowHost *host = asNoteWindow(parent) ? NoteWindowHost::of(parent) : nullptr)
+        host->followGestures(m_editor,
+                             [editor = m_editor](NoteWindowHost::Gesture gesture, bool underWay) {
+                                 if (gesture == NoteWindowHost::Gesture::LiveResize)
+                                     editor->setLiveResizing(underWay);
+                                 else
+                                     editor->setWindowDragging(underWay);
+                             });
     connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
     connect(&NoteLivePreviewState::shared(), &NoteLivePreviewState::changed, this, [this] {
         // A slider step concerns one note: the one previewed now and the one previewed before.
@@ -293,7 +295,7 @@ void NoteRootView::updateBackdropBlur()
 {
     if (!m_state)
         return;
-    m_blur.moveToWindow(qobject_cast<NoteWindow *>(window()));
+    m_blur.moveToWindow(asNoteWindow(window()));
     switch (m_state->surface.layers()) {
     case PaperStyle::Layers::Glass:
         m_blur.update(1, NoteBackdropBlur::Material::Popover);
@@ -428,8 +430,8 @@ void NoteRootView::setHover(bool titleArea, bool body)
 void NoteRootView::refreshHoverFromWindow()
 {
     const auto *note = m_model ? m_manager.window(m_model->id()) : nullptr;
-    if (QGuiApplication::mouseButtons() != Qt::NoButton || !note || !note->isVisible() ||
-        note->windowOpacity() <= 0.01 || !note->isOnActiveSpace()) {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || !note || !isNoteWindowVisible(*note) ||
+        asWidget(note)->windowOpacity() <= 0.01 || !isNoteWindowOnActiveSpace(*note)) {
         setHover(false, false);
         return;
     }
@@ -493,8 +495,8 @@ void NoteRootView::makeSealedView()
         .editTitle = {},
         .toggleCollapse =
             [this] {
-                if (auto *note = qobject_cast<NoteWindow *>(window()))
-                    note->toggleCollapsed(true);
+                if (NoteWindow *note = asNoteWindow(window()))
+                    toggleNoteWindowCollapsed(*note, true);
             },
         .windowDrag = [this](const ChromeDragPhase &phase) { followWindowDrag(phase); },
         .isBuriedCompressedMember =
@@ -579,12 +581,13 @@ void NoteRootView::beginWindowDrag()
 {
     m_dragOrigin.reset();
     // The rest of the double click that collapsed or expanded the note is not a new press.
-    if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->chromeClicksSuppressed())
+    NoteWindow *note = asNoteWindow(window());
+    if (note && noteWindowChromeClicksSuppressed(*note))
         return;
     QWindow *native = window()->windowHandle();
     if (native && native->startSystemMove()) {
-        if (auto *note = qobject_cast<NoteWindow *>(window()))
-            note->followSystemMove();
+        if (note)
+            followNoteWindowSystemMove(*note);
         return;
     }
     m_dragOrigin = window()->pos();
@@ -594,7 +597,8 @@ void NoteRootView::beginChromeDrag(const QPointF &global)
 {
     m_dragOrigin.reset();
     m_dragPress = global;
-    if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->chromeClicksSuppressed())
+    if (const NoteWindow *note = asNoteWindow(window());
+        note && noteWindowChromeClicksSuppressed(*note))
         return;
     if (m_stackStrip->press(global) == StackTitleStripPress::Window)
         beginWindowDrag();
@@ -661,10 +665,10 @@ void NoteRootView::mouseReleaseEvent(QMouseEvent *event)
 
 void NoteRootView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    auto *note = qobject_cast<NoteWindow *>(window());
+    NoteWindow *note = asNoteWindow(window());
     if (note && event->button() == Qt::LeftButton && event->position().y() < titleHoverBandHeight) {
         m_dragOrigin.reset();
-        note->toggleCollapsed(true);
+        toggleNoteWindowCollapsed(*note, true);
         return;
     }
     QWidget::mouseDoubleClickEvent(event);

@@ -16,6 +16,7 @@
 #include "platform/input/KeyCodeMap.h"
 #include "store/NoteStore.h"
 #include "widgets/KeepsOwnUndo.h"
+#include "widgets/input/PendingEditorKeys.h"
 #include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
@@ -187,9 +188,9 @@ bool NoteWindow::awaitsEditor() const
 bool NoteWindow::keepKeyForEditor(const QKeyEvent &event)
 {
     // Once keys wait, later ones queue behind them.
-    if (m_earlyKeys.isEmpty() && !awaitsEditor())
+    if (m_earlyKeys->isEmpty() && !awaitsEditor())
         return false;
-    m_earlyKeys.keep(event);
+    m_earlyKeys->keep(event);
     deliverEarlyKeys();
     return true;
 }
@@ -207,9 +208,9 @@ void NoteWindow::followFocus(QWidget *focused)
 void NoteWindow::deliverEarlyKeys()
 {
     QWidget *text = textView();
-    if (m_earlyKeys.isEmpty() || !text || !text->isVisible())
+    if (m_earlyKeys->isEmpty() || !text || !text->isVisible())
         return;
     if (isActiveWindow() && isEditorBlurred())
         makeFirstResponder(text);
-    m_earlyKeys.deliverTo(*text);
+    m_earlyKeys->deliverTo(*text);
 }

@@ -7,6 +7,7 @@
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "widgets/VisibleWindows.h"
+#include "widgets/input/PendingEditorKeys.h"
 #include "widgets/opacity/TranslucentWindow.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/manager/NoteKeyFocus.h"
@@ -19,6 +20,7 @@
 #include "windows/window/reach/NoteWindowCollapse.h"
 #include "windows/window/reach/NoteWindowDrags.h"
 #include "windows/window/reach/NoteWindowFocus.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowFrameFlights.h"
 #include "windows/window/reach/NoteWindowLends.h"
 #include "windows/window/reach/NoteWindowNote.h"
@@ -63,7 +65,8 @@ QRegion paperMask(const QSize &size)
 NoteWindow::NoteWindow(const Rect &contentRect)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       m_host(std::make_unique<NoteWindowHostAdapter>(*this)),
-      m_flight(std::make_unique<NoteWindowFlightAdapter>(*this))
+      m_flight(std::make_unique<NoteWindowFlightAdapter>(*this)),
+      m_earlyKeys(std::make_unique<PendingEditorKeys>())
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -161,9 +164,24 @@ bool noteWindowIgnoresMouseEvents(const NoteWindow &window)
     return window.ignoresMouseEvents();
 }
 
+void setNoteWindowIgnoresMouseEvents(NoteWindow &window, bool ignores)
+{
+    window.setIgnoresMouseEvents(ignores);
+}
+
 bool isNoteWindowOnActiveSpace(const NoteWindow &window)
 {
     return window.isOnActiveSpace();
+}
+
+bool isNoteWindowOnActiveOrEverySpace(const NoteWindow &window)
+{
+    return window.isOnActiveOrEverySpace();
+}
+
+int noteWindowLevelRank(const NoteWindow &window)
+{
+    return int(window.level());
 }
 
 quint64 noteWindowCollectionBehavior(const NoteWindow &window)
@@ -231,6 +249,12 @@ void setNoteWindowAlpha(NoteWindow &window, double alpha)
     window.setAlphaValue(alpha);
 }
 
+QMetaObject::Connection followNoteWindowAlpha(const NoteWindow &window, const QObject *context,
+                                              std::function<void(double alpha)> changed)
+{
+    return QObject::connect(&window, &NoteWindow::alphaValueChanged, context, std::move(changed));
+}
+
 bool isNoteWindowPrimaryButtonHeld(const NoteWindow &window)
 {
     return window.isPrimaryButtonHeld();
@@ -246,14 +270,40 @@ void endNoteWindowDragPause(NoteWindow &window)
     window.endDragPause();
 }
 
+bool isNoteWindowHotspotResizing(const NoteWindow &window)
+{
+    return window.isHotspotResizing;
+}
+
+bool isNoteWindowLiveResizePaused(const NoteWindow &window)
+{
+    return window.isLiveResizePaused();
+}
+
+void followNoteWindowSystemMove(NoteWindow &window)
+{
+    window.followSystemMove();
+}
+
 int noteWindowPaintCount(const NoteWindow &window)
 {
     return window.paintCount();
 }
 
+QMetaObject::Connection followNoteWindowFirstPaint(const NoteWindow &window, const QObject *context,
+                                                   std::function<void()> painted)
+{
+    return QObject::connect(&window, &NoteWindow::firstPainted, context, std::move(painted));
+}
+
 int noteWindowProgrammaticFrameFlightDepth(const NoteWindow &window)
 {
     return window.programmaticFrameFlightDepth;
+}
+
+bool isNoteWindowReminderSurfacing(const NoteWindow &window)
+{
+    return window.reminderSurfacingActive;
 }
 
 void setNoteWindowReminderSurfacing(NoteWindow &window, bool surfacing)
@@ -315,6 +365,11 @@ void setNoteWindowCollapseAnimationInFlight(NoteWindow &window, bool inFlight)
 Rect expandNoteWindowForStacking(NoteWindow &window)
 {
     return window.expandForStacking();
+}
+
+bool noteWindowChromeClicksSuppressed(const NoteWindow &window)
+{
+    return window.chromeClicksSuppressed();
 }
 
 bool makeNoteWindowFirstResponder(NoteWindow &window, QWidget *responder)

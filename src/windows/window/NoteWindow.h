@@ -4,7 +4,6 @@
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "widgets/chips/ChipClickFocusHost.h"
-#include "widgets/input/PendingEditorKeys.h"
 #include "widgets/popovers/AlertHost.h"
 
 #include <QtCore/QPointer>
@@ -20,6 +19,7 @@ class NoteWindowFlightAdapter;
 class NoteWindowHost;
 class NoteWindowHostAdapter;
 class NoteWindowManager;
+class PendingEditorKeys;
 class PointerButtons;
 class Scheduler;
 class QKeyEvent;
@@ -283,7 +283,7 @@ private:
     int m_paintCount = 0;
     bool m_takesKeyboardWhenShown = false;
     bool m_editorHadKeyboard = false;
-    PendingEditorKeys m_earlyKeys;
+    std::unique_ptr<PendingEditorKeys> m_earlyKeys;
     QMetaObject::Connection m_editorFocusWatch;
     ScheduledWork m_spaceArrivalWatch;
     struct FrameAnimation

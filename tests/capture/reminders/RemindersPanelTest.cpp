@@ -34,7 +34,7 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/PanelContentMakers.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QPainter>

@@ -23,7 +23,7 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QPainterPath>

@@ -9,7 +9,6 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "store/NoteStore.h"
 #include "windows/context/NoteContextPopovers.h"
-#include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QAction>
 

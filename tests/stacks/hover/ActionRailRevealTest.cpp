@@ -11,7 +11,6 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
-#include "windows/window/reach/NoteWindowPresence.h"
 
 // Pointer samples over a pile of two notes revealing, keeping, moving and hiding its rail, the
 // pointer and the application's state lent by the test.

@@ -7,7 +7,7 @@
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "windows/manager/rooms/shell/ShellDisplay.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QRectF>

@@ -13,7 +13,7 @@
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtTest/QTest>
 

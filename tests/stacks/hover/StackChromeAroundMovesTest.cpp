@@ -18,7 +18,7 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <algorithm>
 #include <chrono>

@@ -13,7 +13,6 @@
 #include "widgets/stackbar/StackBarView.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/manager/NoteClosing.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <gtest/gtest.h>
@@ -291,7 +290,7 @@ TEST_F(PeekWholeStackHideTest, WhatIsNotHiddenRunsTheCompletionAtOnceOrIsShownIn
         {"all faded to 0.01", true,
          [this] {
              for (const NoteRecord &member : {a, b, c})
-                 setWindowAlpha(*desktop->window(member.id), 0.01);
+                 setWindowAlpha(*desktop->windowWidget(member.id), 0.01);
          }},
         {"shortcut from another program", false,
          [] {
@@ -314,7 +313,7 @@ TEST_F(PeekWholeStackHideTest, WhatIsNotHiddenRunsTheCompletionAtOnceOrIsShownIn
         scheduler.advanceSeconds(1);
         for (const NoteRecord &member : {a, b, c}) {
             openWindow(member.id);
-            setWindowAlpha(*desktop->window(member.id), 1);
+            setWindowAlpha(*desktop->windowWidget(member.id), 1);
         }
     }
 }

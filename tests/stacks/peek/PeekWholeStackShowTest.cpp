@@ -11,7 +11,8 @@
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteContentCoverState.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtWidgets/QWidget>
 #include <memory>
@@ -62,7 +63,7 @@ protected:
         return peek().wholeStackPeek().value(stack.id);
     }
 
-    double alpha(const QUuid &noteID) { return desktop->window(noteID)->windowOpacity(); }
+    double alpha(const QUuid &noteID) { return desktop->windowWidget(noteID)->windowOpacity(); }
     bool covered(const QUuid &noteID)
     {
         return desktop->room<NoteChromeStates>().contentCoverState(noteID)->isVisible();
@@ -80,20 +81,20 @@ TEST_F(PeekWholeStackShowTest, PeekHiddenStackFadesBackUnderCoversThenEnds)
     NoteStack &stack = openPile(3);
     hideAsThePeekDoes(stack, {ids[0], ids[1]});
     // Still in view, half faded: it keeps its alpha and is not taken to nothing.
-    desktop->window(ids[2])->setAlphaValue(0.5);
+    setNoteWindowAlpha(*desktop->window(ids[2]), 0.5);
 
     peek().showWholeStack(stack, false);
 
     // The front member takes the keyboard: the lowest on screen, the last made.
     EXPECT_TRUE(processEventsUntil(
-        [&] { return QApplication::activeWindow() == desktop->window(ids[2]); }));
+        [&] { return QApplication::activeWindow() == desktop->windowWidget(ids[2]); }));
     EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, std::optional<QUuid>(ids[2]));
 
     EXPECT_FALSE(record(stack).isPeekedOut);
     EXPECT_EQ(record(stack).transitionGeneration, 6u);
     EXPECT_EQ(record(stack).noteIDs, (QSet<QUuid>{ids[0], ids[1]}));
     for (const QUuid &member : ids)
-        EXPECT_TRUE(desktop->window(member)->isVisible());
+        EXPECT_TRUE(desktop->windowWidget(member)->isVisible());
     EXPECT_EQ(alpha(ids[0]), 0);
     EXPECT_EQ(alpha(ids[1]), 0);
     EXPECT_NEAR(alpha(ids[2]), 0.5, 0.01);
@@ -126,7 +127,7 @@ TEST_F(PeekWholeStackShowTest, PeekFivePiledAndTwoBesideEndAtTheRevealsTimes)
     peek().showWholeStack(stack, false);
     // Peeked-out members go back to their places beside the pile.
     for (const QUuid &member : beside)
-        EXPECT_EQ(desktop->window(member)->frame(), Rect(700, 300, 330, 480));
+        EXPECT_EQ(noteWindowFrame(*desktop->window(member)), Rect(700, 300, 330, 480));
 
     // The pile's fades start 0.04 s apart, the last at 0.16 s; both beside by 0.02 s.
     scheduler.advanceSeconds(0.15);
@@ -153,7 +154,7 @@ TEST_F(PeekWholeStackShowTest, PeekImmediateShowIsOpaqueAtOnceWithoutActivating)
 
     EXPECT_EQ(countAtAlpha(ids, 1), 3);
     for (const QUuid &member : ids) {
-        EXPECT_TRUE(desktop->window(member)->isVisible());
+        EXPECT_TRUE(desktop->windowWidget(member)->isVisible());
         EXPECT_FALSE(covered(member));
     }
     EXPECT_TRUE(record(stack).noteIDs.isEmpty());
@@ -162,7 +163,7 @@ TEST_F(PeekWholeStackShowTest, PeekImmediateShowIsOpaqueAtOnceWithoutActivating)
     EXPECT_EQ(stack.hover.memberHoverSuppressedUntil, 0);
     EXPECT_EQ(activations, activationsBefore);
     for (const QUuid &member : ids)
-        EXPECT_NE(QApplication::activeWindow(), desktop->window(member));
+        EXPECT_NE(QApplication::activeWindow(), desktop->windowWidget(member));
     // Reported shown all the same.
     ASSERT_TRUE(desktop->room<LastViewedNote>().lastViewedNoteID);
     EXPECT_TRUE(ids.contains(*desktop->room<LastViewedNote>().lastViewedNoteID));
@@ -196,14 +197,13 @@ TEST_F(PeekWholeStackShowTest, PeekOrderingRefusedPutsReadiedWindowsBack)
     // A question comes up over the program while the members are readied.
     std::unique_ptr<QWidget> question;
     QObject watching;
-    QObject::connect(desktop->window(ids[1]), &NoteWindow::alphaValueChanged, &watching,
-                     [&](double value) {
-                         if (value != 0 || question)
-                             return;
-                         question = std::make_unique<QWidget>();
-                         question->setWindowModality(Qt::ApplicationModal);
-                         question->show();
-                     });
+    followNoteWindowAlpha(*desktop->window(ids[1]), &watching, [&](double value) {
+        if (value != 0 || question)
+            return;
+        question = std::make_unique<QWidget>();
+        question->setWindowModality(Qt::ApplicationModal);
+        question->show();
+    });
 
     peek().showWholeStack(stack, false);
 
@@ -212,7 +212,7 @@ TEST_F(PeekWholeStackShowTest, PeekOrderingRefusedPutsReadiedWindowsBack)
     EXPECT_EQ(record(stack).transitionGeneration, 5u);
     EXPECT_EQ(record(stack).noteIDs, QSet<QUuid>{ids[0]});
     for (const QUuid &member : ids) {
-        EXPECT_FALSE(desktop->window(member)->isVisible());
+        EXPECT_FALSE(desktop->windowWidget(member)->isVisible());
         EXPECT_EQ(alpha(member), 1);
     }
 }
@@ -248,10 +248,10 @@ TEST_F(PeekWholeStackShowTest, PeekFullyShownNeedsEveryWindowShownAboveAlmostOpa
     NoteStack &stack = openPile(2);
     EXPECT_TRUE(peek().allMembersFullyShown({}));
     EXPECT_TRUE(peek().allMembersFullyShown(ids));
-    desktop->window(ids[1])->setAlphaValue(0.99);
+    setNoteWindowAlpha(*desktop->window(ids[1]), 0.99);
     EXPECT_FALSE(peek().allMembersFullyShown(ids));
     EXPECT_FALSE(peek().allMembersFullyShown({QUuid::createUuid()}));
-    desktop->window(ids[1])->setAlphaValue(1);
+    setNoteWindowAlpha(*desktop->window(ids[1]), 1);
     orderWindowOut(ids[1]);
     EXPECT_FALSE(peek().allMembersFullyShown(ids));
     Q_UNUSED(stack);

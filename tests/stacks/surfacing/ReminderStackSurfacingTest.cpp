@@ -11,8 +11,10 @@
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowFrame.h"
+#include "windows/window/reach/NoteWindowSurfacing.h"
 
 #include <QtCore/QEvent>
 #include <QtTest/QTest>
@@ -60,19 +62,21 @@ NoteReminder fullNoteReminder()
 class ReminderStackSurfacingTest : public StackPeekFixture
 {
 protected:
+    QWidget &widgetOf(const NoteRecord &record) { return *desktop->windowWidget(record.id); }
     QList<ReminderHighlightLayer *> layersOn(const NoteRecord &record)
     {
-        QList<ReminderHighlightLayer *> shown = windowOf(record).findChildren<ReminderHighlightLayer *>();
+        QList<ReminderHighlightLayer *> shown =
+            widgetOf(record).findChildren<ReminderHighlightLayer *>();
         shown.removeIf([](const ReminderHighlightLayer *layer) { return !layer->isVisible(); });
         return shown;
     }
-    bool floats(const NoteRecord &record) { return WindowLevelFlags::isFloating(windowOf(record)); }
+    bool floats(const NoteRecord &record) { return WindowLevelFlags::isFloating(widgetOf(record)); }
 };
 
 TEST_F(ReminderStackSurfacingTest, AMemberBringsItsPileForwardPeeksOutLaterAndTheGroupEndsTogether)
 {
     startPile();
-    RaiseLog log({{&windowOf(a), u"A"_s}, {&windowOf(b), u"B"_s}, {&windowOf(c), u"C"_s}});
+    RaiseLog log({{&widgetOf(a), u"A"_s}, {&widgetOf(b), u"B"_s}, {&widgetOf(c), u"C"_s}});
     desktop->room<ReminderSurfacing>().surfaceReminder(b.id, fullNoteReminder());
 
     EXPECT_EQ(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup,
@@ -81,10 +85,10 @@ TEST_F(ReminderStackSurfacingTest, AMemberBringsItsPileForwardPeeksOutLaterAndTh
     EXPECT_LT(log.lastRaise(u"A"_s), log.lastRaise(u"B"_s)) << log.raised.join(u' ').toStdString();
     for (const NoteRecord *member : {&a, &b, &c}) {
         EXPECT_TRUE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(member->id));
-        EXPECT_TRUE(windowOf(*member).reminderSurfacingActive);
+        EXPECT_TRUE(isNoteWindowReminderSurfacing(windowOf(*member)));
         EXPECT_TRUE(floats(*member));
     }
-    EXPECT_EQ(windowOf(b).frame(), b.frame) << "a member keeps its place in the pile";
+    EXPECT_EQ(noteWindowFrame(windowOf(b)), b.frame) << "a member keeps its place in the pile";
 
     scheduler.advanceSeconds(0.34);
     EXPECT_FALSE(stack->peekedOutIDs.contains(b.id));
@@ -92,16 +96,16 @@ TEST_F(ReminderStackSurfacingTest, AMemberBringsItsPileForwardPeeksOutLaterAndTh
     scheduler.advanceSeconds(0.02);
     EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{b.id});
     EXPECT_EQ(desktop->room<ReminderSurfacing>().stackReminderPeekedNoteID, b.id);
-    EXPECT_EQ(windowOf(b).alphaValue(), 1);
+    EXPECT_EQ(noteWindowAlpha(windowOf(b)), 1);
     EXPECT_EQ(layersOn(b).size(), 1) << "highlighted once peeked out";
     EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().size() == 1);
     landAndSettle();
 
     // A key press in A's window ends A's surfacing, and with it B's and C's.
-    QTest::keyClick(&windowOf(a), Qt::Key_Shift);
+    QTest::keyClick(&widgetOf(a), Qt::Key_Shift);
     for (const NoteRecord *member : {&a, &b, &c}) {
         EXPECT_FALSE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(member->id));
-        EXPECT_FALSE(windowOf(*member).reminderSurfacingActive);
+        EXPECT_FALSE(isNoteWindowReminderSurfacing(windowOf(*member)));
         EXPECT_FALSE(floats(*member));
     }
     EXPECT_FALSE(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup);
@@ -148,12 +152,12 @@ TEST_F(ReminderStackSurfacingTest, AFoldedStackSpreadsOutAndIsPutAwayAgainAfterT
 {
     startPile();
     controller().stackCollapsing().collapseStack(*stack, false);
-    ASSERT_FALSE(windowOf(a).isVisible());
+    ASSERT_FALSE(widgetOf(a).isVisible());
     desktop->room<ReminderSurfacing>().surfaceReminder(a.id, fullNoteReminder());
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_EQ(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup,
               (QSet<QUuid>{a.id, b.id, c.id}));
-    EXPECT_TRUE(windowOf(a).isVisible() && windowOf(c).isVisible());
+    EXPECT_TRUE(widgetOf(a).isVisible() && widgetOf(c).isVisible());
 
     scheduler.advanceSeconds(0.4);
     landAndSettle();
@@ -163,10 +167,10 @@ TEST_F(ReminderStackSurfacingTest, AFoldedStackSpreadsOutAndIsPutAwayAgainAfterT
     // folded stack puts its members out of sight again.
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     scheduler.advanceSeconds(0.34);
-    EXPECT_TRUE(windowOf(a).isVisible());
+    EXPECT_TRUE(widgetOf(a).isVisible());
     scheduler.advanceSeconds(0.02);
     for (const NoteRecord *member : {&a, &b, &c})
-        EXPECT_FALSE(windowOf(*member).isVisible()) << member->text.toStdString();
+        EXPECT_FALSE(widgetOf(*member).isVisible()) << member->text.toStdString();
 }
 
 TEST_F(ReminderStackSurfacingTest, AClosedWindowLeavesTheGroup)
@@ -177,7 +181,7 @@ TEST_F(ReminderStackSurfacingTest, AClosedWindowLeavesTheGroup)
     EXPECT_EQ(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup,
               (QSet<QUuid>{a.id, b.id}));
     EXPECT_FALSE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(c.id));
-    EXPECT_FALSE(windowOf(c).reminderSurfacingActive);
+    EXPECT_FALSE(isNoteWindowReminderSurfacing(windowOf(c)));
     desktop->room<ReminderSurfacing>().forgetReminderSurfacing(a.id);
     desktop->room<ReminderSurfacing>().forgetReminderSurfacing(b.id);
     EXPECT_FALSE(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup);

@@ -4,7 +4,6 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
@@ -16,7 +15,7 @@ class NoteCloseGlyphStyleTest : public WindowsFixture
 protected:
     CloseButtonXStyle shownStyle(const QUuid &id)
     {
-        auto *root = desktop->window(id)->findChild<NoteRootView *>();
+        auto *root = desktop->windowWidget(id)->findChild<NoteRootView *>();
         return root->hiddenTitleClose()->inputs().style;
     }
 };

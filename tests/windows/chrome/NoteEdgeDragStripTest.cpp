@@ -4,7 +4,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
@@ -59,14 +59,15 @@ TEST_F(NoteEdgeDragStripTest, DraggingTheRimMovesTheNoteAndGivesTheCursorBack)
     const NoteRecord record = note(QStringLiteral("Rim"), {100, 200, 300, 400});
     seedNotes({record});
     startDesktop();
-    NoteWindow *noteWindow = desktop->window(record.id);
-    NoteEdgeDragStrip *strip = noteWindow->findChild<NoteRootView *>()->edgeStrip();
-    const Rect before = noteWindow->frame();
+    const NoteWindow &noteWindow = *desktop->window(record.id);
+    NoteEdgeDragStrip *strip =
+        desktop->windowWidget(record.id)->findChild<NoteRootView *>()->edgeStrip();
+    const Rect before = noteWindowFrame(noteWindow);
     const int pushes = CursorStack::pushCount();
 
     // A press and release without movement does nothing.
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(4, 200));
-    EXPECT_EQ(noteWindow->frame(), before);
+    EXPECT_EQ(noteWindowFrame(noteWindow), before);
     EXPECT_EQ(CursorStack::pushCount(), pushes);
 
     QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(4, 200));
@@ -78,7 +79,7 @@ TEST_F(NoteEdgeDragStripTest, DraggingTheRimMovesTheNoteAndGivesTheCursorBack)
     }
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(104, 230));
     EXPECT_EQ(CursorStack::pushCount(), pushes);
-    EXPECT_EQ(noteWindow->frame(), Rect(200, 170, 300, 400));
+    EXPECT_EQ(noteWindowFrame(noteWindow), Rect(200, 170, 300, 400));
 }
 
 TEST_F(NoteEdgeDragStripTest, ARightClickOnTheRimOpensTheTitleBandMenu)
@@ -86,8 +87,8 @@ TEST_F(NoteEdgeDragStripTest, ARightClickOnTheRimOpensTheTitleBandMenu)
     const NoteRecord record = note(QStringLiteral("Rim"), {100, 200, 300, 400});
     seedNotes({record});
     startDesktop();
-    NoteWindow *noteWindow = desktop->window(record.id);
-    NoteEdgeDragStrip *strip = noteWindow->findChild<NoteRootView *>()->edgeStrip();
+    NoteEdgeDragStrip *strip =
+        desktop->windowWidget(record.id)->findChild<NoteRootView *>()->edgeStrip();
     QSignalSpy willOpen(&desktop->chromeEvents(), &NoteChromeEvents::contextMenuWillOpen);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(4, 200),
                            strip->mapToGlobal(QPoint(4, 200)));

@@ -10,8 +10,9 @@
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/window/reach/NoteWindowCollapse.h"
+#include "windows/window/reach/NoteWindowDrags.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
@@ -52,9 +53,8 @@ protected:
         noteID = record.id;
         seedNotes(QList<NoteRecord>{record} + others);
         startDesktop();
-        NoteWindow *noteWindow = desktop->window(noteID);
-        corner = noteWindow->findChild<NoteRootView *>()->resizeCorner();
-        return *noteWindow;
+        corner = desktop->windowWidget(noteID)->findChild<NoteRootView *>()->resizeCorner();
+        return *desktop->window(noteID);
     }
 
     // A drag of the corner by (dx, dy) screen pixels in steps, then the release.
@@ -86,20 +86,20 @@ TEST_F(NoteResizeCornerTest, DraggingResizesFromTheTopLeftWithinTheScreen)
     const int pushes = CursorStack::pushCount();
     QTest::mousePress(corner, Qt::LeftButton, {}, QPoint(17, 17));
     EXPECT_EQ(CursorStack::pushCount(), pushes + 1);
-    EXPECT_TRUE(noteWindow.isHotspotResizing);
+    EXPECT_TRUE(isNoteWindowHotspotResizing(noteWindow));
     QTest::mouseRelease(corner, Qt::LeftButton, {}, QPoint(17, 17));
 
     dragCorner({{20, 10}, {50, 50}});
-    EXPECT_EQ(noteWindow.frame(), Rect(100, 150, 350, 450)) << "the top-left corner stays";
-    EXPECT_FALSE(noteWindow.isHotspotResizing);
+    EXPECT_EQ(noteWindowFrame(noteWindow), Rect(100, 150, 350, 450)) << "the top-left corner stays";
+    EXPECT_FALSE(isNoteWindowHotspotResizing(noteWindow));
     EXPECT_EQ(CursorStack::pushCount(), pushes);
     scheduler.advanceSeconds(0.2);
     EXPECT_EQ(stored(noteID).frame, Rect(100, 150, 350, 450)) << "recorded at the release";
 
     dragCorner({{2000, 2000}});
-    EXPECT_EQ(noteWindow.frame().size, (Size{896, 776}));
+    EXPECT_EQ(noteWindowFrame(noteWindow).size, (Size{896, 776}));
     dragCorner({{-2000, -500}});
-    EXPECT_EQ(noteWindow.frame().size, (Size{220, 276}));
+    EXPECT_EQ(noteWindowFrame(noteWindow).size, (Size{220, 276}));
     EXPECT_FALSE(desktop->room<ObservedNoteState>().collapsedNoteIDs.contains(noteID));
 }
 
@@ -114,7 +114,7 @@ TEST_F(NoteResizeCornerTest, DraggingALooseNoteShortCollapsesItToItsBand)
     EXPECT_FALSE(corner->isVisible());
     EXPECT_EQ(CursorStack::pushCount(), pushes) << "the hidden corner gave its cursor back";
     scheduler.advanceSeconds(noteWindowCollapseAnimationSeconds + 0.1);
-    EXPECT_EQ(noteWindow.frame(), Rect(100, 563, 300, 37));
+    EXPECT_EQ(noteWindowFrame(noteWindow), Rect(100, 563, 300, 37));
     scheduler.advanceSeconds(0.2);
     EXPECT_EQ(stored(noteID).frame, Rect(100, 200, 300, 400)) << "the note keeps its size";
     EXPECT_TRUE(stored(noteID).isCollapsed);
@@ -127,7 +127,7 @@ TEST_F(NoteResizeCornerTest, AStackMemberStopsAt130AndNeverCollapses)
     PlacedStacks::of(*desktop).place(noteID, StackMemberPlacement{});
     dragCorner({{0, -390}});
     EXPECT_FALSE(desktop->room<ObservedNoteState>().collapsedNoteIDs.contains(noteID));
-    EXPECT_EQ(noteWindow.frame().size, (Size{300, 130}));
+    EXPECT_EQ(noteWindowFrame(noteWindow).size, (Size{300, 130}));
 }
 
 // A stack holding the note: it hears each step once the window took it, and may size the
@@ -166,12 +166,12 @@ TEST_F(NoteResizeCornerTest, APeekedOutMembersStepsReachItsStackOnceTheWindowToo
     stack.placed.place(noteID, placement);
     QList<Rect> frames;
     stack.onResize = [&](const QUuid &) {
-        frames.append(noteWindow.frame());
+        frames.append(noteWindowFrame(noteWindow));
     };
     dragCorner({{0, -390}, {3000, 0}});
     ASSERT_EQ(frames.size(), 2);
     EXPECT_EQ(frames.first(), Rect(100, 470, 300, 130)) << "no collapse in a stack";
-    EXPECT_EQ(frames.last(), noteWindow.frame());
+    EXPECT_EQ(frames.last(), noteWindowFrame(noteWindow));
     EXPECT_GT(frames.last().width(), 300);
     EXPECT_TRUE(corner->resizeBy(40, 0));
     EXPECT_EQ(stack.peekFinishes, 2) << "a step finishes its resize, as does the release";
@@ -187,9 +187,10 @@ TEST_F(NoteResizeCornerTest, APilesFrontEndsItsGestureWhereItsStackSizedIt)
     QList<Rect> frames;
     // The pile's front never gets narrower than 400 here.
     stack.onResize = [&](const QUuid &) {
-        const Rect taken = noteWindow.frame();
+        const Rect taken = noteWindowFrame(noteWindow);
         frames.append(taken);
-        noteWindow.setFrame({taken.x(), taken.y(), std::max(taken.width(), 400.0), taken.height()});
+        setNoteWindowFrame(noteWindow,
+                           {taken.x(), taken.y(), std::max(taken.width(), 400.0), taken.height()});
     };
     dragCorner({{20, 0}, {40, 10}}, false);
     EXPECT_EQ(frames, (QList<Rect>{{100, 200, 320, 400}, {100, 190, 340, 410}}));
@@ -217,16 +218,16 @@ TEST_F(NoteResizeCornerTest, AccessibilityStepsBy40WithinTheLimitsAndReadsTheSiz
                            u"Decrease Height"_qs}));
 
     accessible->actionInterface()->doAction(u"Increase Height"_qs);
-    EXPECT_EQ(noteWindow.frame(), Rect(100, 160, 305, 495));
+    EXPECT_EQ(noteWindowFrame(noteWindow), Rect(100, 160, 305, 495));
     scheduler.advanceSeconds(0.2);
     EXPECT_EQ(stored(noteID).frame, Rect(100, 160, 305, 495));
 
     EXPECT_TRUE(corner->resizeBy(2000, 0));
-    EXPECT_EQ(noteWindow.frame().size.width, 896);
+    EXPECT_EQ(noteWindowFrame(noteWindow).size.width, 896);
     EXPECT_FALSE(corner->resizeBy(40, 0)) << "Increase Width at the maximum fails";
     EXPECT_TRUE(corner->resizeBy(0, -2000));
     EXPECT_FALSE(corner->resizeBy(0, -40)) << "Decrease Height at the minimum fails";
-    EXPECT_EQ(noteWindow.frame().size, (Size{896, 52}));
+    EXPECT_EQ(noteWindowFrame(noteWindow).size, (Size{896, 52}));
 }
 
 TEST_F(NoteResizeCornerTest, TheValueRoundsHalvesAwayFromZero)

@@ -19,7 +19,7 @@
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/window/CornerScaleEffect.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
@@ -60,7 +60,7 @@ protected:
             shell.deletion.authentication = &owner;
         };
         startDesktop();
-        window = desktop->window(id);
+        window = desktop->windowWidget(id);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return *window->findChild<NoteRootView *>()->titleBadges();
     }
@@ -109,7 +109,7 @@ protected:
     FakeOnboardingTour tour;
     AskedOwner owner;
     QUuid id;
-    NoteWindow *window = nullptr;
+    QWidget *window = nullptr;
     QPoint lastRightPress;
 };
 
@@ -182,7 +182,7 @@ TEST_F(NoteTitleBadgesWindowTest, LockNoteInTheTitleMenuAsksTheLockedNotesFeatur
     open(note(u"open"_s, {100, 100, 330, 480}));
     QStringList questions;
     desktop->onAlert([&](const AlertRequest &alert) { questions.append(alert.message); });
-    MirvoTextView *text = asNoteTextView(window->textView());
+    MirvoTextView *text = asNoteTextView(noteWindowTextView(desktop->window(id)));
     std::unique_ptr<QMenu> menu(NoteTitleStrip::of(*text).makeHiddenTitleMenu(nullptr));
     ASSERT_TRUE(menu);
     QAction *lock = nullptr;

@@ -13,7 +13,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteChromeEvents.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowTextView.h"
 #include "windows/window/reach/NoteWindowTitleBand.h"
 

@@ -17,7 +17,8 @@
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/PeekedOutMembers.h"
 #include "windows/services/StackMembership.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowFrame.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QSet>
 
@@ -100,14 +101,14 @@ protected:
     {
         desktop->openNoteWindow(noteID, false, false, false);
         NoteWindow *window = desktop->window(noteID);
-        EXPECT_TRUE(waitUntilExposed(*window));
+        EXPECT_TRUE(waitUntilExposed(*desktop->windowWidget(noteID)));
         probe.topmostFirst = {ownWindow(*window)};
         return *window;
     }
 
     static StackedWindow ownWindow(NoteWindow &window)
     {
-        return {quint64(window.winId()), StackedWindow::Kind::Own, window.frame()};
+        return {noteWindowSystemID(window), StackedWindow::Kind::Own, noteWindowFrame(window)};
     }
 
     // Runs the open flow the choice posted, and anything else due now.

@@ -9,7 +9,6 @@
 #include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QApplication>
@@ -99,7 +98,7 @@ protected:
                 continue;
             desktop->openNoteWindow(record.id, false, false, false);
             NoteWindow *window = desktop->window(record.id);
-            EXPECT_TRUE(window && waitUntilExposed(*asWidget(window)));
+            EXPECT_TRUE(window && waitUntilExposed(*desktop->windowWidget(record.id)));
             windows.append(window);
         }
         QApplication::setActiveWindow(nullptr);

@@ -2,6 +2,8 @@
 #include "TestFullPictureOverview.h"
 #include "model/fan/FullPictureSpawnPlacement.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/window/reach/NoteWindowFrame.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <limits>
 
@@ -46,7 +48,7 @@ TEST_F(FullPictureOpeningTest,
     NoteWindow *window = chooseAndOpen(elsewhere.id, openingBottomPanel);
     ASSERT_NE(window, nullptr);
     // No larger than 90 % of the display's visible height, centred on it.
-    EXPECT_EQ(window->frame(), Rect(420, 45, 600, 810));
+    EXPECT_EQ(noteWindowFrame(*window), Rect(420, 45, 600, 810));
     EXPECT_EQ(stored(elsewhere.id).frame, onSecond);
     EXPECT_FALSE(
         desktop->room<FullPictureHost>().pendingFullPictureSpawnFrames.contains(elsewhere.id));
@@ -61,7 +63,7 @@ TEST_F(FullPictureOpeningTest,
     NoteWindow *window = chooseAndOpen(lost.id, openingBottomPanel);
     ASSERT_NE(window, nullptr);
     const Rect centred(555, 210, 330, 480);
-    EXPECT_EQ(window->frame(), centred);
+    EXPECT_EQ(noteWindowFrame(*window), centred);
     EXPECT_EQ(stored(lost.id).frame, centred);
 }
 
@@ -73,7 +75,7 @@ TEST_F(FullPictureOpeningTest, ANoteAlreadyOnTheOverviewsDisplayKeepsItsFrame)
 
     NoteWindow *window = chooseAndOpen(local.id, openingBottomPanel);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->frame(), here);
+    EXPECT_EQ(noteWindowFrame(*window), here);
     EXPECT_EQ(stored(local.id).frame, here);
 }
 
@@ -89,8 +91,8 @@ TEST_F(FullPictureOpeningTest, AStoredFrameThatCannotBeReadOpensOnTheOverviewsDi
 
     NoteWindow *window = chooseAndOpen(unreadable.id, openingBottomPanel);
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(isFinite(window->frame()));
-    EXPECT_TRUE(openingMainVisible.intersects(window->frame()));
+    EXPECT_TRUE(isFinite(noteWindowFrame(*window)));
+    EXPECT_TRUE(openingMainVisible.intersects(noteWindowFrame(*window)));
 }
 
 TEST_F(FullPictureOpeningTest, UnderAPanelCoveringTheDisplayTheSpotOverlappingOtherNotesLeastWins)
@@ -102,12 +104,12 @@ TEST_F(FullPictureOpeningTest, UnderAPanelCoveringTheDisplayTheSpotOverlappingOt
     const NoteRecord apart = note(QStringLiteral("apart"), clearOfOpen, false);
     start({open, overlapping, apart});
     desktop->openNoteWindow(open.id, false, false, false);
-    ASSERT_EQ(desktop->window(open.id)->frame(), openFrame);
+    ASSERT_EQ(noteWindowFrame(*desktop->window(open.id)), openFrame);
 
     NoteWindow *moved = chooseAndOpen(overlapping.id, openingMainVisible);
     ASSERT_NE(moved, nullptr);
     const Rect placed = stored(overlapping.id).frame;
-    EXPECT_EQ(moved->frame(), placed);
+    EXPECT_EQ(noteWindowFrame(*moved), placed);
     EXPECT_EQ(FullPictureSpawnPlacement::coveredArea({openFrame}, placed, 6), 0)
         << "moved clear of the open note";
     EXPECT_TRUE(openingMainVisible.insetBy(24, 24).intersection(placed) == placed);
@@ -116,7 +118,7 @@ TEST_F(FullPictureOpeningTest, UnderAPanelCoveringTheDisplayTheSpotOverlappingOt
     NoteWindow *kept = chooseAndOpen(apart.id, openingMainVisible);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(stored(apart.id).frame, clearOfOpen);
-    EXPECT_EQ(kept->frame(), clearOfOpen);
+    EXPECT_EQ(noteWindowFrame(*kept), clearOfOpen);
 }
 
 TEST_F(FullPictureOpeningTest,
@@ -132,7 +134,7 @@ TEST_F(FullPictureOpeningTest,
     letTheChoiceRun();
     NoteWindow *window = desktop->window(closed.id);
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(isNoteWindowVisible(*window));
     EXPECT_EQ(activations, activationsBefore);
     EXPECT_EQ(overview.makeKeyCalls, 1);
     EXPECT_EQ(overview.hideRequests, 0);

@@ -7,6 +7,8 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 namespace {
 
@@ -281,7 +283,7 @@ TEST_F(FullPictureSelectionTest, AWindowIsInPlainViewOnlyWhenNoOtherProgramCover
     const NoteRecord loose = note(QStringLiteral("loose"), {100, 100, 330, 480});
     start({loose});
     NoteWindow &window = showInPlainView(loose.id);
-    const Rect frame = window.frame();
+    const Rect frame = noteWindowFrame(window);
     const Rect overCentre = frame.insetBy(frame.width() / 4, frame.height() / 4);
     const Rect overCorner(frame.minX(), frame.minY(), 20, 20);
     using Kind = StackedWindow::Kind;
@@ -312,10 +314,10 @@ TEST_F(FullPictureSelectionTest, AWindowIsInPlainViewOnlyWhenNoOtherProgramCover
     EXPECT_FALSE(desktop->room<FullPictureHost>().isInPlainView(window))
         << "an unreadable stacking order";
     probe.available = true;
-    window.setAlphaValue(0);
+    setNoteWindowAlpha(window, 0);
     EXPECT_FALSE(desktop->room<FullPictureHost>().isInPlainView(window))
         << "faded out for the overview";
-    window.setAlphaValue(1);
+    setNoteWindowAlpha(window, 1);
 
     // Covered, the card brings the note forward rather than closing it.
     probe.topmostFirst = {{9001, Kind::Foreign, overCentre}, ownWindow(window)};

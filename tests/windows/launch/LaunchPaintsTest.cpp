@@ -5,7 +5,6 @@
 #include "model/values/Identifier.h"
 #include "windows/launch/LaunchSequence.h"
 #include "windows/manager/LastViewedNote.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/reach/NoteWindowPaints.h"
 #include "windows/window/reach/NoteWindowTextView.h"
@@ -145,13 +144,12 @@ TEST_F(LaunchPaintsTest, TheLaunchsEditorsWaitUntilTheirWindowsAreSeenAndNoneWai
     EXPECT_EQ(opened, LaunchSequence::launchWindowsOpenedAtOnce);
     // Nor do the later turn's, the last of them too: seen as the last window opens.
     qsizetype builtBeforeSeen = -1;
-    const QMetaObject::Connection watch =
-        QObject::connect(&windows.manager(), &NoteWindowManager::windowsChanged, &windows, [&] {
-            if (builtBeforeSeen < 0 && windows.openWindowIDs().size() == notes.size())
-                builtBeforeSeen = std::ranges::count_if(notes, [&](const NoteRecord &note) {
-                    return textViewIn(*surfaceOf(note)) != nullptr;
-                });
-        });
+    const QMetaObject::Connection watch = windows.onWindowsChanged([&] {
+        if (builtBeforeSeen < 0 && windows.openWindowIDs().size() == notes.size())
+            builtBeforeSeen = std::ranges::count_if(notes, [&](const NoteRecord &note) {
+                return textViewIn(*surfaceOf(note)) != nullptr;
+            });
+    });
     scheduler.runDue();
     QObject::disconnect(watch);
     EXPECT_EQ(builtBeforeSeen, 0);

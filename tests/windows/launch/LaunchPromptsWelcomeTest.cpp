@@ -7,7 +7,8 @@
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/manager/rooms/shell/ShellLaunch.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtGui/QWindow>
 
@@ -171,16 +172,17 @@ TEST_F(LaunchPromptsWelcomeTest, TheNoteHeldBackForThePickerIsRevealedOnConfirma
     TestDesktop &windows = startWithPicker(&picker);
     NoteWindow *veiled = windows.window(welcome.id);
     ASSERT_NE(veiled, nullptr);
-    veiled->setAlphaValue(0);
-    veiled->windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+    QWindow *veiledHandle = windows.windowWidget(welcome.id)->windowHandle();
+    setNoteWindowAlpha(*veiled, 0);
+    veiledHandle->setFlag(Qt::WindowTransparentForInput, true);
     windows.room<WelcomeNote>().deferredWelcomeNoteID = welcome.id;
     windows.room<WelcomeNote>().presentWelcomePicker();
 
     picker.actions.confirm(WelcomeSetupChoices{}, true);
     EXPECT_FALSE(windows.room<WelcomeNote>().deferredWelcomeNoteID);
-    EXPECT_FALSE(veiled->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
-    EXPECT_TRUE(veiled->isVisible());
-    EXPECT_TRUE(processEventsUntil([&] { return veiled->alphaValue() == 1.0; }));
+    EXPECT_FALSE(veiledHandle->flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(isNoteWindowVisible(*veiled));
+    EXPECT_TRUE(processEventsUntil([&] { return noteWindowAlpha(*veiled) == 1.0; }));
 
     // Without a window the note is simply opened.
     windows.room<WelcomeNote>().deferredWelcomeNoteID = closed.id;
@@ -197,12 +199,13 @@ TEST_F(LaunchPromptsWelcomeTest, WithoutAPickerTheHeldBackNoteIsRevealedAtOnce)
     AppPreferences preferences = store->preferences();
     preferences.hasChosenDefaultTheme = false;
     store->setPreferences(preferences);
-    windows.window(welcome.id)->setAlphaValue(0);
+    setNoteWindowAlpha(*windows.window(welcome.id), 0);
     windows.room<WelcomeNote>().deferredWelcomeNoteID = welcome.id;
 
     windows.room<WelcomeNote>().presentWelcomePicker();
     EXPECT_FALSE(windows.room<WelcomeNote>().isWelcomePickerOpen());
     EXPECT_FALSE(windows.room<WelcomeNote>().deferredWelcomeNoteID);
-    EXPECT_TRUE(processEventsUntil([&] { return windows.window(welcome.id)->alphaValue() == 1.0; }));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return noteWindowAlpha(*windows.window(welcome.id)) == 1.0; }));
     EXPECT_FALSE(store->preferences().hasChosenDefaultTheme);
 }

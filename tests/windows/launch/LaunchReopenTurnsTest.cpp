@@ -6,7 +6,6 @@
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/notes/NewNotes.h"
-#include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 #include <iterator>
@@ -64,11 +63,11 @@ TEST_F(LaunchReopenTurnsTest, TheRestOpenOnLaterTurnsAndTheLaunchVisibilityWaits
     EXPECT_FALSE(windows.room<LaunchSequence>().isReopeningAtLaunch());
     EXPECT_EQ(windows.openWindowIDs(), launchTurnsIDs(notes)) << "in the stored order";
     EXPECT_TRUE(processEventsUntil([&] {
-        return windows.window(notes.constFirst().id)->isActiveWindow();
+        return windows.windowWidget(notes.constFirst().id)->isActiveWindow();
     })) << "the last used note has the keyboard";
     EXPECT_FALSE(windows.room<LaunchVisibility>().pendingLaunchVisibility.has_value());
-    EXPECT_FALSE(windows.window(hidden)->isVisible());
-    EXPECT_TRUE(windows.window(notes.constFirst().id)->isVisible());
+    EXPECT_FALSE(windows.windowWidget(hidden)->isVisible());
+    EXPECT_TRUE(windows.windowWidget(notes.constFirst().id)->isVisible());
 }
 
 // So it has the keyboard the moment the first note shows, however many follow (this platform
@@ -110,7 +109,7 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyA
 
     windows.room<NewNotes>().performNewNoteCommand(true, false);
     const QUuid made = windows.lastUsedNoteID().value();
-    NoteWindow *madeWindow = windows.window(made);
+    QWidget *madeWindow = windows.windowWidget(made);
     ASSERT_NE(madeWindow, nullptr);
     EXPECT_TRUE(madeWindow->isVisible());
     EXPECT_TRUE(processEventsUntil([&] { return madeWindow->isActiveWindow(); }));

@@ -3,7 +3,8 @@
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/visibility/HiddenNoteWork.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -32,7 +33,7 @@ protected:
         seedNotes({hidden, shown});
         TestDesktop &windows = startDesktop();
         scheduler.runDue();
-        windows.window(hidden.id)->orderOut();
+        orderOutNoteWindow(*windows.window(hidden.id));
         windows.userHiddenNotes().insert(hidden.id);
         return windows;
     }
@@ -68,15 +69,15 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch
     // Built clear so it never flashes, then ordered out with its alpha back.
     NoteWindow *veiled = relaunched.window(hidden.id);
     ASSERT_NE(veiled, nullptr);
-    EXPECT_EQ(veiled->alphaValue(), 0);
-    EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
+    EXPECT_EQ(noteWindowAlpha(*veiled), 0);
+    EXPECT_TRUE(relaunched.windowWidget(shown.id)->isVisible());
 
     scheduler.runDue();
-    EXPECT_FALSE(veiled->isVisible());
-    EXPECT_EQ(veiled->alphaValue(), 1);
+    EXPECT_FALSE(isNoteWindowVisible(*veiled));
+    EXPECT_EQ(noteWindowAlpha(*veiled), 1);
     EXPECT_TRUE(relaunched.userHiddenNotes().contains(hidden.id));
     EXPECT_FALSE(relaunched.room<LaunchVisibility>().pendingLaunchVisibility.has_value());
-    EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
+    EXPECT_TRUE(relaunched.windowWidget(shown.id)->isVisible());
 }
 
 TEST_F(LaunchVisibilityTest, AQuitBeforeTheSnapshotIsAppliedSavesItAgain)
@@ -143,9 +144,9 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteParkedWithoutItsWindowStaysHiddenAfterRe
     scheduler.runDue();
     NoteWindow *reopened = relaunched.window(hidden.id);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_FALSE(reopened->isVisible());
+    EXPECT_FALSE(isNoteWindowVisible(*reopened));
     EXPECT_TRUE(relaunched.userHiddenNotes().contains(hidden.id));
-    EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
+    EXPECT_TRUE(relaunched.windowWidget(shown.id)->isVisible());
 }
 
 TEST_F(LaunchVisibilityTest, HiddenStacksAreSavedAtQuitAndReadBackAtRelaunch)

@@ -10,7 +10,8 @@
 #include "windows/manager/rooms/shell/ShellLaunch.h"
 #include "windows/manager/rooms/shell/ShellStacks.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -101,9 +102,9 @@ TEST_F(WindowManagerStartTest,
         scheduler.runDue();
         NoteWindow *noteWindow = windows.window(welcome);
         ASSERT_NE(noteWindow, nullptr);
-        EXPECT_TRUE(noteWindow->isVisible());
-        EXPECT_EQ(noteWindow->alphaValue(), themeChosen ? 1 : 0);
-        EXPECT_EQ(noteWindow->ignoresMouseEvents(), !themeChosen);
+        EXPECT_TRUE(isNoteWindowVisible(*noteWindow));
+        EXPECT_EQ(noteWindowAlpha(*noteWindow), themeChosen ? 1 : 0);
+        EXPECT_EQ(noteWindowIgnoresMouseEvents(*noteWindow), !themeChosen);
         EXPECT_EQ(activations > 0, themeChosen);
     }
 }
@@ -154,11 +155,11 @@ TEST_F(WindowManagerStartTest, AHiddenLastUsedNoteStaysClearAndOnlyBringsTheProg
     TestDesktop &windows = startDesktop();
 
     EXPECT_EQ(activations, 1);
-    EXPECT_EQ(windows.window(hidden.id)->alphaValue(), 0);
-    EXPECT_FALSE(windows.window(hidden.id)->isKeyWindow());
+    EXPECT_EQ(noteWindowAlpha(*windows.window(hidden.id)), 0);
+    EXPECT_FALSE(isNoteWindowKey(*windows.window(hidden.id)));
     scheduler.runDue();
-    EXPECT_FALSE(windows.window(hidden.id)->isVisible());
-    EXPECT_TRUE(windows.window(shown.id)->isVisible());
+    EXPECT_FALSE(windows.windowWidget(hidden.id)->isVisible());
+    EXPECT_TRUE(windows.windowWidget(shown.id)->isVisible());
 }
 
 TEST_F(WindowManagerStartTest, StacksAreRestoredOnTheNextTurnBeforeTheSnapshotIsApplied)

@@ -12,7 +12,7 @@
 #include "windows/manager/rooms/shell/ShellDeletion.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/services/library/NotesForLibrary.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QTextEdit>

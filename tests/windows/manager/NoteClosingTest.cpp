@@ -7,7 +7,7 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/window/NoteChromeState.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowTextView.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 

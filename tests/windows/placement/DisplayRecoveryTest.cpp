@@ -1,7 +1,7 @@
 #include "LogCapture.h"
 #include "WindowsFixture.h"
 #include "windows/placement/DisplayRecovery.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>

@@ -8,7 +8,6 @@
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QFile>
 
@@ -23,7 +22,7 @@ protected:
         VisibilityFixture::SetUp();
         record = note("clip", Rect(100, 100, 400, 400));
         window = openNotes({record}).first();
-        text = asNoteTextView(findNoteTextView(*asWidget(window)));
+        text = asNoteTextView(findNoteTextView(*desktop->windowWidget(record.id)));
         ASSERT_NE(text, nullptr);
         VideoHosting::of(floatingObjectHost(*text))->playerFactory =
             [this](const QString &path, bool, QObject *parent) -> MediaPlayer * {

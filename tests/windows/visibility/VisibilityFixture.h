@@ -5,8 +5,8 @@
 #include "WindowsFixture.h"
 #include "windows/manager/rooms/shell/ShellApplication.h"
 #include "windows/manager/rooms/shell/ShellWindowOrder.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowPresence.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 // Note windows shown on the offscreen screen, a desktop stacking order the test lays out, and
 // the full picture and the program's activity as the test sets them.
@@ -33,7 +33,7 @@ protected:
         for (const NoteRecord &record : notes) {
             desktop->openNoteWindow(record.id, false, false, false);
             NoteWindow *window = desktop->window(record.id);
-            EXPECT_TRUE(waitUntilExposed(*asWidget(window)));
+            EXPECT_TRUE(waitUntilExposed(*desktop->windowWidget(record.id)));
             setNoteWindowFrame(*window, record.frame);
             windows.append(window);
         }

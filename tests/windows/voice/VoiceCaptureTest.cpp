@@ -20,7 +20,7 @@
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/voice/VoiceMemos.h"
-#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QTextCursor>

@@ -22,6 +22,7 @@
 #include "windows/services/StackMembership.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/slash/NoteFavorites.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QPointer>

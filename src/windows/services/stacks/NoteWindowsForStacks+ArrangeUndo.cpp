@@ -5,6 +5,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/DisplayGeometry.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowFrame.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 
 bool NoteWindowsForStacks::isNoteWindowShowing(const QUuid &noteID) const

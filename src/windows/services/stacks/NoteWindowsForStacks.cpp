@@ -14,7 +14,15 @@
 #include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowAlpha.h"
+#include "windows/window/reach/NoteWindowDrags.h"
+#include "windows/window/reach/NoteWindowFrame.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowSurfacing.h"
+#include "windows/window/reach/NoteWindowTitleBand.h"
+#include "windows/window/reach/NoteWindowWidget.h"
+
+#include <QtWidgets/QWidget>
 
 NoteWindowsForStacks::NoteWindowsForStacks(const NoteWindowRoomContext &context,
                                            NoteWindowsForStacksPeers &peers,
@@ -84,19 +92,19 @@ void NoteWindowsForStacks::setStackTitleChromePinned(bool pinned, const QUuid &n
 std::optional<double> NoteWindowsForStacks::titleBandHeight(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow ? noteWindow->currentTitleBandHeight : std::nullopt;
+    return noteWindow ? noteWindowTitleBandHeight(*noteWindow) : std::nullopt;
 }
 
 bool NoteWindowsForStacks::isNoteWindowVisible(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow && noteWindow->isVisible();
+    return noteWindow && ::isNoteWindowVisible(*noteWindow);
 }
 
 bool NoteWindowsForStacks::isNoteWindowOnActiveDesktop(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow && noteWindow->isOnActiveOrEverySpace();
+    return noteWindow && isNoteWindowOnActiveOrEverySpace(*noteWindow);
 }
 
 bool NoteWindowsForStacks::hasNoteWindow(const QUuid &noteID) const
@@ -107,36 +115,37 @@ bool NoteWindowsForStacks::hasNoteWindow(const QUuid &noteID) const
 bool NoteWindowsForStacks::isNoteWindowResizing(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow && (noteWindow->isHotspotResizing || noteWindow->isLiveResizePaused());
+    return noteWindow &&
+           (isNoteWindowHotspotResizing(*noteWindow) || isNoteWindowLiveResizePaused(*noteWindow));
 }
 
 std::optional<int> NoteWindowsForStacks::noteWindowLevel(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow ? std::optional(int(noteWindow->level())) : std::nullopt;
+    return noteWindow ? std::optional(noteWindowLevelRank(*noteWindow)) : std::nullopt;
 }
 
 bool NoteWindowsForStacks::isNoteWindowSurfacingReminder(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow && noteWindow->reminderSurfacingActive;
+    return noteWindow && isNoteWindowReminderSurfacing(*noteWindow);
 }
 
 void NoteWindowsForStacks::placeNoteWindow(const QUuid &noteID, const Rect &frame)
 {
     if (NoteWindow *noteWindow = m_windows.window(noteID))
-        noteWindow->setFrame(frame);
+        setNoteWindowFrame(*noteWindow, frame);
 }
 
 quint64 NoteWindowsForStacks::noteWindowNumber(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow && noteWindow->windowHandle() ? quint64(noteWindow->winId()) : 0;
+    return noteWindow && asWidget(noteWindow)->windowHandle() ? noteWindowSystemID(*noteWindow) : 0;
 }
 
 QWidget *NoteWindowsForStacks::noteWindowWidget(const QUuid &noteID) const
 {
-    return m_windows.window(noteID);
+    return asWidget(m_windows.window(noteID));
 }
 
 WindowStacking &NoteWindowsForStacks::windowStacking() const
@@ -164,19 +173,19 @@ QList<quint64> NoteWindowsForStacks::onScreenWindowNumbers() const
 void NoteWindowsForStacks::orderNoteWindowFront(const QUuid &noteID)
 {
     if (NoteWindow *noteWindow = m_windows.window(noteID))
-        noteWindow->orderFront();
+        ::orderNoteWindowFront(*noteWindow);
 }
 
 void NoteWindowsForStacks::orderNoteWindowBack(const QUuid &noteID)
 {
     if (NoteWindow *noteWindow = m_windows.window(noteID))
-        noteWindow->orderBack();
+        ::orderNoteWindowBack(*noteWindow);
 }
 
 void NoteWindowsForStacks::makeNoteWindowOpaque(const QUuid &noteID)
 {
     if (NoteWindow *noteWindow = m_windows.window(noteID))
-        noteWindow->setAlphaValue(1.0);
+        setNoteWindowAlpha(*noteWindow, 1.0);
 }
 
 Point NoteWindowsForStacks::pointerLocation() const

@@ -18,3 +18,6 @@ bool toggleNoteWindowCollapsed(NoteWindow &window, bool fromClick);
 bool isNoteWindowCollapseAnimationInFlight(const NoteWindow &window);
 void setNoteWindowCollapseAnimationInFlight(NoteWindow &window, bool inFlight);
 Rect expandNoteWindowForStacking(NoteWindow &window);
+// While set, the rest of the double click that collapsed or expanded the window is not a new
+// press on its chrome (chromeClicksSuppressed).
+bool noteWindowChromeClicksSuppressed(const NoteWindow &window);

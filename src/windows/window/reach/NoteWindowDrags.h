@@ -9,3 +9,10 @@ class NoteWindow;
 bool isNoteWindowPrimaryButtonHeld(const NoteWindow &window);
 bool noteWindowHasIssuedDragPause(const NoteWindow &window);
 void endNoteWindowDragPause(NoteWindow &window);
+// Whether the resize corner's gesture is under way (isHotspotResizing).
+bool isNoteWindowHotspotResizing(const NoteWindow &window);
+// While the user resizes the window its content holds still (isLiveResizePaused).
+bool isNoteWindowLiveResizePaused(const NoteWindow &window);
+// The window system carries the window: its place is followed until the button comes up, as
+// followSystemMove.
+void followNoteWindowSystemMove(NoteWindow &window);

@@ -3,20 +3,21 @@
 #include <QtCore/qglobal.h>
 
 class NoteWindow;
-struct Rect;
 
-// The note window as the desktop sees it: where it stands, whether it shows, and the ordering
-// calls (the window's members of the same names), for code that moves, hides or brings forward
-// a window and needs nothing more of the class.
-Rect noteWindowFrame(const NoteWindow &window);
-void setNoteWindowFrame(NoteWindow &window, const Rect &frame);
-// The frame the window would take for `proposed`, as sanitizeFrame answers.
-Rect sanitizedNoteWindowFrame(const NoteWindow &window, const Rect &proposed);
+// The note window as the desktop sees it: whether it shows, and the ordering calls (the
+// window's members of the same names), for code that hides or brings forward a window and
+// needs nothing more of the class. Where it stands is NoteWindowFrame's.
 bool isNoteWindowVisible(const NoteWindow &window);
 // Whether clicks go through the window to whatever lies below it.
 bool noteWindowIgnoresMouseEvents(const NoteWindow &window);
+void setNoteWindowIgnoresMouseEvents(NoteWindow &window, bool ignores);
 // On the desktop in view.
 bool isNoteWindowOnActiveSpace(const NoteWindow &window);
+// On the desktop in view, or set to join every desktop.
+bool isNoteWindowOnActiveOrEverySpace(const NoteWindow &window);
+// Its level as a number: a window of a larger one lies above (a floating note over one glued
+// to the desktop).
+int noteWindowLevelRank(const NoteWindow &window);
 // The desktops it joins and how, as CollectionBehavior bits.
 quint64 noteWindowCollectionBehavior(const NoteWindow &window);
 // The window system's id of the window.

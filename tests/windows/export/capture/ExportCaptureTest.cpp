@@ -15,7 +15,6 @@
 #include "windows/export/capture/ExportSnapshotState.h"
 #include "windows/export/capture/ExportViewBitmap.h"
 #include "windows/window/reach/NoteWindowTextView.h"
-#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QTextCursor>
@@ -33,7 +32,7 @@ protected:
         TestDesktop &windows = startDesktop();
         NoteWindow *window = windows.window(record.id);
         EXPECT_NE(window, nullptr);
-        EXPECT_TRUE(waitUntilExposed(*asWidget(window)));
+        EXPECT_TRUE(waitUntilExposed(*windows.windowWidget(record.id)));
         return *asTextView(noteWindowTextView(window));
     }
 
