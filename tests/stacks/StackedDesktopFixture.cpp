@@ -13,6 +13,20 @@
 #include "windows/services/stackwindows/MemberTitleCloses.h"
 #include "windows/window/NoteWindow.h"
 
+#include <gtest/gtest.h>
+
+namespace {
+
+NoteStack *liveStackOrFail(const StackController &controller, const QUuid &stackID)
+{
+    NoteStack *stack = controller.liveStack(stackID);
+    if (!stack)
+        ADD_FAILURE() << "no live stack " << stackID.toString().toStdString();
+    return stack;
+}
+
+} // namespace
+
 TestDesktop &StackedDesktopFixture::startStacks(std::function<void(TestShell &)> alsoAdjust)
 {
     adjustShell = [this, alsoAdjust = std::move(alsoAdjust)](TestShell &shell) {
@@ -54,12 +68,14 @@ void StacksFixture::registerLiveStack(const QUuid &stackID, const QList<QUuid> &
 
 void StacksFixture::setLiveStackCollapsed(const QUuid &stackID, bool collapsed)
 {
-    controller().liveStack(stackID)->isCollapsed = collapsed;
+    if (NoteStack *stack = liveStackOrFail(controller(), stackID))
+        stack->isCollapsed = collapsed;
 }
 
 void StacksFixture::setLiveStackFlying(const QUuid &stackID, bool flying)
 {
-    controller().liveStack(stackID)->inFlightAnimations = flying ? 1 : 0;
+    if (NoteStack *stack = liveStackOrFail(controller(), stackID))
+        stack->inFlightAnimations = flying ? 1 : 0;
 }
 
 PeekController &StacksFixture::peekController()

@@ -3,7 +3,6 @@
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/references/ReferenceCardHosting.h"
 
-
 // The reference cards the user may resize and caption, which open on a click (folder
 // shortcuts, note embeds): a body `margin` inside the frame, with the caption strip below it
 // and a strip of badges to its right (one for an enabled reminder, one for a footnote); what

@@ -52,8 +52,7 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     QWidget &window = *desktop->windowWidget(record.id);
     auto *text = textViewOf(desktop->window(record.id));
     ASSERT_TRUE(text);
-    FloatingObjectView *view =
-        liveFloatingView(*objectsOf(desktop->window(record.id)), shape.id);
+    FloatingObjectView *view = liveFloatingView(*objectsOf(desktop->window(record.id)), shape.id);
     ASSERT_TRUE(view);
     ASSERT_TRUE(floatingViewWidget(view)->inherits("FloatingShapeView"));
     const double startX = floatingViewFrame(*view).minX();

@@ -2,6 +2,7 @@
 #include "FakeMediaTool.h"
 #include "WindowsFixture.h"
 #include "objects/hosting/host/FloatingSlotReach.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "objects/media/video/VideoExportReach.h"
 #include "objects/media/video/VideoHosting.h"
 #include "store/attachments/AttachmentFolder.h"
@@ -114,6 +115,8 @@ TEST_F(ExportVideoPostersTest, VideosDrawTheirStillsOnlyInsideTheSnapshotAndSoun
 {
     FloatingObjectView *clip = view(videos[0].id);
     FloatingObjectView *sound = view(videos[2].id);
+    ASSERT_TRUE(floatingViewWidget(clip)->inherits("FloatingVideoView"));
+    ASSERT_TRUE(floatingViewWidget(sound)->inherits("FloatingVideoView"));
     withExportSnapshotState(*text, [&] {
         EXPECT_TRUE(isVideoRenderingExportPoster(*clip));
         EXPECT_FALSE(isVideoRenderingExportPoster(*sound));
