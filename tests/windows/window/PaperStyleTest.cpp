@@ -171,8 +171,8 @@ TEST(PaperStyleTest, ShadowSitsBelowAndCanBeSwitchedOff)
 
 // A note drawn from what is kept is its layers drawn one by one, whether its middle is kept as
 // one column (plain paper, partly clear or opaque) or the whole image is (glass, a ring of
-// colours), on a painter moved by whole pixels or scaled as a pressed note is; each size and
-// style is drawn once.
+// colours), on a painter moved by whole pixels, scaled as a pressed note is, faded or set to
+// another composition; each size and style is drawn once.
 TEST(PaperStyleTest, TheKeptNoteIsTheLayersDrawnOnceForEachSizeAndStyle)
 {
     const Rgb tint = Rgb::fromBytes(0x20, 0x40, 0xC0);
@@ -198,6 +198,13 @@ TEST(PaperStyleTest, TheKeptNoteIsTheLayersDrawnOnceForEachSizeAndStyle)
         p.scale(0.96, 0.96);
         p.translate(-100, -150);
     };
+    // Where a fill would not give the copied pixels: a faded painter, another composition.
+    const auto faded = [](QPainter &p) {
+        p.setOpacity(0.5);
+    };
+    const auto multiplied = [](QPainter &p) {
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    };
     for (const NotePaperLayers &layers : {plain, opaque, glass, ring}) {
         const QImage layered = render(size, [&](QPainter &p, const QRectF &r) {
             p.setRenderHint(QPainter::Antialiasing);
@@ -209,7 +216,7 @@ TEST(PaperStyleTest, TheKeptNoteIsTheLayersDrawnOnceForEachSizeAndStyle)
         });
         for (const std::function<void(QPainter &)> &place :
              std::initializer_list<std::function<void(QPainter &)>>{[](QPainter &) {}, moved,
-                                                                    pressed}) {
+                                                                    pressed, faded, multiplied}) {
             const QImage expected = render(size, [&](QPainter &p, const QRectF &) {
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
                 place(p);
