@@ -127,7 +127,13 @@ void KeywordIndexService::prune(const QList<NoteRecord> &notes)
 void KeywordIndexService::startBuild(const QList<NoteRecord> &notes, qint64 generation)
 {
     m_pendingWork = {};
-    const QList<KeywordSources::Draft> drafts = KeywordSources::gather(notes, m_store);
+    // Only a pill makes a keyword: without one the index is empty whatever the bodies hold, and
+    // reading, cutting and tokenizing every note would be thrown away.
+    const bool anyPill = std::ranges::any_of(notes, [](const NoteRecord &note) {
+        return !note.isLocked && !note.inlineKeywords.isEmpty();
+    });
+    const QList<KeywordSources::Draft> drafts =
+        anyPill ? KeywordSources::gather(notes, m_store) : QList<KeywordSources::Draft>();
     QHash<QUuid, Date> versions;
     for (const KeywordSources::Draft &draft : drafts)
         versions.insert(draft.source.noteID, draft.source.modifiedAt);

@@ -180,6 +180,23 @@ TEST_F(KeywordIndexServiceTest, OnlyTheNewestRequestPublishes)
     runner.release(0); // a build outliving its service is dropped
 }
 
+TEST_F(KeywordIndexServiceTest, TheLastPillsRemovalEmptiesTheIndex)
+{
+    KeywordIndexService &index = makeService();
+    scheduler.advanceSeconds(KeywordIndexService::debounceSeconds);
+    ASSERT_EQ(keywordIDs(index.index()), (QStringList{"milk", "tea"}));
+
+    for (const QUuid &id : {tea.id, milk.id})
+        store->updateNote(id, [](NoteRecord &r) { r.inlineKeywords.clear(); });
+    scheduler.advanceSeconds(KeywordIndexService::debounceSeconds);
+    EXPECT_EQ(index.index(), KeywordIndex::empty()) << "the words are still there, no pill is";
+    EXPECT_EQ(publications, 2);
+
+    store->updateNote(tea.id, [](NoteRecord &r) { r.inlineKeywords = {pill(r.text, u"two"_s)}; });
+    scheduler.advanceSeconds(KeywordIndexService::debounceSeconds);
+    EXPECT_EQ(keywordIDs(index.index()), QStringList{"two"});
+}
+
 TEST_F(KeywordIndexServiceTest, DarkModeRebuildsWithTheDarkPaper)
 {
     KeywordIndexService &index = makeService();
