@@ -127,7 +127,7 @@ bool ContextPopoverWatch::handleMouseDown(QWidget &receiver, const QMouseEvent &
     facts.inNoteWindow = m_noteWindow && receiver.window() == m_noteWindow;
     const NoteWindow *noteWindow = asNoteWindow(m_noteWindow.data());
     auto *text = asNoteTextView(noteWindowTextView(noteWindow));
-    facts.onTextView = isWithin(&receiver, &asTextEdit(*text));
+    facts.onTextView = text && isWithin(&receiver, &asTextEdit(*text));
     if (facts.inNoteWindow && facts.onTextView) {
         facts.inTitleBand =
             isInNoteWindowTitleBand(*noteWindow, m_noteWindow->mapFromGlobal(global));

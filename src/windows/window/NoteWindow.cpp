@@ -249,12 +249,6 @@ void setNoteWindowAlpha(NoteWindow &window, double alpha)
     window.setAlphaValue(alpha);
 }
 
-QMetaObject::Connection followNoteWindowAlpha(const NoteWindow &window, const QObject *context,
-                                              std::function<void(double alpha)> changed)
-{
-    return QObject::connect(&window, &NoteWindow::alphaValueChanged, context, std::move(changed));
-}
-
 bool isNoteWindowPrimaryButtonHeld(const NoteWindow &window)
 {
     return window.isPrimaryButtonHeld();

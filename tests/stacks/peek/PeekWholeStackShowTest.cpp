@@ -11,6 +11,7 @@
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteContentCoverState.h"
+#include "windows/window/NoteWindow.h"
 #include "windows/window/reach/NoteWindowAlpha.h"
 #include "windows/window/reach/NoteWindowFrame.h"
 
@@ -197,13 +198,14 @@ TEST_F(PeekWholeStackShowTest, PeekOrderingRefusedPutsReadiedWindowsBack)
     // A question comes up over the program while the members are readied.
     std::unique_ptr<QWidget> question;
     QObject watching;
-    followNoteWindowAlpha(*desktop->window(ids[1]), &watching, [&](double value) {
-        if (value != 0 || question)
-            return;
-        question = std::make_unique<QWidget>();
-        question->setWindowModality(Qt::ApplicationModal);
-        question->show();
-    });
+    QObject::connect(desktop->window(ids[1]), &NoteWindow::alphaValueChanged, &watching,
+                     [&](double value) {
+                         if (value != 0 || question)
+                             return;
+                         question = std::make_unique<QWidget>();
+                         question->setWindowModality(Qt::ApplicationModal);
+                         question->show();
+                     });
 
     peek().showWholeStack(stack, false);
 
