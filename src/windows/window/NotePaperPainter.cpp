@@ -511,6 +511,32 @@ QImage wholeImage(const NotePaper &paper)
     return whole;
 }
 
+// Whether every layer draws each column of the middle alike, whatever the width: the glass
+// paper and edge and a conical outline are drawn across the whole width instead.
+bool drawsMiddleAlike(const NotePaperLayers &layers)
+{
+    return layers.surface.layers() != PaperStyle::Layers::Glass && !layers.chrome.glassBorder &&
+           (!layers.chrome.outlineEffect || layers.chrome.outlineEffect->lightFromTop);
+}
+
+// A wider paper whose middle is all alike is drawn this wide and its middle widened, so the
+// width it repeats is not filled, stroked and blurred first: its edges, corners and shadow
+// reach far less than half this far in.
+constexpr int narrowPaperWidth = 160;
+
+NotePaper builtPaper(const QSize &pixelSize, double devicePixelRatio, const NotePaperLayers &layers)
+{
+    if (devicePixelRatio == 1 && pixelSize.width() > narrowPaperWidth && drawsMiddleAlike(layers)) {
+        NotePaper paper =
+            paperFrom(drawnNoteImage(QSize(narrowPaperWidth, pixelSize.height()), 1, layers));
+        if (!paper.column.isNull()) {
+            paper.middleWidth = pixelSize.width() - paper.left.width() - paper.right.width();
+            return paper;
+        }
+    }
+    return paperFrom(drawnNoteImage(pixelSize, devicePixelRatio, layers));
+}
+
 NotePaper keptPaper(const QSize &pixelSize, double devicePixelRatio, const NotePaperLayers &layers)
 {
     struct Kept
@@ -531,8 +557,8 @@ NotePaper keptPaper(const QSize &pixelSize, double devicePixelRatio, const NoteP
         }
     }
     keptBytes = 0;
-    kept.prepend({pixelSize, devicePixelRatio, layers,
-                  paperFrom(drawnNoteImage(pixelSize, devicePixelRatio, layers))});
+    kept.prepend(
+        {pixelSize, devicePixelRatio, layers, builtPaper(pixelSize, devicePixelRatio, layers)});
     for (qsizetype i = 0; i < kept.size(); ++i) {
         if (i > 0 &&
             (i >= keptNoteImages || keptBytes + kept.at(i).paper.bytes() > mostKeptBytes)) {

@@ -169,10 +169,60 @@ TEST(PaperStyleTest, ShadowSitsBelowAndCanBeSwitchedOff)
     EXPECT_EQ(shadowAlphaAt(false, {50, 50}), 0);
 }
 
+namespace {
+
+// The note drawn from what is kept, on a painter moved by whole pixels, scaled as a pressed
+// note is, faded or set to another composition, against its layers drawn one by one.
+void expectKeptNoteIsItsLayers(const QSize &size, const NotePaperLayers &layers)
+{
+    const auto moved = [](QPainter &p) {
+        p.translate(7, 5);
+    };
+    const auto pressed = [&size](QPainter &p) {
+        p.translate(size.width() / 2, size.height() / 2);
+        p.scale(0.96, 0.96);
+        p.translate(-size.width() / 2, -size.height() / 2);
+    };
+    const QImage layered = render(size, [&](QPainter &p, const QRectF &r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        NotePaperPainter::paintShadow(p, r, layers.shadow, NotePaperPainter::shadowMask(size, 1),
+                                      layers.surface.paperOpacity());
+        NotePaperPainter::paintSurface(p, r, layers.surface);
+        NotePaperPainter::paintChrome(p, r, layers.chrome);
+    });
+    // Where a fill would not give the copied pixels: a faded painter, another composition.
+    const auto faded = [](QPainter &p) {
+        p.setOpacity(0.5);
+    };
+    const auto multiplied = [](QPainter &p) {
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    };
+    for (const std::function<void(QPainter &)> &place :
+         std::initializer_list<std::function<void(QPainter &)>>{[](QPainter &) {}, moved, pressed,
+                                                                faded, multiplied}) {
+        const QImage expected = render(size, [&](QPainter &p, const QRectF &) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            place(p);
+            p.drawImage(0, 0, layered);
+        });
+        const QImage kept = render(size, [&](QPainter &p, const QRectF &) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            place(p);
+            NotePaperPainter::drawNote(p, size, 1, layers);
+        });
+        EXPECT_EQ(kept, expected) << size.width() << "x" << size.height();
+    }
+}
+
+} // namespace
+
 // A note drawn from what is kept is its layers drawn one by one, whether its middle is kept as
-// one column (plain paper, partly clear or opaque) or the whole image is (glass, a ring of
-// colours), on a painter moved by whole pixels, scaled as a pressed note is, faded or set to
-// another composition; each size and style is drawn once.
+// one column (plain paper, partly clear or opaque, an outline lit from the top) or the whole
+// image is (glass, a ring of colours), on a painter moved, scaled, faded or set to another
+// composition, from a paper narrower than the kept one's drawing to a wide one; each size
+// and style is drawn once.
 TEST(PaperStyleTest, TheKeptNoteIsTheLayersDrawnOnceForEachSizeAndStyle)
 {
     const Rgb tint = Rgb::fromBytes(0x20, 0x40, 0xC0);
@@ -189,47 +239,12 @@ TEST(PaperStyleTest, TheKeptNoteIsTheLayersDrawnOnceForEachSizeAndStyle)
     outline.glowRadius = 6;
     outline.glowOpacity = 0.5;
     ring.chrome.outlineEffect = outline;
+    NotePaperLayers litFromTop = ring;
+    litFromTop.chrome.outlineEffect->lightFromTop = true;
     const QSize size(200, 300);
-    const auto moved = [](QPainter &p) {
-        p.translate(7, 5);
-    };
-    const auto pressed = [](QPainter &p) {
-        p.translate(100, 150);
-        p.scale(0.96, 0.96);
-        p.translate(-100, -150);
-    };
-    // Where a fill would not give the copied pixels: a faded painter, another composition.
-    const auto faded = [](QPainter &p) {
-        p.setOpacity(0.5);
-    };
-    const auto multiplied = [](QPainter &p) {
-        p.setCompositionMode(QPainter::CompositionMode_Multiply);
-    };
-    for (const NotePaperLayers &layers : {plain, opaque, glass, ring}) {
-        const QImage layered = render(size, [&](QPainter &p, const QRectF &r) {
-            p.setRenderHint(QPainter::Antialiasing);
-            NotePaperPainter::paintShadow(p, r, layers.shadow,
-                                          NotePaperPainter::shadowMask(size, 1),
-                                          layers.surface.paperOpacity());
-            NotePaperPainter::paintSurface(p, r, layers.surface);
-            NotePaperPainter::paintChrome(p, r, layers.chrome);
-        });
-        for (const std::function<void(QPainter &)> &place :
-             std::initializer_list<std::function<void(QPainter &)>>{[](QPainter &) {}, moved,
-                                                                    pressed, faded, multiplied}) {
-            const QImage expected = render(size, [&](QPainter &p, const QRectF &) {
-                p.setRenderHint(QPainter::SmoothPixmapTransform);
-                place(p);
-                p.drawImage(0, 0, layered);
-            });
-            const QImage kept = render(size, [&](QPainter &p, const QRectF &) {
-                p.setRenderHint(QPainter::Antialiasing);
-                p.setRenderHint(QPainter::SmoothPixmapTransform);
-                place(p);
-                NotePaperPainter::drawNote(p, size, 1, layers);
-            });
-            EXPECT_EQ(kept, expected);
-        }
+    for (const QSize &drawn : {QSize(120, 90), size, QSize(161, 90), QSize(733, 517)}) {
+        for (const NotePaperLayers &layers : {plain, opaque, glass, ring, litFromTop})
+            expectKeptNoteIsItsLayers(drawn, layers);
     }
 
     // Kept once: a plain paper in under half the bytes of its whole image (its edges), glass whole.
