@@ -6,17 +6,18 @@ launch_shown_windows() { xdotool search --all --onlyvisible --pid "$MIRVO_PID" -
 
 # launch_processor_time PID: the user and system milliseconds PID has used, the system
 # milliseconds alone (both in clock ticks, fields 14 and 15 after the command name, which may
-# hold spaces), and the microseconds its threads have run (the first field of each thread's
-# schedstat, in nanoseconds): the finer clock, read at the same moment. Each tick figure is cut
-# down to whole ticks, so their sum may fall short of the run time by up to two ticks.
+# hold spaces), and the microseconds its threads have run, read at the same moment: the finer
+# clock, from the process's processor-time clock (clock_getcpuclockid's, which Linux numbers
+# from the pid), which keeps the time of threads that have ended, as the ticks do and a sum of
+# the live threads' schedstat would not. Each tick figure is cut down to whole ticks, so their
+# sum may fall short of the run time by up to two ticks.
 launch_processor_time()
 {
-    local ticks
+    local ticks run_ns
     ticks=$(sed 's/.*) //' "/proc/$1/stat")
-    awk -v hz="$(getconf CLK_TCK)" -v ticks="$ticks" '
-        { run_ns += $1 }
-        END { split(ticks, f, " "); printf "%d %d %d\n", (f[12] + f[13]) * 1000 / hz, f[13] * 1000 / hz, run_ns / 1000 }' \
-        /proc/"$1"/task/*/schedstat
+    run_ns=$(python3 -c 'import sys, time; pid = int(sys.argv[1]); print(time.clock_gettime_ns(((~pid) << 3) | 2))' "$1")
+    awk -v hz="$(getconf CLK_TCK)" -v ticks="$ticks" -v run_ns="$run_ns" 'BEGIN {
+        split(ticks, f, " "); printf "%d %d %d\n", (f[12] + f[13]) * 1000 / hz, f[13] * 1000 / hz, run_ns / 1000 }'
 }
 
 launch_user_folders() { echo "$XDG_DATA_HOME/Mirvo" "$XDG_CONFIG_HOME/Mirvo" "$XDG_CACHE_HOME/Mirvo" "$XDG_STATE_HOME/Mirvo"; }
