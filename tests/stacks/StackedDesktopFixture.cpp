@@ -61,9 +61,7 @@ bool StacksFixture::isStackLive(const QUuid &stackID)
 
 void StacksFixture::registerLiveStack(const QUuid &stackID, const QList<QUuid> &members)
 {
-    auto *stack = new NoteStack(stackID, desktop->windowsForStacks(), &controller());
-    stack->orderedNoteIDs = members;
-    controller().registerStack(stack);
+    controller().registerStack(makeStack(members, stackID));
 }
 
 void StacksFixture::setLiveStackCollapsed(const QUuid &stackID, bool collapsed)
@@ -88,9 +86,9 @@ SavedStackCatalogue &StacksFixture::savedStackCatalogue()
     return controller().savedStackCatalogue();
 }
 
-NoteStack *StacksFixture::makeStack(const QList<QUuid> &members)
+NoteStack *StacksFixture::makeStack(const QList<QUuid> &members, const QUuid &stackID)
 {
-    auto *stack = new NoteStack(QUuid::createUuid(), desktop->windowsForStacks(), &controller());
+    auto *stack = new NoteStack(stackID, desktop->windowsForStacks(), &controller());
     stack->orderedNoteIDs = members;
     return stack;
 }

@@ -39,7 +39,7 @@ protected:
     // The flights ask this whether Reduce Motion is on.
     void setFlightsReduceMotion(std::function<bool()> reduceMotion);
 
-    NoteStack *makeStack(const QList<QUuid> &members);
+    NoteStack *makeStack(const QList<QUuid> &members, const QUuid &stackID = QUuid::createUuid());
     NoteStack *registeredStack(const QList<QUuid> &members);
     // A registered stack of open notes whose windows rest at the frames.
     NoteStack *stackAt(const QList<std::pair<QUuid, Rect>> &members);
